@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds one libFuzzer harness with clang and runs it for a number of seconds.
+#   scripts/fuzz.sh NAME SECONDS     (NAME as in fuzz_NAME, e.g. numparse)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+name="${1:?usage: scripts/fuzz.sh NAME SECONDS}"
+seconds="${2:-60}"
+bash scripts/install-deps.sh
+build="$here/build-fuzz"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DZANT_BUILD_TESTS=OFF -DZANT_BUILD_FUZZ=ON \
+  -DPython_EXECUTABLE=/usr/bin/python3 >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "fuzz_$name"
+bin="$(find "$build/fuzz" -type f -name "fuzz_$name" | head -n 1)"
+corpus="$build/corpus/$name"
+mkdir -p "$corpus"
+seeds="$here/fuzz/seeds/$name"
+export QT_QPA_PLATFORM=offscreen
+args=("$corpus")
+[ -d "$seeds" ] && args+=("$seeds")
+exec "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 "${args[@]}"

@@ -1,0 +1,60 @@
+#pragma once
+// Opening things outside the program: documents with their default program, web
+// addresses in the browser, programs with an argument list, folders. The program
+// never builds a shell command line. Tests install a RecordingLauncher.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+#include <memory>
+
+namespace zant {
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Opens a file with its default program. False when the file is missing or
+    // nothing could open it.
+    virtual bool openDocument(const QString &path) = 0;
+    // Opens a web address; only http, https and mailto addresses are opened.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Starts a program with arguments, without waiting. Only an existing
+    // executable file is started.
+    virtual bool startProgram(const QString &program, const QStringList &args) = 0;
+    virtual bool openFolder(const QString &path) = 0;
+};
+
+// True for the web addresses the program agrees to open.
+bool isOpenableUrl(const QUrl &url);
+
+// Opens through QDesktopServices and QProcess::startDetached.
+class SystemLauncher : public Launcher {
+public:
+    bool openDocument(const QString &path) override;
+    bool openUrl(const QUrl &url) override;
+    bool startProgram(const QString &program, const QStringList &args) override;
+    bool openFolder(const QString &path) override;
+};
+
+// Records every request and opens nothing; the same refusals as SystemLauncher.
+class RecordingLauncher : public Launcher {
+public:
+    struct Call {
+        QString kind; // "document", "url", "program", "folder"
+        QString target;
+        QStringList args;
+    };
+    std::vector<Call> calls;
+    bool openDocument(const QString &path) override;
+    bool openUrl(const QUrl &url) override;
+    bool startProgram(const QString &program, const QStringList &args) override;
+    bool openFolder(const QString &path) override;
+};
+
+// The launcher in use (a SystemLauncher unless one was installed).
+Launcher &launcher();
+// Installs a launcher (ownership passes); nullptr restores the system one.
+void setLauncher(std::unique_ptr<Launcher> l);
+
+} // namespace zant

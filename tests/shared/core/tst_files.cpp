@@ -1,0 +1,190 @@
+// Paths, case-insensitive resolution, sorted listings, guarded folder emptying,
+// whole-file saving and text decoding.
+#include "shared/core/errors.h"
+#include "shared/core/paths.h"
+#include "shared/core/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zant;
+
+class tst_Files : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void appPathJoinsCurrentDirectory();
+    void resolveCaseFindsExistingEntries();
+    void bareNames_data();
+    void bareNames();
+    void listingsSortInUpperCase();
+    void emptyFolderStaysInside();
+    void emptyFolderRefuses_data();
+    void emptyFolderRefuses();
+    void saveWholeKeepsOldFileOnFailure();
+    void decode_data();
+    void decode();
+    void windows1250RoundTrip();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCwd;
+};
+
+void tst_Files::init()
+{
+    m_dir = new QTemporaryDir;
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+}
+
+void tst_Files::cleanup()
+{
+    QDir::setCurrent(m_oldCwd);
+    delete m_dir;
+}
+
+static void touch(const QString &path, const QByteArray &bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void tst_Files::appPathJoinsCurrentDirectory()
+{
+    const QString cwd = QDir::currentPath();
+    QCOMPARE(appPath(QStringLiteral("\\DUvuzi\\StudentDir\\")), cwd + "/DUvuzi/StudentDir/");
+    QCOMPARE(appPath(QStringLiteral("Temp")), cwd + "/Temp");
+    QCOMPARE(normalSeparators(QStringLiteral("a\\\\b//c\\")), QStringLiteral("a/b/c/"));
+}
+
+void tst_Files::resolveCaseFindsExistingEntries()
+{
+    touch("DUVuzi/RsZT_E/List.txt");
+    const QString cwd = QDir::currentPath();
+    QCOMPARE(resolveCase(appPath("\\DUvuzi\\rszt_e\\list.TXT")), cwd + "/DUVuzi/RsZT_E/List.txt");
+    // A missing tail keeps its spelling below the resolved part.
+    QCOMPARE(resolveCase(appPath("\\duvuzi\\StudentDir\\Ana\\")), cwd + "/DUVuzi/StudentDir/Ana/");
+    // Opening through the resolver finds the file.
+    QCOMPARE(readWhole(appPath("\\duvuzi\\RSZT_E\\LIST.txt")), QByteArray("x"));
+}
+
+void tst_Files::bareNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::addRow("plain") << "Popescu Ana" << true;
+    QTest::addRow("diacritics") << QString::fromUtf8("Ștefan") << true;
+    QTest::addRow("empty") << "" << false;
+    QTest::addRow("dot") << "." << false;
+    QTest::addRow("dot dot") << ".." << false;
+    QTest::addRow("slash") << "a/b" << false;
+    QTest::addRow("backslash") << "a\\b" << false;
+    QTest::addRow("NUL") << QString(QChar(0)) + "a" << false;
+    QTest::addRow("dots inside") << "a..b" << true;
+}
+
+void tst_Files::bareNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(isBareName(name), bare);
+}
+
+void tst_Files::listingsSortInUpperCase()
+{
+    for (const char *n : {"b.txt", "A.txt", "_z.txt", "a2.txt", "C.TXT"})
+        touch(n);
+    QDir().mkdir("sub");
+    // "_" (0x5F) sorts after the upper-case letters, as the old file system returned it.
+    QCOMPARE(sortedEntries(".", QDir::Files),
+             QStringList({"A.txt", "a2.txt", "b.txt", "C.TXT", "_z.txt"}));
+    QCOMPARE(sortedEntries(".", QDir::Dirs), QStringList({"sub"}));
+}
+
+void tst_Files::emptyFolderStaysInside()
+{
+    touch("keep/outside.txt");
+    touch("TempE/a.txt");
+    touch("TempE/sub/deeper/b.txt");
+    QVERIFY(QFile::link(QDir::current().absoluteFilePath("keep"), "TempE/link"));
+    QVERIFY(emptyFolder(appPath("\\TempE\\")));
+    QVERIFY(QDir("TempE").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QVERIFY(QFile::exists("keep/outside.txt"));
+    QVERIFY(emptyFolder(appPath("\\Missing\\")));
+}
+
+void tst_Files::emptyFolderRefuses_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addRow("empty") << "";
+    QTest::addRow("blank") << "  ";
+    QTest::addRow("root") << "/";
+    QTest::addRow("current directory") << ".";
+    QTest::addRow("current directory absolute") << "<cwd>";
+}
+
+void tst_Files::emptyFolderRefuses()
+{
+    QFETCH(QString, path);
+    if (path == QLatin1String("<cwd>")) // the data table is built before init() changes directory
+        path = QDir::currentPath();
+    touch("canary.txt");
+    QVERIFY(!emptyFolder(path));
+    QVERIFY(QFile::exists("canary.txt"));
+}
+
+void tst_Files::saveWholeKeepsOldFileOnFailure()
+{
+    saveWhole("out.bin", "first");
+    QCOMPARE(readWhole("out.bin"), QByteArray("first"));
+    saveWhole("out.bin", "second");
+    QCOMPARE(readWhole("out.bin"), QByteArray("second"));
+    QVERIFY_THROWS_EXCEPTION(IoError, saveWhole("no/such/folder/out.bin", "x"));
+    QVERIFY_THROWS_EXCEPTION(IoError, readWhole("missing.bin"));
+    // A folder that cannot take the temporary file leaves the old file as it was.
+    QDir().mkdir("ro");
+    saveWhole("ro/f.txt", "old");
+    QFile::setPermissions("ro", QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo("ro").isWritable()) // root ignores the permission
+        QSKIP("running as a user who can write anywhere");
+    QVERIFY_THROWS_EXCEPTION(IoError, saveWhole("ro/f.txt", "new"));
+    QCOMPARE(readWhole("ro/f.txt"), QByteArray("old"));
+}
+
+void tst_Files::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString ro = QString::fromUtf8("Ţară șî");
+    QTest::addRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF") + ro.toUtf8() << ro;
+    QTest::addRow("utf-8 without BOM") << ro.toUtf8() << ro;
+    QTest::addRow("utf-16le with BOM") << encodeText(ro, TextEncoding::Utf16LeBom) << ro;
+    QTest::addRow("windows-1250") << QByteArray("\xDE\x61r\xE3 \xBA\xEE") << QString::fromUtf8("Ţară şî");
+    QTest::addRow("euro sign 1250") << QByteArray("\x80") << QString(QChar(0x20AC));
+    QTest::addRow("empty") << QByteArray() << QString();
+}
+
+void tst_Files::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+}
+
+void tst_Files::windows1250RoundTrip()
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
+    QCOMPARE(toWindows1250(fromWindows1250(all)), all);
+    QCOMPARE(toWindows1250(QString::fromUtf8("Ω")), QByteArray("?"));
+}
+
+QTEST_GUILESS_MAIN(tst_Files)
+#include "tst_files.moc"
