@@ -1,0 +1,152 @@
+#include "fileutil.h"
+
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/core/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdint>
+
+namespace zant {
+
+namespace {
+
+QString withSlash(const QString &folder)
+{
+    QString f = resolveCase(folder);
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+
+constexpr auto kEverything = QDir::AllEntries | QDir::Hidden | QDir::System;
+
+} // namespace
+
+void addAll(QStringList &result, const QStringList &names, const QString &sub)
+{
+    for (const QString &name : names)
+        result.append(sub + QLatin1Char('/') + name);
+}
+
+QStringList GetAllFilesInDir(const QString &folder)
+{
+    QStringList result;
+    const QString dir = withSlash(folder);
+    for (const QString &name : sortedEntries(dir, kEverything)) {
+        const QFileInfo fi(dir + name);
+        if (fi.isSymLink())
+            continue;
+        if (fi.isDir())
+            addAll(result, GetAllFilesInDir(dir + name), name);
+        else if (fi.isFile())
+            result.append(name);
+    }
+    return result;
+}
+
+void ListFileNamesFromDir0(const QString &folder, QStringList &list)
+{
+    const QString dir = withSlash(folder);
+    for (const QString &name : sortedEntries(dir, kEverything))
+        if (QFileInfo(dir + name).isFile())
+            list.append(name);
+}
+
+void ListFileFromDir(const QString &folder, QStringList &list)
+{
+    const QString dir = withSlash(folder);
+    for (const QString &name : sortedEntries(dir, kEverything)) {
+        const QFileInfo fi(dir + name);
+        // A folder with no attribute but "directory" is the one kind left out; a
+        // hidden or read-only folder carries more attributes and is listed.
+        const bool plainFolder = fi.isDir() && !fi.isSymLink() && !name.startsWith(QLatin1Char('.'))
+                                 && fi.isWritable();
+        if (!plainFolder)
+            list.append(name);
+    }
+}
+
+void DelFilesFromDir(const QString &folder, const QString &mask, bool includeFolders)
+{
+    if (folder.trimmed().isEmpty())
+        return;
+    const QString dir = resolveCase(folder);
+    const QFileInfo fi(dir);
+    if (!fi.exists() || fi.isSymLink() || !fi.isDir())
+        return;
+    const QString canonical = fi.canonicalFilePath();
+    if (canonical == QLatin1String("/") || canonical == QDir::current().canonicalPath())
+        return;
+    const bool all = mask == QLatin1String("*.*") || mask == QLatin1String("*");
+    if (all && includeFolders) {
+        emptyFolder(canonical);
+        return;
+    }
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(mask),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QString base = canonical + QLatin1Char('/');
+    for (const QString &name : sortedEntries(canonical, kEverything)) {
+        if (!all && !match.match(name).hasMatch())
+            continue;
+        const QFileInfo entry(base + name);
+        if (entry.isDir()) {
+            if (!includeFolders)
+                continue;
+            if (entry.isSymLink()) {
+                QFile::remove(base + name);
+            } else {
+                emptyFolder(base + name);
+                QDir().rmdir(base + name);
+            }
+        } else {
+            QFile::remove(base + name);
+        }
+    }
+}
+
+QString inttostrM(int n)
+{
+    const int64_t v = n;
+    const QString digits = QString::number(v < 0 ? -v : v).rightJustified(3, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString ex(int n)
+{
+    static const char16_t sup[10] = {u'⁰', u'¹', u'²', u'³', u'⁴', u'⁵', u'⁶', u'⁷', u'⁸', u'⁹'};
+    const int64_t v = n;
+    QString out;
+    if (v < 0)
+        out += QChar(u'⁻');
+    for (QChar d : QString::number(v < 0 ? -v : v))
+        out += QChar(sup[d.unicode() - u'0']);
+    return out;
+}
+
+QString Evpow(const QString &text)
+{
+    QString s = text;
+    // Each round replaces a call by no more characters than its argument text,
+    // so the text shrinks and the loop ends.
+    for (;;) {
+        const qsizetype p = s.indexOf(QLatin1String("POWER"));
+        if (p < 0)
+            return s;
+        const qsizetype args = p + 6;
+        const qsizetype close = args + 1 <= s.size() ? s.indexOf(QLatin1Char(')'), args + 1) : -1;
+        if (close < 0)
+            return s;
+        const QString inner = s.mid(args, close - args);
+        const qsizetype comma = inner.indexOf(QLatin1Char(','));
+        const QString base = comma < 0 ? QString() : inner.left(comma);
+        const QString exponent = comma < 0 ? inner : inner.mid(comma + 1);
+        s.replace(p, close - p + 1, base + ex(StrToInt(exponent)));
+    }
+}
+
+} // namespace zant
