@@ -1,3 +1,23 @@
+# ZANT_ONLY: an optional list of folders (relative to the source root, e.g.
+# "shared/core;tests/shared/core") to configure alone, for building one area
+# while others are being rewritten.
+set(ZANT_ONLY "" CACHE STRING "Configure only these folders (empty: all)")
+
+function(zant_wanted abs out)
+  if(NOT ZANT_ONLY)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+  foreach(prefix IN LISTS ZANT_ONLY)
+    if(rel STREQUAL prefix OR rel MATCHES "^${prefix}/")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # Adds every sub-folder of DIR (recursively) that holds a CMakeLists.txt. Folders
 # are visited in name order; a folder with its own CMakeLists.txt is responsible
 # for its children.
@@ -7,7 +27,10 @@ function(zant_add_subdirs dir)
     return()
   endif()
   if(EXISTS ${abs}/CMakeLists.txt)
-    add_subdirectory(${abs})
+    zant_wanted(${abs} wanted)
+    if(wanted)
+      add_subdirectory(${abs})
+    endif()
     return()
   endif()
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${abs}/*)
