@@ -1,0 +1,334 @@
+// The packed file archive: the byte layout of what is written (checked by
+// inflating it), archives built here by hand, and damaged archives that must fail
+// without writing anything outside the destination folder.
+#include "shared/archive/packedarchive.h"
+#include "shared/core/errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+using namespace zant;
+
+namespace {
+
+QByteArray le32(qint64 v)
+{
+    const auto u = quint32(v);
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((u >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray member(const QByteArray &name, const QByteArray &content, bool separator = true)
+{
+    return le32(name.size()) + name + le32(content.size()) + content + (separator ? QByteArray(1, '\0') : QByteArray());
+}
+
+QByteArray deflated(const QByteArray &payload)
+{
+    uLongf len = compressBound(uLong(payload.size()));
+    QByteArray out(qsizetype(len), '\0');
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &len, reinterpret_cast<const Bytef *>(payload.constData()),
+                  uLong(payload.size()), 9) != Z_OK)
+        qFatal("compress2 failed");
+    out.resize(qsizetype(len));
+    return out;
+}
+
+QByteArray inflated(const QByteArray &stream)
+{
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
+    z.avail_in = uInt(stream.size());
+    QByteArray out;
+    char buf[4096];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef *>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buf, qsizetype(sizeof buf - z.avail_out));
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        qFatal("not a whole zlib stream");
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList allUnder(const QString &dir)
+{
+    QStringList out;
+    QDir d(dir);
+    for (const QFileInfo &fi : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        out << fi.fileName();
+        if (fi.isDir() && !fi.isSymLink())
+            for (const QString &s : allUnder(fi.filePath()))
+                out << fi.fileName() + "/" + s;
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class tst_PackedArchive : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layoutMatchesInflatedBytes();
+    void emptyListWritesFourZeroBytes();
+    void roundTripKeepsNamesOrderAndContent();
+    void largeFileStreamsThroughBlocks();
+    void handBuiltNames_data();
+    void handBuiltNames();
+    void damagedArchiveFailsInside_data();
+    void damagedArchiveFailsInside();
+    void decomprimListsFailedMember();
+    void missingArchiveRaises();
+    void failedSaveKeepsOldArchive();
+    void extractionReplacesLinkNotItsTarget();
+    void listingGivesSortedFullPaths();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_root;
+    QString m_out;
+};
+
+void tst_PackedArchive::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_root = m_dir->path() + "/";
+    m_out = m_root + "out/";
+    QVERIFY(QDir().mkpath(m_out));
+    QVERIFY(QDir().mkpath(m_root + "src"));
+}
+
+void tst_PackedArchive::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void tst_PackedArchive::layoutMatchesInflatedBytes()
+{
+    writeFile(m_root + "src/a.txt", "abc");
+    writeFile(m_root + "src/gol.bin", "");
+    writeFile(m_root + "src/ășț.txt", QByteArray("\x01\x00\x02", 3));
+    const QString archive = m_root + "q.oeqz";
+    CompressFiles({m_root + "src/a.txt", m_root + "src/gol.bin", m_root + "src/ășț.txt"}, archive);
+
+    const QByteArray bytes = readFile(archive);
+    // RFC 1950 header of a level-9 stream with a 32 KiB window.
+    QCOMPARE(quint8(bytes[0]), quint8(0x78));
+    QCOMPARE(quint8(bytes[1]), quint8(0xDA));
+    const QByteArray expected = le32(3) + member("a.txt", "abc") + member("gol.bin", "")
+                                + member(QString("ășț.txt").toUtf8(), QByteArray("\x01\x00\x02", 3));
+    QCOMPARE(inflated(bytes), expected);
+}
+
+void tst_PackedArchive::emptyListWritesFourZeroBytes()
+{
+    const QString archive = m_root + "empty.gim";
+    CompressFiles({}, archive);
+    QCOMPARE(inflated(readFile(archive)), QByteArray(4, '\0'));
+    Descomprimir(archive, m_out);
+    QVERIFY(allUnder(m_out).isEmpty());
+}
+
+void tst_PackedArchive::roundTripKeepsNamesOrderAndContent()
+{
+    QVERIFY(QDir().mkpath(m_root + "src/other"));
+    writeFile(m_root + "src/dictare.rtf", "first");
+    writeFile(m_root + "src/other/dictare.rtf", "second");
+    writeFile(m_root + "src/înregistrare ță.wav", QByteArray(70000, 'w'));
+    writeFile(m_root + "src/gol", "");
+    const QString archive = m_root + "d.zdtl";
+    ComprimFiles({m_root + "src/dictare.rtf", m_root + "src/înregistrare ță.wav", m_root + "src/gol",
+                  m_root + "src/other/dictare.rtf"},
+                 archive);
+
+    QStringList names{"kept"};
+    Decomprim(archive, m_out, names);
+    QCOMPARE(names, QStringList({"kept", "dictare.rtf", "înregistrare ță.wav", "gol", "dictare.rtf"}));
+    QCOMPARE(readFile(m_out + "dictare.rtf"), QByteArray("second")); // the later one wins
+    QCOMPARE(readFile(m_out + "înregistrare ță.wav"), QByteArray(70000, 'w'));
+    QVERIFY(QFileInfo(m_out + "gol").isFile());
+    QCOMPARE(QFileInfo(m_out + "gol").size(), 0);
+    QCOMPARE(allUnder(m_out), QStringList({"dictare.rtf", "gol", "înregistrare ță.wav"}));
+}
+
+void tst_PackedArchive::largeFileStreamsThroughBlocks()
+{
+    // Larger than one copy block, with content that does not repeat in step with it.
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    quint32 x = 12345;
+    for (char &c : big) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    writeFile(m_root + "src/big.bin", big);
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    writePackedArchive(buf, {m_root + "src/big.bin"});
+    buf.close();
+    buf.open(QIODevice::ReadOnly);
+    readPackedArchive(buf, m_out);
+    QCOMPARE(readFile(m_out + "big.bin"), big);
+}
+
+void tst_PackedArchive::handBuiltNames_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("extracted");
+    QTest::addRow("plain") << QByteArray("poza1.png") << "poza1.png";
+    QTest::addRow("folder part") << QByteArray("sub/poza.png") << "poza.png";
+    QTest::addRow("parent folder") << QByteArray("../evil") << "evil";
+    QTest::addRow("windows path with parent") << QByteArray("C:\\x\\..\\y") << "y";
+    QTest::addRow("backslash parents") << QByteArray("..\\..\\z.txt") << "z.txt";
+    QTest::addRow("absolute") << QByteArray("/etc/passwd") << "passwd";
+    QTest::addRow("romanian") << QString("ăîșț.txt").toUtf8() << "ăîșț.txt";
+}
+
+void tst_PackedArchive::handBuiltNames()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, extracted);
+    // The last member has no separator: the end of the stream stands for it.
+    const QByteArray payload = le32(2) + member("first.txt", "1") + member(stored, "payload", false);
+    writeFile(m_root + "hand.oeqz", deflated(payload));
+    QStringList names;
+    Decomprim(m_root + "hand.oeqz", m_out, names);
+    QCOMPARE(names, QStringList({"first.txt", extracted}));
+    QCOMPARE(readFile(m_out + extracted), QByteArray("payload"));
+    QStringList expected{"hand.oeqz", "out", "src", "out/" + extracted, "out/first.txt"};
+    expected.sort();
+    QCOMPARE(allUnder(m_root), expected);
+}
+
+void tst_PackedArchive::damagedArchiveFailsInside_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("left"); // what the destination holds afterwards
+
+    const QByteArray good = le32(2) + member("ok.txt", "fine") + member("b.txt", QByteArray(5000, 'b'));
+    const QByteArray goodStream = deflated(good);
+    QTest::addRow("truncated stream") << goodStream.left(goodStream.size() / 2) << QStringList();
+    QTest::addRow("cut inside the last content") << deflated(good.left(good.size() - 100)) << QStringList{"ok.txt"};
+    QByteArray flipped = goodStream;
+    for (qsizetype i = 6; i < 12; ++i)
+        flipped[i] = char(flipped[i] ^ 0x5A);
+    QTest::addRow("corrupted data") << flipped << QStringList();
+    QTest::addRow("not zlib") << QByteArray("PK\x03\x04 this is no zlib stream at all") << QStringList();
+    QTest::addRow("empty file") << QByteArray() << QStringList();
+    QTest::addRow("size larger than content")
+        << deflated(le32(1) + le32(1) + "a" + le32(100) + QByteArray(10, 'x')) << QStringList();
+    QTest::addRow("size beyond what the stream can hold")
+        << deflated(le32(1) + le32(1) + "a" + le32(0x7FFFFFFF) + QByteArray(10, 'x')) << QStringList();
+    QTest::addRow("negative size") << deflated(le32(1) + le32(1) + "a" + le32(-5)) << QStringList();
+    QTest::addRow("huge name length") << deflated(le32(1) + le32(1000000000) + "abc") << QStringList();
+    QTest::addRow("negative name length") << deflated(le32(1) + le32(-1) + "abc") << QStringList();
+    QTest::addRow("empty name") << deflated(le32(1) + member("", "x")) << QStringList();
+    QTest::addRow("dot dot name") << deflated(le32(1) + member("..", "x")) << QStringList();
+    QTest::addRow("dot name") << deflated(le32(1) + member(".", "x")) << QStringList();
+    QTest::addRow("name ending in a folder delimiter") << deflated(le32(1) + member("sub\\", "x")) << QStringList();
+    QTest::addRow("parent after delimiter") << deflated(le32(1) + member("x/..", "x")) << QStringList();
+    QTest::addRow("nul in name") << deflated(le32(1) + member(QByteArray("a\0b", 3), "x")) << QStringList();
+    QTest::addRow("impossible count") << deflated(le32(0x7FFFFFFF) + member("a", "x")) << QStringList();
+    QTest::addRow("more members announced") << deflated(le32(3) + member("ok.txt", "fine")) << QStringList{"ok.txt"};
+    QTest::addRow("second member refused")
+        << deflated(le32(2) + member("ok.txt", "fine") + member("../", "x")) << QStringList{"ok.txt"};
+}
+
+void tst_PackedArchive::damagedArchiveFailsInside()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, left);
+    writeFile(m_root + "bad.gim", stream);
+    QVERIFY_THROWS_EXCEPTION(AppError, Descomprimir(m_root + "bad.gim", m_out));
+    // Nothing outside the folder, no temporary or partial file inside it.
+    QStringList expected{"bad.gim", "out", "src"};
+    for (const QString &f : left)
+        expected << "out/" + f;
+    expected.sort();
+    QStringList actual = allUnder(m_root);
+    actual.sort();
+    QCOMPARE(actual, expected);
+    if (left.contains("ok.txt"))
+        QCOMPARE(readFile(m_out + "ok.txt"), QByteArray("fine"));
+}
+
+void tst_PackedArchive::decomprimListsFailedMember()
+{
+    const QByteArray payload = le32(2) + member("ok.txt", "fine") + le32(5) + "b.txt" + le32(50) + "short";
+    writeFile(m_root + "cut.oeqz", deflated(payload));
+    QStringList names;
+    QVERIFY_THROWS_EXCEPTION(FormatError, Decomprim(m_root + "cut.oeqz", m_out, names));
+    QCOMPARE(names, QStringList({"ok.txt", "b.txt"}));
+    QCOMPARE(allUnder(m_out), QStringList{"ok.txt"});
+}
+
+void tst_PackedArchive::missingArchiveRaises()
+{
+    QVERIFY_THROWS_EXCEPTION(IoError, Descomprimir(m_root + "nu-exista.gim", m_out));
+    QVERIFY_THROWS_EXCEPTION(IoError, Descomprimir(m_root + "src", m_out));
+}
+
+void tst_PackedArchive::failedSaveKeepsOldArchive()
+{
+    writeFile(m_root + "src/a.txt", "abc");
+    const QString archive = m_root + "keep.oeqz";
+    CompressFiles({m_root + "src/a.txt"}, archive);
+    const QByteArray old = readFile(archive);
+    QVERIFY_THROWS_EXCEPTION(IoError, CompressFiles({m_root + "src/a.txt", m_root + "src/missing.wav"}, archive));
+    QVERIFY_THROWS_EXCEPTION(IoError, CompressFiles({m_root + "src"}, archive));
+    QCOMPARE(readFile(archive), old);
+    QCOMPARE(allUnder(m_root), QStringList({"keep.oeqz", "out", "src", "src/a.txt"}));
+}
+
+void tst_PackedArchive::extractionReplacesLinkNotItsTarget()
+{
+    writeFile(m_root + "src/secret.txt", "untouched");
+    QVERIFY(QFile::link(m_root + "src/secret.txt", m_out + "a.txt"));
+    writeFile(m_root + "link.gim", deflated(le32(1) + member("a.txt", "new")));
+    Descomprimir(m_root + "link.gim", m_out);
+    QVERIFY(!QFileInfo(m_out + "a.txt").isSymLink());
+    QCOMPARE(readFile(m_out + "a.txt"), QByteArray("new"));
+    QCOMPARE(readFile(m_root + "src/secret.txt"), QByteArray("untouched"));
+}
+
+void tst_PackedArchive::listingGivesSortedFullPaths()
+{
+    writeFile(m_out + "b.png", "");
+    writeFile(m_out + "A.rtf", "");
+    writeFile(m_out + ".ascuns", "");
+    QVERIFY(QDir().mkpath(m_out + "sub"));
+    QStringList list{"old"};
+    ListFilePathsFromDir0(m_out, list);
+    QCOMPARE(list, QStringList({"old", m_out + ".ascuns", m_out + "A.rtf", m_out + "b.png"}));
+}
+
+QTEST_GUILESS_MAIN(tst_PackedArchive)
+#include "tst_packedarchive.moc"
