@@ -1,0 +1,651 @@
+// The evaluator's pipeline: the rewrites of the whole text, then a tree built node by
+// node (each node rewrites its own text before it splits it), then one evaluation.
+#include "evalexp.h"
+
+#include "evalops.h"
+#include "numrules.h"
+#include "shared/core/numtext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zant {
+
+using evalops::Op;
+
+namespace {
+
+using Str = std::u16string;
+using View = std::u16string_view;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr size_t npos = Str::npos;
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Replaces every occurrence of from, left to right without overlaps.
+void replaceAll(Str &s, View from, View to)
+{
+    size_t p = s.find(from);
+    if (p == npos)
+        return;
+    Str out;
+    out.reserve(s.size() + 8);
+    size_t done = 0;
+    while (p != npos) {
+        out.append(s, done, p - done);
+        out.append(to);
+        done = p + from.size();
+        p = s.find(from, done);
+    }
+    out.append(s, done, npos);
+    s.swap(out);
+}
+
+void appendNumber(Str &out, int64_t v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// "n!" becomes "fac(n)", n being the run of digits right before the "!" (maybe empty).
+void rewriteFactorials(Str &s)
+{
+    size_t bang = s.find(u'!');
+    if (bang == npos)
+        return;
+    Str out;
+    size_t done = 0;
+    while (bang != npos) {
+        size_t run = bang;
+        while (run > done && isDigit(s[run - 1]))
+            --run;
+        out.append(s, done, run - done);
+        out += u"fac(";
+        out.append(s, run, bang - run);
+        out += u')';
+        done = bang + 1;
+        bang = s.find(u'!', done);
+    }
+    out.append(s, done, npos);
+    s.swap(out);
+}
+
+// Bars pair from the left into "(abs(...))"; a bar left over swallows the character
+// after it.
+void rewriteAbsolutes(Str &s)
+{
+    size_t bar = s.find(u'|');
+    if (bar == npos)
+        return;
+    Str out;
+    size_t done = 0;
+    while (bar != npos) {
+        out.append(s, done, bar - done);
+        const size_t other = s.find(u'|', bar + 1);
+        if (other == npos) {
+            out += u"(abs())";
+            done = std::min(bar + 2, s.size());
+            break;
+        }
+        out += u"(abs(";
+        out.append(s, bar + 1, other - bar - 1);
+        out += u"))";
+        done = other + 1;
+        bar = s.find(u'|', done);
+    }
+    out.append(s, done, npos);
+    s.swap(out);
+}
+
+struct Rule {
+    View from;
+    View to;
+};
+
+// In this order: brackets, signs after brackets and operators, doubled signs, the other
+// spellings of division and multiplication, and "x" (with "exp" and "max" kept whole).
+constexpr Rule kRules[] = {
+    {u"[", u"("}, {u"]", u")"}, {u"{", u"("}, {u"}", u")"},
+    {u"(-", u"(0-"}, {u"(+", u"(0+"}, {u"-(", u"+0-("},
+    {u"*-", u"*(0-1)*"}, {u"/-", u"/(0-1)/"},
+    {u"+-", u"-"}, {u"-+", u"-"}, {u"--", u"+"}, {u":", u"/"},
+    {u"\u00B7", u"*"}, {u"\u00D7", u"*"},
+    {u"exp", u"epp"}, {u"max", u"mac"}, {u"x", u"*"}, {u"epp", u"exp"}, {u"mac", u"max"},
+};
+
+// The strict number grammar: blanks, a sign, digits with an optional "." (at least one
+// digit, or a lone "."), an optional exponent with at least one digit; nothing after.
+bool plainNumber(View t, double &value)
+{
+    size_t i = 0;
+    const size_t n = t.size();
+    while (i < n && t[i] == u' ')
+        ++i;
+    const size_t start = i;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const size_t mantissa = i;
+    int digits = 0;
+    bool dot = false;
+    while (i < n && isDigit(t[i])) { ++i; ++digits; }
+    if (i < n && t[i] == u'.') {
+        dot = true;
+        ++i;
+        while (i < n && isDigit(t[i])) { ++i; ++digits; }
+    }
+    if (digits == 0 && !dot)
+        return false;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        int expDigits = 0;
+        while (i < n && isDigit(t[i])) { ++i; ++expDigits; }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+
+    // from_chars wants no "+" and at least one mantissa digit.
+    std::string text;
+    text.reserve(n - start + 2);
+    if (t[start] == u'-')
+        text.push_back('-');
+    if (digits == 0 || t[mantissa] == u'.')
+        text.push_back('0');
+    for (size_t k = mantissa; k < n; ++k)
+        text.push_back(char(t[k]));
+    const char *first = text.data();
+    const char *last = first + text.size();
+    const auto r = std::from_chars(first, last, value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Overflow gives an infinity, underflow a zero, both with their sign.
+        const bool negative = text[0] == '-';
+        const size_t e = text.find_first_of("eE");
+        const bool tiny = e != std::string::npos && text[e + 1] == '-';
+        value = tiny ? (negative ? -0.0 : 0.0) : (negative ? -kInf : kInf);
+        return true;
+    }
+    return r.ec == std::errc() && r.ptr == last;
+}
+
+int32_t strictInt(View t)
+{
+    const QStringView q(t.data(), qsizetype(t.size()));
+    return StrToInt(q); // throws ConvertError
+}
+
+uint64_t pow10(size_t k)
+{
+    uint64_t r = 1;
+    for (size_t i = 0; i < k && r != 0; ++i)
+        r *= 10; // wraps like the 64-bit arithmetic it stands for; 0 from 10^64 on
+    return r;
+}
+
+// A.D(C) as a reduced fraction "numerator/denominator".
+Str periodicFraction(View pattern, size_t open)
+{
+    const size_t dot = pattern.find(u'.');
+    const View a = pattern.substr(0, dot);
+    const View d = dot + 1 < open ? pattern.substr(dot + 1, open - dot - 1) : View();
+    const View c = pattern.substr(open + 1, pattern.size() - open - 2);
+    const uint64_t av = uint64_t(int64_t(strictInt(a)));
+    const uint64_t dv = d.empty() ? 0 : uint64_t(int64_t(strictInt(d)));
+    const uint64_t cv = uint64_t(int64_t(strictInt(c)));
+    const size_t m = d.size();
+    const size_t n = c.size();
+    // 64-bit arithmetic that wraps, done unsigned so that it is defined.
+    const uint64_t num = av * pow10(m + n) + dv * pow10(n) + cv - av * pow10(m) - dv;
+    const uint64_t den = pow10(m + n) - pow10(m);
+    const bool numNeg = int64_t(num) < 0;
+    const bool denNeg = int64_t(den) < 0;
+    uint64_t numMag = numNeg ? uint64_t(0) - num : num;
+    uint64_t denMag = denNeg ? uint64_t(0) - den : den;
+    // Euclid gives the subtraction's divisor wherever the subtraction ends; 0/x is 0/1.
+    const uint64_t g = evalops::gcd64(numMag, denMag);
+    if (g > 1) {
+        numMag /= g;
+        denMag /= g;
+    }
+    Str out;
+    appendNumber(out, int64_t(numNeg ? uint64_t(0) - numMag : numMag));
+    out += u'/';
+    appendNumber(out, int64_t(denNeg ? uint64_t(0) - denMag : denMag));
+    return out;
+}
+
+// A.(P/Q) as "(A*Q+P)/Q", not reduced.
+Str mixedFraction(View pattern, size_t open)
+{
+    const size_t slash = pattern.find(u'/', open);
+    if (slash == npos)
+        return periodicFraction(pattern, open);
+    const size_t dot = pattern.find(u'.');
+    const int64_t a = strictInt(pattern.substr(0, dot));
+    const int64_t p = strictInt(pattern.substr(open + 1, slash - open - 1));
+    const int64_t q = strictInt(pattern.substr(slash + 1, pattern.size() - slash - 2));
+    Str out;
+    appendNumber(out, a * q + p);
+    out += u'/';
+    appendNumber(out, q);
+    return out;
+}
+
+// One step of the periodic (or mixed) number conversion on the first ")" of s; false
+// when that bracket is not such a number. Each step removes a ")", so repeating ends.
+bool convertFirstBracket(Str &s, bool mixed)
+{
+    const size_t close = s.find(u')');
+    if (close == npos || close == 0)
+        return false;
+    const size_t open = s.rfind(u'(', close);
+    if (open == npos)
+        return false;
+    for (size_t k = open + 2; k + 1 < close; ++k) {
+        const char16_t ch = s[k];
+        if (!isDigit(ch) && ch != u'(' && ch != u')' && !(mixed && ch == u'/'))
+            return false;
+    }
+    size_t start = open;
+    while (start > 0 && (isDigit(s[start - 1]) || s[start - 1] == u'.'))
+        --start;
+    const View pattern = View(s).substr(start, close - start + 1);
+    if (pattern.find(u'.') == npos)
+        return false;
+    const Str fraction = mixed ? mixedFraction(pattern, open - start)
+                               : periodicFraction(pattern, open - start);
+    s.replace(start, close - start + 1, fraction);
+    return true;
+}
+
+char16_t fromSuperscript(char16_t c)
+{
+    const int d = superscriptDigitValue(c);
+    if (d >= 0)
+        return char16_t(u'0' + d);
+    switch (c) {
+    case kSuperscriptMinus: return u'-';
+    case kSuperscriptPlus: return u'+';
+    case kSuperscriptDot: return u'*';
+    case kSuperscriptOpen: return u'(';
+    case kSuperscriptClose: return u')';
+    default: return c;
+    }
+}
+
+bool hasSuperscriptDigit(const Str &s)
+{
+    for (char16_t c : s)
+        if (c >= 0xB2 && superscriptDigitValue(c) >= 0)
+            return true;
+    return false;
+}
+
+Str superscriptOf(int n)
+{
+    Str out;
+    const QString t = ex(n);
+    out.assign(reinterpret_cast<const char16_t *>(t.utf16()), size_t(t.size()));
+    return out;
+}
+
+Str powerOf(int n)
+{
+    Str out = u"^(";
+    appendNumber(out, n);
+    out += u')';
+    return out;
+}
+
+// Replaces the superscript integers of s as if every n from -1000 to -1 and then from
+// 1000 down to 0 were replaced in turn. Only the values that occur in s are tried:
+// a replacement writes plain characters, so it never makes a new occurrence.
+void rewriteSuperscriptIntegers(Str &s)
+{
+    if (!hasSuperscriptDigit(s))
+        return;
+    std::vector<int> negative, positive;
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (superscriptDigitValue(s[i]) < 0)
+            continue;
+        int v = 0;
+        for (size_t k = i; k < n && k < i + 4; ++k) {
+            const int d = superscriptDigitValue(s[k]);
+            if (d < 0)
+                break;
+            v = v * 10 + d;
+            if (v <= 1000 && (k == i || superscriptDigitValue(s[i]) != 0)) {
+                positive.push_back(v);
+                if (i > 0 && s[i - 1] == kSuperscriptMinus && v > 0)
+                    negative.push_back(v);
+            }
+        }
+    }
+    auto descending = [](std::vector<int> &v) {
+        std::sort(v.begin(), v.end(), std::greater<int>());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    descending(negative);
+    descending(positive);
+    for (int v : negative)
+        replaceAll(s, Str(1, kSuperscriptMinus) + superscriptOf(v), powerOf(-v));
+    for (int v : positive)
+        replaceAll(s, superscriptOf(v), powerOf(v));
+}
+
+struct FunctionName {
+    View name;
+    Op op;
+    int operands;
+};
+
+// In the order in which names are tried: the first that starts the text decides.
+constexpr FunctionName kFunctions[] = {
+    {u"sin", Op::Sin, 1}, {u"cos", Op::Cos, 1}, {u"tan", Op::Tan, 1}, {u"cot", Op::Cot, 1},
+    {u"sqrt", Op::Sqrt, 1}, {u"sqr", Op::Sqr, 1},
+    {u"arcsin", Op::ArcSin, 1}, {u"arccos", Op::ArcCos, 1},
+    {u"arctan", Op::ArcTan, 1}, {u"arccot", Op::ArcCot, 1},
+    {u"random", Op::Random, 1}, {u"sgn", Op::Sgn, 1}, {u"exp", Op::Exp, 1},
+    {u"rst", Op::Rst, 1}, {u"abs", Op::Abs, 1}, {u"trunc", Op::Trunc, 1}, {u"ln", Op::Ln, 1},
+    {u"if", Op::If, 2}, {u"min", Op::Min, 2}, {u"max", Op::Max, 2},
+    {u"roundn", Op::RoundN, 2}, {u"roundN", Op::RoundN, 2},
+    {u"randr", Op::RandR, 2}, {u"randR", Op::RandR, 2},
+    {u"cmmdc", Op::Cmmdc, 2}, {u"cmmmc", Op::Cmmmc, 2},
+    {u"snapb", Op::Snapb, 2}, {u"snabp", Op::Snabp, 3},
+    {u"randg", Op::RandG, 2}, {u"randG", Op::RandG, 2},
+    {u"power", Op::Power, 2}, {u"atan2", Op::Atan2, 2},
+    {u"round", Op::Round, 1}, {u"int", Op::Int, 1}, {u"fac", Op::Fac, 1},
+};
+
+// An operand as the split leaves it: a text still to read, or a value already known.
+struct Operand {
+    View text;
+    bool known = false;
+    double value = 0;
+};
+
+struct Split {
+    Op op = Op::Id;
+    Operand operand[3];
+};
+
+Operand known(double v)
+{
+    Operand o;
+    o.known = true;
+    o.value = v;
+    return o;
+}
+
+Operand textOperand(View t)
+{
+    Operand o;
+    o.text = t;
+    return o;
+}
+
+// The binary operators in the order in which they are tried.
+constexpr View kOperators[] = {u"+", u"-", u"*", u"/", u"mod", u"div", u"^"};
+
+// For each operator, its rightmost occurrence that is followed by as many "(" as ")".
+// Returns the index of the first operator (in kOperators order) that has one.
+int findTopLevelOperator(View t, size_t &position)
+{
+    constexpr int count = int(std::size(kOperators));
+    size_t found[count];
+    std::fill(std::begin(found), std::end(found), npos);
+    int remaining = count;
+    // balance[k] is the count of "(" minus ")" in t from k on; three of them are kept.
+    const size_t n = t.size();
+    int after1 = 0, after2 = 0, after3 = 0; // balance of t from i+1, i+2, i+3
+    for (size_t i = n; i-- > 0 && remaining > 0;) {
+        const char16_t c = t[i];
+        int op = -1;
+        switch (c) {
+        case u'+': op = 0; break;
+        case u'-': op = 1; break;
+        case u'*': op = 2; break;
+        case u'/': op = 3; break;
+        case u'^': op = 6; break;
+        case u'm':
+            if (i + 3 <= n && t.substr(i, 3) == u"mod")
+                op = 4;
+            break;
+        case u'd':
+            if (i + 3 <= n && t.substr(i, 3) == u"div")
+                op = 5;
+            break;
+        default: break;
+        }
+        if (op >= 0 && found[op] == npos) {
+            const int balance = (op == 4 || op == 5) ? after3 : after1;
+            if (balance == 0) {
+                found[op] = i;
+                --remaining;
+            }
+        }
+        after3 = after2;
+        after2 = after1;
+        after1 += c == u'(' ? 1 : (c == u')' ? -1 : 0);
+    }
+    for (int k = 0; k < count; ++k) {
+        if (found[k] != npos) {
+            position = found[k];
+            return k;
+        }
+    }
+    return -1;
+}
+
+constexpr Op kOperatorOps[] = {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Mod, Op::IntDiv, Op::Pow};
+
+// Splits a node's text into its operation and operand texts. The views point into s,
+// from which the blanks are removed first.
+Split analyse(Str &s)
+{
+    s.erase(std::remove(s.begin(), s.end(), u' '), s.end());
+    View t(s);
+    Split split;
+    for (;;) {
+        if (t.empty()) {
+            split.operand[0] = known(0);
+            return split;
+        }
+        double value;
+        if (plainNumber(t, value)) {
+            split.operand[0] = known(value);
+            return split;
+        }
+        size_t pos = 0;
+        const int op = findTopLevelOperator(t, pos);
+        if (op >= 0) {
+            split.op = kOperatorOps[op];
+            split.operand[0] = textOperand(t.substr(0, pos));
+            split.operand[1] = textOperand(t.substr(pos + kOperators[op].size()));
+            return split;
+        }
+        if (t.front() != u'(')
+            break;
+        t = t.size() >= 2 ? t.substr(1, t.size() - 2) : View();
+    }
+    for (const FunctionName &f : kFunctions) {
+        if (t.substr(0, f.name.size()) != f.name)
+            continue;
+        split.op = f.op;
+        if (f.operands == 1) {
+            split.operand[0] = textOperand(t.substr(f.name.size()));
+            return split;
+        }
+        // From after the name's bracket to the second-last character, split at the
+        // first comma (snabp splits its second part once more).
+        const size_t from = f.name.size() + 1;
+        const View inner = t.size() > from + 1 ? t.substr(from, t.size() - from - 1) : View();
+        const size_t comma = inner.find(u',');
+        split.operand[0] = textOperand(comma == npos ? View() : inner.substr(0, comma));
+        const View rest = comma == npos ? inner : inner.substr(comma + 1);
+        if (f.operands == 2) {
+            split.operand[1] = textOperand(rest);
+        } else {
+            const size_t comma2 = rest.find(u',');
+            split.operand[1] = textOperand(comma2 == npos ? View() : rest.substr(0, comma2));
+            split.operand[2] = textOperand(comma2 == npos ? rest : rest.substr(comma2 + 1));
+        }
+        return split;
+    }
+    if (t == u"pi") {
+        split.operand[0] = known(3.14159265358979);
+    } else if (t == u"e") {
+        split.operand[0] = known(2.71828182845905);
+    } else if (const auto roman = evalops::romanValue(t)) {
+        split.operand[0] = known(*roman);
+    } else {
+        split.operand[0] = known(kInf);
+    }
+    return split;
+}
+
+double evaluateText(Str s, int depth);
+
+// One expression tree, held in an array; a node's operands are values or other nodes.
+class Tree {
+public:
+    int build(Str s, int depth);
+    double evaluate(int index) const;
+
+private:
+    struct Node {
+        Op op = Op::Id;
+        int child[3] = {-1, -1, -1};
+        double value[3] = {kInf, kInf, kInf};
+    };
+
+    bool rewriteSuperscriptGroups(Str &s, int depth);
+    int constant(double v);
+
+    std::vector<Node> m_nodes;
+};
+
+int Tree::constant(double v)
+{
+    Node node;
+    node.value[0] = v;
+    m_nodes.push_back(node);
+    return int(m_nodes.size()) - 1;
+}
+
+// "⁽...⁾" groups are evaluated now, as whole expressions, and become "^(value)". An
+// unbalanced group leaves false: the node's value is then +INF.
+bool Tree::rewriteSuperscriptGroups(Str &s, int depth)
+{
+    for (size_t open = s.find(kSuperscriptOpen); open != npos; open = s.find(kSuperscriptOpen)) {
+        int level = 0;
+        size_t close = npos;
+        for (size_t k = open; k < s.size(); ++k) {
+            if (s[k] == kSuperscriptOpen)
+                ++level;
+            else if (s[k] == kSuperscriptClose && --level == 0) {
+                close = k;
+                break;
+            }
+        }
+        if (close == npos)
+            return false;
+        Str inner = s.substr(open + 1, close - open - 1);
+        for (char16_t &c : inner)
+            c = fromSuperscript(c);
+        const double v = evaluateText(std::move(inner), depth + 1);
+        Str power = u"^(";
+        const std::string text = FloatToStdString(v);
+        power.append(text.begin(), text.end());
+        power += u')';
+        s.replace(open, close - open + 1, power);
+    }
+    return true;
+}
+
+int Tree::build(Str s, int depth)
+{
+    if (depth > kEvalMaxDepth)
+        throw ExpressionLimitError(QStringLiteral("Expression nested too deeply"));
+    while (convertFirstBracket(s, false)) {}
+    while (convertFirstBracket(s, true)) {}
+    if (!rewriteSuperscriptGroups(s, depth))
+        return constant(kInf);
+    rewriteSuperscriptIntegers(s);
+    if (!s.empty() && (s[0] == u'-' || s[0] == u'+'))
+        s.insert(s.begin(), u'0');
+    replaceAll(s, u"-(", u"0-(");
+
+    const Split split = analyse(s);
+    const int index = int(m_nodes.size());
+    m_nodes.emplace_back();
+    m_nodes[size_t(index)].op = split.op;
+    for (int k = 0; k < 3; ++k) {
+        const Operand &o = split.operand[k];
+        double value = kInf;
+        int child = -1;
+        if (o.known)
+            value = o.value;
+        else if (!o.text.empty() && !plainNumber(o.text, value))
+            child = build(Str(o.text), depth + 1);
+        Node &node = m_nodes[size_t(index)];
+        node.value[k] = value;
+        node.child[k] = child;
+    }
+    return index;
+}
+
+double Tree::evaluate(int index) const
+{
+    const Node &node = m_nodes[size_t(index)];
+    double v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = node.child[k] >= 0 ? evaluate(node.child[k]) : node.value[k];
+    return evalops::apply(node.op, v[0], v[1], v[2]);
+}
+
+double evaluateText(Str s, int depth)
+{
+    if (s.empty())
+        throw EmptyExpressionError();
+    rewriteFactorials(s);
+    rewriteAbsolutes(s);
+    if (s[0] == u'-' || s[0] == u'+')
+        s.insert(s.begin(), u'0');
+    for (const Rule &rule : kRules)
+        replaceAll(s, rule.from, rule.to);
+    Tree tree;
+    const int root = tree.build(std::move(s), depth);
+    return tree.evaluate(root);
+}
+
+} // namespace
+
+double EvalSt(QStringView expression)
+{
+    if (expression.size() > kEvalMaxLength)
+        throw ExpressionLimitError(
+            QStringLiteral("Expression longer than %1 characters").arg(kEvalMaxLength));
+    Str s(reinterpret_cast<const char16_t *>(expression.utf16()), size_t(expression.size()));
+    return evaluateText(std::move(s), 0);
+}
+
+const QString &EvalExpHelp()
+{
+    static const QString help = QString::fromUtf16(
+#include "evalhelp.inc"
+    );
+    return help;
+}
+
+} // namespace zant
