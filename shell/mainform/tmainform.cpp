@@ -1,0 +1,324 @@
+#include "tmainform.h"
+
+#include "shell/mainform/pageoneview.h"
+#include "shell/roster/tfstudentlist.h"
+#include "shell/settings/shellsettings.h"
+#include "shell/settings/tfsettings.h"
+#include "shell/start/tfp.h"
+#include "shell/textbook/textbookfile.h"
+#include "shared/core/errors.h"
+#include "shared/core/launcher.h"
+#include "shared/core/paths.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <poppler-qt6.h>
+
+QPointer<TMainForm> MainForm;
+
+namespace {
+const QString kRoleTeacher = QStringLiteral("rivovore");
+const QString kRoleStudent = QStringLiteral("zeri");
+
+QStringList listLines(const QString &text)
+{
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void loadList(QListWidget *list, const QString &path)
+{
+    const QStringList lines = listLines(zant::readText(path));
+    list->clear();
+    list->addItems(lines);
+}
+
+QStringList listItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    buildForm();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::role() const { return FP ? FP->role() : QString(); }
+QString TMainForm::profile() const { return FP ? FP->profile() : QString(); }
+
+void TMainForm::FormCreate()
+{
+    Dirzpdf = zant::shell::textbookFolder(role());
+    PgSel = 1;
+    // The page-pair list, bookmarks and the other viewer controls belong to the
+    // textbook viewer; here only the page display is reset.
+    FPdfView->setDocument(nullptr);
+    FPdfView->setEnabled(false);
+
+    if (!zant::guarded(this, [this] { openTextbook(); }))
+        return;
+
+    ScrollBox->horizontalScrollBar()->setValue(0);
+    ScrollBox->verticalScrollBar()->setValue(0);
+    Zoom1();
+    PgSel = 1;
+    Zoom1();
+
+    if (FP) {
+        // The start form shows the cover beside the logo; both must fit the screen.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+        const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
+        const QSize box = pageBox().boundedTo(limit);
+        FP->layoutCover(PageOneView::renderFitted(m_doc.get(), 0, box));
+    }
+}
+
+void TMainForm::openTextbook()
+{
+    fpdfzt = Dirzpdf + QStringLiteral("zpdfzt.pdf");
+    PdfContent = zant::shell::readTextbook(fpdfzt, zant::shell::textbookShift());
+    m_doc = zant::shell::loadPdf(PdfContent);
+    FPdfView->setDocument(m_doc.get());
+    GoToSelectPage(1);
+    FPdfView->setEnabled(true);
+}
+
+void TMainForm::aSetDirZANTs()
+{
+    zant::shell::MainFolders f{DirResPgZT, DirResCmZTE, DirResCmZTP, Dirzpdf, DirTempE, DirTempP, aConfigDir};
+    if (!zant::shell::setDirZANTs(f, role(), FP ? FP->nsdir : QString()))
+        return;
+    DirResPgZT = f.DirResPgZT;
+    DirResCmZTE = f.DirResCmZTE;
+    DirResCmZTP = f.DirResCmZTP;
+    Dirzpdf = f.Dirzpdf;
+    DirTempE = f.DirTempE;
+    DirTempP = f.DirTempP;
+    aConfigDir = f.aConfigDir;
+}
+
+void TMainForm::loadResourceLists()
+{
+    if (role() == kRoleTeacher) {
+        loadList(ListBox3, DirResPgZT + QStringLiteral("ResPM.txt"));
+        loadList(ListBoxE, DirResCmZTE + QStringLiteral("ResCME.txt"));
+        loadList(ListBoxP, DirResCmZTP + QStringLiteral("ResCMP.txt"));
+        return;
+    }
+    loadList(ListBox3, DirResPgZT + QStringLiteral("ResPM.txt"));
+    const QString own = DirResCmZTE + QStringLiteral("ResCME.txt");
+    if (QFileInfo::exists(zant::resolveCase(own))) {
+        loadList(ListBoxE, own);
+    } else {
+        QString text;
+        for (const QString &line : listItems(ListBoxE))
+            text += line + QLatin1String("\r\n");
+        zant::saveWhole(own, zant::encodeText(text, zant::TextEncoding::Utf8Bom));
+    }
+}
+
+void TMainForm::FormActivate()
+{
+    ++m_activations;
+    MenuBar3->setVisible(profile() == QLatin1String("Real"));
+    if (role() == kRoleTeacher)
+        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + role() + QStringLiteral("_Profil: ") + profile());
+    else
+        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + role());
+    aSetDirZANTs();
+
+    // A failure stops the step where it happens, as the steps depend on each other.
+    // The message box it shows takes the focus away and gives it back: the guard
+    // keeps that from running the step again and again.
+    m_inActivation = true;
+    const bool ok = zant::guarded(this, [this] {
+        if (FSettings)
+            FSettings->loadGrid(aConfigDir + QStringLiteral("DefaultApps"));
+        loadResourceLists();
+        fMathEd = FSettings ? FSettings->cellText(2, 1) : QString();
+    });
+    m_inActivation = false;
+    Q_UNUSED(ok);
+
+    if (role() == kRoleStudent) {
+        for (QAction *a : {MenuItem15, MenuItem11, MenuItem9->menuAction(), PdfMenu->menuAction(), MenuItem14,
+                           MenuItem21, MenuItem20, MenuItem19, MenuItem18, MenuItem17, MenuItem28})
+            a->setVisible(false);
+    }
+}
+
+void TMainForm::showAndActivate()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+    if (!m_activeStepDone) {
+        m_activeStepDone = true;
+        FormActivate();
+    }
+}
+
+void TMainForm::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || m_inActivation)
+        return;
+    if (!isActiveWindow()) {
+        m_activeStepDone = false;
+        return;
+    }
+    // One activation step per activation: showAndActivate may have run it already.
+    if (m_activeStepDone)
+        return;
+    m_activeStepDone = true;
+    FormActivate();
+}
+
+void TMainForm::FormClose()
+{
+    const auto empty = [](const QString &dir) {
+        if (zant::shell::insideCurrentDir(dir))
+            zant::emptyFolder(dir);
+    };
+    if (role() == kRoleTeacher) {
+        empty(DirTempP);
+        empty(DirTempE);
+    } else if (role() == kRoleStudent) {
+        empty(DirTempE);
+    }
+    if (FP)
+        FP->close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    QWidget::closeEvent(e);
+    FormClose();
+}
+
+void TMainForm::Button1Click()
+{
+    close();
+}
+
+void TMainForm::clickIfEnabled(const char *buttonName)
+{
+    auto *b = findChild<QAbstractButton *>(QLatin1String(buttonName));
+    if (b && b->isEnabled())
+        b->click();
+}
+
+bool TMainForm::FormKeyDown(int key)
+{
+    QWidget *search = findChild<QWidget *>(QStringLiteral("EditSearch"));
+    const bool inSearch = search && QApplication::focusWidget() == search;
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+        clickIfEnabled("SBPreviousPage");
+        return true;
+    case Qt::Key_Left:
+        if (inSearch)
+            return false;
+        clickIfEnabled("SBPreviousPage");
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+        clickIfEnabled("SBNextPage");
+        return true;
+    case Qt::Key_Right:
+        if (inSearch)
+            return false;
+        clickIfEnabled("SBNextPage");
+        return true;
+    case Qt::Key_End:
+        if (inSearch)
+            return false;
+        clickIfEnabled("SBLastPage");
+        return true;
+    case Qt::Key_Home:
+        if (inSearch)
+            return false;
+        clickIfEnabled("SBFirstPage");
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->window() == this && isActiveWindow()) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)
+                return FormKeyDown(k->key());
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    Zoom1();
+}
+
+QSize TMainForm::pageBox() const
+{
+    if (isVisible())
+        return ScrollBox->viewport()->size();
+    // Not shown yet: the maximised window's page area.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+    return QSize(std::max(100, s.width() - ToolBar1->width() - ToolBar2->width() - 4),
+                 std::max(100, s.height() - TopBar->height() - 4));
+}
+
+void TMainForm::GoToSelectPage(int pg)
+{
+    if (!m_doc)
+        return;
+    const int index = std::clamp(pg, 1, m_doc->numPages()) - 1;
+    FPdfView->showPage(index, pageBox());
+}
+
+void TMainForm::Zoom1()
+{
+    if (!m_doc)
+        return;
+    FPdfView->showPage(std::clamp(PgSel, 1, m_doc->numPages()) - 1, pageBox());
+    zm = 1.0f;
+}

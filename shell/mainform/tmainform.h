@@ -1,0 +1,124 @@
+#pragma once
+// The main window frame: the folder variables of the role, the textbook opened
+// from memory, the creation and activation steps, the page keys and the close
+// step that cleans the role's temporary folders and ends the program.
+//
+// The page display is a seam for the textbook viewer: the window owns the loaded
+// document (FPdf), the page pair PgSel and GoToSelectPage, which for now shows the
+// page in a PageOneView.
+
+#include "shell/mainform/mainfolders.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Poppler { class Document; }
+
+class PageOneView;
+class QAction;
+class QHBoxLayout;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Folder variables (each ends in "/"), set by aSetDirZANTs at every activation.
+    QString DirResPgZT, DirResCmZTE, DirResCmZTP, Dirzpdf, DirTempE, DirTempP, aConfigDir;
+
+    int PgSel = 1;
+    QString fMathEd;
+    float zm = 1.0f;
+    int dimic = 30;
+    QString parm;
+
+    // The textbook: its file, the unscrambled bytes and the open document.
+    QString fpdfzt;
+    QByteArray PdfContent;
+    Poppler::Document *FPdf() const { return m_doc.get(); }
+    const std::unique_ptr<Poppler::Document> &document() const { return m_doc; }
+
+    // Frame controls.
+    QWidget *TopBar = nullptr;
+    QHBoxLayout *TopBarLayout = nullptr;
+    QMenuBar *MainMenu = nullptr;
+    QMenu *ToolsZANTMenu = nullptr;
+    QMenu *MenuItem10 = nullptr;  // "Resource builders"
+    QMenu *PdfMenu = nullptr;
+    QMenu *MenuItem9 = nullptr;   // "Settings"
+    QAction *MenuItem82 = nullptr, *MenuItem11 = nullptr, *MenuItem15 = nullptr;
+    QAction *MenuItem79 = nullptr, *Load_PDF = nullptr, *EditPDF = nullptr, *MenuItem78 = nullptr,
+            *SavePDF = nullptr;
+    QAction *MenuItem14 = nullptr, *MenuItem21 = nullptr, *MenuItem20 = nullptr, *MenuItem19 = nullptr,
+            *MenuItem18 = nullptr, *MenuItem17 = nullptr, *MenuItem28 = nullptr;
+    QMenuBar *MenuBar3 = nullptr;
+    QMenu *MenuItem55 = nullptr;  // "Resurse Scolare"
+    QPushButton *Button1 = nullptr;  // "Exit"
+    QWidget *ToolBar1 = nullptr;     // left margin strip
+    QScrollArea *ScrollBox = nullptr;
+    PageOneView *FPdfView = nullptr;
+    QWidget *ToolBar2 = nullptr;     // right margin strip
+    QListWidget *ListBox3 = nullptr, *ListBoxE = nullptr, *ListBoxP = nullptr;
+
+    void FormCreate();
+    void FormActivate();
+    void aSetDirZANTs();
+    void FormClose();
+    void Button1Click();
+    // Page keys; true when the key was consumed.
+    bool FormKeyDown(int key);
+    void FormResize();
+
+    // Shows the page pair PgSel (callers set PgSel first).
+    void GoToSelectPage(int pg);
+    // Fits the page into the scroll box.
+    void Zoom1();
+
+    // Shows the window and runs its activation step before the caller goes on
+    // (the start form sets the caption after it).
+    void showAndActivate();
+
+    // PDF menu.
+    void Load_PDFClick();
+    void EditPDFClick();
+    void MenuItem78Click();
+    void SavePDFClick();
+    void MenuItem79Click();
+    // Settings menu.
+    void MenuItem11Click();
+    void MenuItem15Click();
+
+    // How many times the activation step has run (tests read it).
+    int activationCount() const { return m_activations; }
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void buildForm();
+    void openTextbook();
+    void loadResourceLists();
+    QString role() const;
+    QString profile() const;
+    QSize pageBox() const;
+    void clickIfEnabled(const char *buttonName);
+
+    std::unique_ptr<Poppler::Document> m_doc;
+    int m_activations = 0;
+    bool m_inActivation = false;
+    bool m_activeStepDone = false;
+};
+
+extern QPointer<TMainForm> MainForm;

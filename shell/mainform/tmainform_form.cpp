@@ -1,0 +1,128 @@
+// Controls and layout of the main window frame.
+#include "tmainform.h"
+
+#include "shell/mainform/pageoneview.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+QAction *namedAction(QMenu *menu, const QString &text, const char *name)
+{
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QMenu *namedMenu(QMenu *parent, const QString &text, const char *name)
+{
+    QMenu *m = parent->addMenu(text);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    return m;
+}
+} // namespace
+
+void TMainForm::buildForm()
+{
+    setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF5, 0xDE, 0xB3));  // wheat
+    setPalette(pal);
+    resize(1200, 800);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    TopBar = new QWidget(this);
+    TopBar->setObjectName(QStringLiteral("TopBar"));
+    TopBar->setFixedHeight(24);
+    TopBarLayout = new QHBoxLayout(TopBar);
+    TopBarLayout->setContentsMargins(2, 0, 2, 0);
+    TopBarLayout->setSpacing(4);
+    outer->addWidget(TopBar);
+
+    MainMenu = new QMenuBar(TopBar);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    ToolsZANTMenu = MainMenu->addMenu(QStringLiteral("ZANT Tools"));
+    ToolsZANTMenu->setObjectName(QStringLiteral("ToolsZANTMenu"));
+
+    MenuItem10 = namedMenu(ToolsZANTMenu, QStringLiteral("Resource builders"), "MenuItem10");
+    MenuItem17 = namedAction(MenuItem10, QStringLiteral("Aranjare cuvinte (*.ocpx)"), "MenuItem17");
+    MenuItem18 = namedAction(MenuItem10, QStringLiteral("Adevărat False"), "MenuItem18");
+    MenuItem19 = namedAction(MenuItem10, QStringLiteral("Alegere Multiplă"), "MenuItem19");
+    MenuItem20 = namedAction(MenuItem10, QStringLiteral("Texte Imagini cu Lacune "), "MenuItem20");
+    MenuItem21 = namedAction(MenuItem10, QStringLiteral("Completează Tabele"), "MenuItem21");
+    MenuItem14 = namedAction(MenuItem10, QStringLiteral("Probleme Clonate"), "MenuItem14");
+    MenuItem28 = namedAction(MenuItem10, QStringLiteral("Dictări "), "MenuItem28");
+
+    PdfMenu = namedMenu(ToolsZANTMenu, QStringLiteral("PDF"), "PdfMenu");
+    MenuItem79 = namedAction(PdfMenu, QStringLiteral("Help"), "MenuItem79");
+    Load_PDF = namedAction(PdfMenu, QStringLiteral("Încărcare Fundal (DP PDF File)"), "Load_PDF");
+    EditPDF = namedAction(PdfMenu, QStringLiteral("Editare PDF  (necesită Adobe Acrobat Professinal)"), "EditPDF");
+    MenuItem78 = namedAction(PdfMenu, QStringLiteral("Editare  Microsoft Edge"), "MenuItem78");
+    SavePDF = namedAction(PdfMenu, QStringLiteral("Salvare modificări PDF"), "SavePDF");
+
+    MenuItem9 = namedMenu(ToolsZANTMenu, QStringLiteral("Settings"), "MenuItem9");
+    MenuItem82 = namedAction(MenuItem9, QStringLiteral("Help"), "MenuItem82");
+    MenuItem11 = namedAction(MenuItem9, QStringLiteral("Icons/ColorsEditor"), "MenuItem11");
+    MenuItem15 = namedAction(MenuItem9, QStringLiteral("Setări ZANT Zeri"), "MenuItem15");
+    TopBarLayout->addWidget(MainMenu);
+
+    MenuBar3 = new QMenuBar(TopBar);
+    MenuBar3->setObjectName(QStringLiteral("MenuBar3"));
+    MenuItem55 = MenuBar3->addMenu(QStringLiteral("Resurse Scolare"));
+    MenuItem55->setObjectName(QStringLiteral("MenuItem55"));
+    TopBarLayout->addWidget(MenuBar3);
+    TopBarLayout->addStretch(1);
+
+    Button1 = new QPushButton(QStringLiteral("Exit"), TopBar);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    TopBarLayout->addWidget(Button1);
+
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    outer->addLayout(middle, 1);
+
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedWidth(120);
+    middle->addWidget(ToolBar1);
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setAlignment(Qt::AlignCenter);
+    ScrollBox->setWidgetResizable(false);
+    FPdfView = new PageOneView;
+    ScrollBox->setWidget(FPdfView);
+    middle->addWidget(ScrollBox, 1);
+
+    ToolBar2 = new QWidget(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setFixedWidth(120);
+    middle->addWidget(ToolBar2);
+
+    // The resource lists are working copies kept out of sight.
+    for (auto [list, name] : {std::pair{&ListBox3, "ListBox3"}, std::pair{&ListBoxE, "ListBoxE"},
+                              std::pair{&ListBoxP, "ListBoxP"}}) {
+        *list = new QListWidget(this);
+        (*list)->setObjectName(QLatin1String(name));
+        (*list)->hide();
+    }
+
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(Load_PDF, &QAction::triggered, this, &TMainForm::Load_PDFClick);
+    connect(EditPDF, &QAction::triggered, this, &TMainForm::EditPDFClick);
+    connect(MenuItem78, &QAction::triggered, this, &TMainForm::MenuItem78Click);
+    connect(SavePDF, &QAction::triggered, this, &TMainForm::SavePDFClick);
+    connect(MenuItem79, &QAction::triggered, this, &TMainForm::MenuItem79Click);
+    connect(MenuItem11, &QAction::triggered, this, &TMainForm::MenuItem11Click);
+    connect(MenuItem15, &QAction::triggered, this, &TMainForm::MenuItem15Click);
+}

@@ -1,0 +1,103 @@
+// The "PDF" and "Settings" menus of the main window.
+#include "tmainform.h"
+
+#include "shell/mainform/mainfolders.h"
+#include "shell/roster/tfstudentlist.h"
+#include "shell/settings/shellsettings.h"
+#include "shell/settings/tfsettings.h"
+#include "shell/start/tfp.h"
+#include "shell/textbook/textbookfile.h"
+#include "shared/core/launcher.h"
+#include "shared/core/paths.h"
+#include "shared/ui/messages.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+QString workingCopy()
+{
+    return zant::resolveCase(zant::appPath(QStringLiteral("\\Temp\\qqq.pdf")));
+}
+} // namespace
+
+void TMainForm::Load_PDFClick()
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, QString(), QString(), QStringLiteral("(*.pdf) (*.pdf *.PDF);;PDF DP files (*.pdf) (*.pdf *.PDF)"));
+    if (chosen.isEmpty())
+        return;
+    // The chosen file must load as a PDF, or the next start would find no textbook.
+    if (!zant::guarded(this, [&] {
+            zant::shell::replaceTextbook(chosen, zant::shell::teacherTextbookFile(), zant::shell::textbookShift());
+        }))
+        return;
+    if (FP)
+        FP->close();
+}
+
+void TMainForm::EditPDFClick()
+{
+    zant::guarded(this, [] {
+        zant::shell::makeWorkingCopy(zant::shell::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
+        zant::launcher().openDocument(workingCopy());
+    });
+}
+
+void TMainForm::MenuItem78Click()
+{
+    zant::guarded(this, [] {
+        zant::shell::makeWorkingCopy(zant::shell::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
+        const QString browser = zant::shell::browserCommand();
+        if (browser.isEmpty())
+            zant::launcher().openDocument(workingCopy());
+        else
+            zant::launcher().startProgram(browser, {workingCopy()});
+    });
+}
+
+void TMainForm::SavePDFClick()
+{
+    bool taken = false;
+    if (!zant::guarded(this, [&] {
+            taken = zant::shell::takeBackCopy(workingCopy(), zant::shell::teacherTextbookFile(),
+                                              zant::shell::textbookShift());
+        }))
+        return;
+    if (!taken) {
+        zant::showMessage(this, QStringLiteral("Fundalul manualului nu a fost  Modificat"));
+        return;
+    }
+    // The running program itself, by its absolute path: never a file that happens
+    // to lie in the current directory.
+    zant::launcher().startProgram(QCoreApplication::applicationFilePath(), {});
+    if (FP)
+        FP->close();
+}
+
+void TMainForm::MenuItem79Click()
+{
+    const QString guide = zant::resolveCase(zant::appPath(QStringLiteral("\\RODave\\Helps\\Tutorial Modificare PDF.pdf")));
+    if (QFileInfo::exists(guide))
+        zant::launcher().openDocument(guide);
+    else
+        zant::showMessage(this, QStringLiteral("Tutorial Modificare PDF.pdf is missing in the \\RODave\\Helps\\ folder"));
+}
+
+void TMainForm::MenuItem11Click()
+{
+    if (!FSettings)
+        return;
+    FSettings->setParent(this, Qt::Window);
+    FSettings->show();
+    FSettings->raise();
+}
+
+void TMainForm::MenuItem15Click()
+{
+    if (!FStudentList)
+        return;
+    FStudentList->show();
+    FStudentList->raise();
+}

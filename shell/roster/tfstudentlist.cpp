@@ -1,0 +1,85 @@
+#include "tfstudentlist.h"
+
+#include "shell/roster/rostercodec.h"
+#include "shell/settings/shellsettings.h"
+#include "shared/core/paths.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/messages.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFStudentList> FStudentList;
+
+namespace {
+const QString kTeacherPlaceholder = QStringLiteral("NumeProf PrenumeProf");
+const QString kMailPlaceholder = QStringLiteral("nume.prenume@scoala.ro");
+} // namespace
+
+TFStudentList::TFStudentList(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FStudentList"));
+    setWindowTitle(QStringLiteral("Setări ZANT  Zeri"));
+    resize(460, 420);
+    auto *outer = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    Label1 = new QLabel(QStringLiteral("Nume Prenume  Prof :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit4 = new QLineEdit(kTeacherPlaceholder, this);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Label2 = new QLabel(QStringLiteral("e-mail  Prof :"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Edit3 = new QLineEdit(kMailPlaceholder, this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    form->addRow(Label1, Edit4);
+    form->addRow(Label2, Edit3);
+    outer->addLayout(form);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(QStringLiteral("Nume1 Prenume1\nNume2 Prenume2\nNume3 Prenume3\n"));
+    outer->addWidget(Memo1, 1);
+    Button1 = new QPushButton(QStringLiteral("Save Date ZANT Zeri"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    outer->addWidget(Button1);
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    outer->addWidget(Memo2);
+    connect(Button1, &QPushButton::clicked, this, &TFStudentList::Button1Click);
+    FormCreate();
+}
+
+void TFStudentList::FormCreate()
+{
+    Memo2->hide();
+}
+
+QString TFStudentList::rosterFile()
+{
+    return zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\List.txt")));
+}
+
+void TFStudentList::Button1Click()
+{
+    if (Edit4->text() == kTeacherPlaceholder || Edit3->text() == kMailPlaceholder) {
+        zant::showMessage(this, QStringLiteral("Atenție! Date Rivovore Incorecte"));
+        return;
+    }
+    QDir().mkdir(zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\StudentDir"))));
+    const QStringList students = zant::shell::normaliseNames(Memo1->toPlainText().split(QLatin1Char('\n')));
+    Memo1->setPlainText(students.join(QLatin1Char('\n')));
+    zant::guarded(this, [&] {
+        const uint16_t offset = zant::shell::rosterOffset();
+        const zant::shell::Roster roster{Edit4->text(), Edit3->text(), students};
+        const QByteArray bytes = zant::shell::writeRoster(roster, offset);
+        Memo2->clear();
+        for (const QString &line : QStringList{roster.teacher, roster.email} + students)
+            Memo2->appendPlainText(zant::shell::cript(line, offset));
+        zant::saveWhole(rosterFile(), bytes);
+        zant::showMessage(this, QStringLiteral("Informația a fost salvată"));
+    });
+}

@@ -1,0 +1,43 @@
+#include "shellsettings.h"
+
+#include <QSettings>
+
+namespace zant::shell {
+
+namespace {
+QSettings &store()
+{
+    static QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZANT"),
+                       QStringLiteral("Zant"));
+    return s;
+}
+
+int intSetting(const char *key, int fallback, int lo, int hi)
+{
+    bool ok = false;
+    const int v = store().value(QLatin1String(key)).toInt(&ok);
+    return ok && v >= lo && v <= hi ? v : fallback;
+}
+} // namespace
+
+uint8_t textbookShift()
+{
+    return static_cast<uint8_t>(intSetting("textbook/shift", kDefaultTextbookShift, 1, 255));
+}
+
+uint16_t rosterOffset()
+{
+    return static_cast<uint16_t>(intSetting("roster/offset", kDefaultRosterOffset, 1, 65535));
+}
+
+QString imageEditorCommand()
+{
+    return store().value(QStringLiteral("commands/imageEditor")).toString();
+}
+
+QString browserCommand()
+{
+    return store().value(QStringLiteral("commands/browser")).toString();
+}
+
+} // namespace zant::shell

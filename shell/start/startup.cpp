@@ -1,0 +1,57 @@
+#include "startup.h"
+
+#include "shell/mainform/tmainform.h"
+#include "shell/roster/tfstudentlist.h"
+#include "shell/settings/tfsettings.h"
+#include "shell/start/tfp.h"
+#include "shell/windows/startwindows.h"
+
+#include <QApplication>
+
+namespace zant::shell {
+
+void startUp(Edition edition)
+{
+    // The start form alone decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    FP = new TFP(edition == Edition::Student ? 1 : 0);
+    MainForm = new TMainForm;
+    FSettings = new TFSettings;
+    FSelText = new TFSelText;
+    FStudentList = new TFStudentList;
+    FResZANT = new TFResZANT;
+    FFsymbol = new TFFsymbol;
+    FPolygonLab = new TFPolygonLab;
+    FVectoriLab = new TFVectoriLab;
+    FAlgebraMatrici1 = new TFAlgebraMatrici1;
+    FVadoRovazu = new TFVadoRovazu;
+    FzipArhivator = new TFzipArhivator;
+    FP->show();
+}
+
+void shutDown()
+{
+    delete FzipArhivator.data();
+    delete FVadoRovazu.data();
+    delete FAlgebraMatrici1.data();
+    delete FVectoriLab.data();
+    delete FPolygonLab.data();
+    delete FFsymbol.data();
+    delete FResZANT.data();
+    delete FStudentList.data();
+    delete FSelText.data();
+    delete FSettings.data();
+    delete MainForm.data();
+    delete FP.data();
+}
+
+int runZant(int argc, char **argv, Edition edition)
+{
+    QApplication app(argc, argv);
+    startUp(edition);
+    const int code = app.exec();
+    shutDown();
+    return code;
+}
+
+} // namespace zant::shell

@@ -1,0 +1,412 @@
+#include "tfp.h"
+
+#include "shell/mainform/tmainform.h"
+#include "shell/roster/rostercodec.h"
+#include "shell/settings/shellsettings.h"
+#include "shell/start/tfdespre.h"
+#include "shared/core/appcontext.h"
+#include "shared/core/launcher.h"
+#include "shared/core/numtext.h"
+#include "shared/core/paths.h"
+#include "shared/core/random.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/messages.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <clocale>
+
+QPointer<TFP> FP;
+
+namespace {
+const int kToolBarHeight = 33;
+const QString kRoleTeacher = QStringLiteral("rivovore");
+const QString kRoleStudent = QStringLiteral("zeri");
+
+const char *const kHelpLines[] = {
+    "",
+    "Ajutor Personalizare Logou,",
+    "Windows 10:",
+    "1. Se realtzează dublu clic pe suprafața logoului;",
+    "2. Se deschide aplicația mspaint;",
+    "3. Se stabilesc dimensiunile (lungimea : lățimea) logoului în conformitate cu dimensiunile indicate în partea inferioară a textului;",
+    "4. În spațiul logoului,cu instrumentele mspaint se redactează conținutul;",
+    "5. Se salvează fișierul, fără modificarea numelui.",
+    "Dacă această activitate nu este admisă de sistemul de operare, fișierul LogoZAN.png di directoriul principal, se redactează în orice redactor de grafică disponibil.",
+};
+
+const QString kNotice = QStringLiteral(
+    "Manual digital interactiv ZANT\nResursele paginilor se deschid cu dublu clic.");
+
+// Collapses runs of blanks after trimming them at both ends.
+QString seedText(const QString &typed)
+{
+    QString s = typed.trimmed();
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
+    return s;
+}
+} // namespace
+
+TStartImage::TStartImage(QWidget *parent) : QWidget(parent) {}
+
+void TStartImage::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void TStartImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!m_picture.isNull())
+        p.drawImage(rect(), m_picture);
+}
+
+void TStartImage::mouseDoubleClickEvent(QMouseEvent *)
+{
+    Q_EMIT doubleClicked();
+}
+
+TFP::TFP(int roleIndex, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FP"));
+    buildForm(roleIndex);
+    FormCreate();
+}
+
+void TFP::buildForm(int roleIndex)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0"));
+    resize(1108, 692);
+
+    auto named = [](QWidget *w, const char *name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+
+    ToolBar1 = named(new QWidget(this), "ToolBar1");
+    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
+    ToolBar1->setAutoFillBackground(true);
+
+    MenuBar1 = static_cast<QMenuBar *>(named(new QMenuBar(ToolBar1), "MenuBar1"));
+    MenuBar1->setGeometry(2, 4, 110, 25);
+    DespreMenu = MenuBar1->addMenu(QStringLiteral("Despre ..."));
+    DespreMenu->setObjectName(QStringLiteral("DespreMenu"));
+    MenuItem3 = DespreMenu->addAction(QStringLiteral("Despre ZANT"));
+    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
+    MenuItem4 = DespreMenu->addAction(QStringLiteral("Logou"));
+    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
+
+    Button2 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Despre ..."), ToolBar1), "Button2"));
+    Button2->setGeometry(115, 4, 80, 25);
+
+    ComboBox1 = static_cast<QComboBox *>(named(new QComboBox(ToolBar1), "ComboBox1"));
+    ComboBox1->setGeometry(200, 4, 100, 25);
+
+    Panel2 = named(new QWidget(ToolBar1), "Panel2");
+    Panel2->resize(120, kToolBarHeight);
+    Button1 = static_cast<QPushButton *>(named(new QPushButton(Panel2), "Button1"));
+    Button1->setGeometry(5, 4, 110, 25);
+
+    Panel55 = named(new QWidget(ToolBar1), "Panel55");
+    Panel55->setGeometry(400, 0, 520, kToolBarHeight);
+    aedit5 = static_cast<QComboBox *>(named(new QComboBox(Panel55), "aedit5"));
+    aedit5->setGeometry(0, 4, 300, 25);
+    Edit1 = static_cast<QLineEdit *>(named(new QLineEdit(aedit5), "Edit1"));
+    Edit1->setText(QStringLiteral("Selectare Nume Prenume"));
+    Edit1->setFrame(false);
+    Button9 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Validare"), Panel55), "Button9"));
+    Button9->setGeometry(305, 4, 100, 25);
+    aButton7 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("StartStudent"), Panel55), "aButton7"));
+    aButton7->setGeometry(410, 4, 105, 25);
+
+    Edit7 = static_cast<QComboBox *>(named(new QComboBox(this), "Edit7"));
+    Edit7->setEditable(true);
+    Edit7->addItems({kRoleTeacher, kRoleStudent});
+    Edit7->setCurrentIndex(roleIndex == 1 ? 1 : 0);
+    ComboEdit2 = static_cast<QComboBox *>(named(new QComboBox(this), "ComboEdit2"));
+    ComboEdit2->setEditable(true);
+    ComboEdit2->addItems({QStringLiteral("Real"), QStringLiteral("Uman")});
+    ComboEdit2->setCurrentIndex(0);
+    Label14 = static_cast<QLabel *>(named(new QLabel(QStringLiteral("Profil"), this), "Label14"));
+    Edit9 = static_cast<QLineEdit *>(named(new QLineEdit(this), "Edit9"));
+    Edit9->hide();
+
+    Image1 = static_cast<TStartImage *>(named(new TStartImage(this), "Image1"));
+    Image1->setGeometry(5, kToolBarHeight + 5, 540, 640);
+    Image4 = named(new QWidget(this), "Image4");
+    Image4->setGeometry(560, kToolBarHeight + 5, 540, 132);
+    red11 = static_cast<QTextEdit *>(named(new QTextEdit(Image4), "red11"));
+    red11->setReadOnly(true);
+    red11->setGeometry(0, 0, 540, 132);
+    Image2 = static_cast<TStartImage *>(named(new TStartImage(this), "Image2"));
+    Image2->setGeometry(560, kToolBarHeight + 137, 540, 508);
+    Button4 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("?"), Image2), "Button4"));
+    Button4->resize(25, 25);
+    Memo5 = static_cast<QPlainTextEdit *>(named(new QPlainTextEdit(Image2), "Memo5"));
+    Memo5->setReadOnly(true);
+    QStringList help;
+    for (const char *line : kHelpLines)
+        help << QString::fromUtf8(line);
+    Memo5->setPlainText(help.join(QLatin1Char('\n')));
+
+    connect(Button1, &QPushButton::clicked, this, &TFP::Button1Click);
+    connect(aedit5, &QComboBox::currentIndexChanged, this, &TFP::aedit5Change);
+    connect(Button9, &QPushButton::clicked, this, &TFP::Button9Click);
+    connect(aButton7, &QPushButton::clicked, this, &TFP::aButton7Click);
+    connect(Button4, &QPushButton::clicked, this, &TFP::Button4Click);
+    connect(Image2, &TStartImage::doubleClicked, this, &TFP::Image2DblClick);
+    connect(MenuItem4, &QAction::triggered, this, &TFP::MenuItem4Click);
+    connect(MenuItem3, &QAction::triggered, this, &TFP::MenuItem3Click);
+}
+
+QString TFP::role() const { return Edit7->currentText(); }
+QString TFP::profile() const { return ComboEdit2->currentText(); }
+
+void TFP::FormCreate()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    scsc = screen ? screen->devicePixelRatio() : 1.0;
+
+    Button4->setVisible(role() == kRoleTeacher);
+    Memo5->hide();
+    ComboEdit2->hide();
+    Label14->hide();
+    Button2->hide();
+
+    // The browser-emulation value of the original platform has no meaning here;
+    // the embedded web views need no switch.
+
+    aButton7->hide();
+    aButton7->setText(QStringLiteral("Start Zeri"));
+    Button1->setText(QStringLiteral("Start Prof"));
+    Button1->hide();
+    Edit7->hide();
+
+    // Every number written as text uses "."; Qt's own conversions already do,
+    // this covers the C library as well.
+    std::setlocale(LC_NUMERIC, "C");
+
+    if (role() == kRoleTeacher) {
+        Panel55->hide();
+        Panel2->show();
+        Button1->show();
+    } else if (role() == kRoleStudent) {
+        Panel55->show();
+        setWindowTitle(QStringLiteral("ZANT Zeri "));
+        Panel2->hide();
+        Panel55->move(ComboBox1->geometry().right() + 1 + 5, 0);
+    }
+    Image1->move(5, kToolBarHeight + 5);
+    placeNameBox();
+
+    zant::AppContext &ctx = zant::appContext();
+    ctx.role = role();
+    ctx.profile = profile();
+    ctx.scsc = scsc;
+    ctx.nsdir.clear();
+
+    if (role() == kRoleStudent)
+        loadStudentNames();
+    aedit5->setFocus();
+}
+
+void TFP::loadStudentNames()
+{
+    const QString path = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\List.txt")));
+    if (!QFileInfo::exists(path))
+        return;
+    try {
+        const zant::shell::Roster roster =
+            zant::shell::readRoster(zant::readWhole(path), zant::shell::rosterOffset());
+        const QSignalBlocker block(aedit5);
+        aedit5->clear();
+        aedit5->addItems(roster.students);
+        aedit5->setCurrentIndex(-1);
+    } catch (const zant::AppError &) {
+        // An unreadable roster leaves the list empty; every name is then refused.
+    }
+}
+
+void TFP::placeNameBox()
+{
+    // The name box covers the list's text area and leaves its arrow free.
+    Edit1->setGeometry(3, 2, aedit5->width() - 28, aedit5->height() - 4);
+}
+
+void TFP::FormActivate()
+{
+    red11->clear();
+    red11->setPlainText(kNotice);
+    QTextCursor c(red11->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontItalic(true);
+    f.setForeground(QColor::fromRgba(0xFF008000));
+    c.mergeCharFormat(f);
+    QTextBlockFormat b;
+    b.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(b);
+}
+
+void TFP::Button1Click()
+{
+    if (MainForm)
+        MainForm->showAndActivate();
+}
+
+void TFP::aedit5Change()
+{
+    Edit1->setText(aedit5->currentText());
+}
+
+void TFP::Button9Click()
+{
+    if (role() == kRoleStudent) {
+        uint32_t sum = 0;
+        for (QChar c : seedText(Edit1->text()))
+            sum += c.unicode();
+        zant::SetRandSeed(sum);
+    }
+    const QString typed = Edit1->text();
+    bool listed = false;
+    for (int i = 0; i < aedit5->count(); ++i)
+        listed = listed || aedit5->itemText(i) == typed;
+    // The name becomes a folder name: only a bare name is accepted.
+    if (!listed || (role() == kRoleStudent && typed != QLatin1String("Select Name") && !zant::isBareName(typed))) {
+        zant::showMessage(this, QStringLiteral("Invalid Student Name"));
+        return;
+    }
+    npe = typed;
+    setWindowTitle(QStringLiteral("ZANT Zeri ") + npe);
+    if (npe != QLatin1String("Select Name") && role() == kRoleStudent) {
+        nsdir = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + npe);
+        QDir().mkdir(nsdir);
+        zant::appContext().nsdir = nsdir;
+        aButton7->show();
+    }
+}
+
+void TFP::aButton7Click()
+{
+    if (!zant::isBareName(npe))
+        return;
+    nsdir = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + npe);
+    QDir().mkdir(nsdir);
+    zant::appContext().nsdir = nsdir;
+    if (!MainForm)
+        return;
+    MainForm->showAndActivate();
+    MainForm->setWindowTitle(QStringLiteral("ZANT Zeri: ") + npe);
+}
+
+void TFP::Button4Click()
+{
+    Memo5->setVisible(!Memo5->isVisible());
+}
+
+void TFP::openLogoInEditor()
+{
+    const QString logo = zant::resolveCase(zant::appPath(QStringLiteral("\\logoZAN.bmp")));
+    const QString editor = zant::shell::imageEditorCommand();
+    if (editor.isEmpty())
+        zant::launcher().openDocument(logo);
+    else
+        zant::launcher().startProgram(editor, {logo});
+}
+
+void TFP::Image2DblClick() { openLogoInEditor(); }
+void TFP::MenuItem4Click() { openLogoInEditor(); }
+
+void TFP::MenuItem3Click()
+{
+    auto *about = new TFDespre(MainForm);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    about->move((s.width() - about->width()) / 2, (s.height() - about->height()) / 2);
+    about->show();
+}
+
+void TFP::layoutCover(const QImage &cover)
+{
+    const int cw = cover.width();
+    const int ch = cover.height();
+    Image1->setPicture(cover);
+    Image1->resize(cw, ch);
+
+    // The logo starts as a blank picture of the cover's size.
+    QImage logo(cw, ch, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    if (role() == kRoleTeacher) {
+        const QString source = zant::resolveCase(zant::appPath(QStringLiteral("\\LogoZAN.bmp")));
+        QImage loaded;
+        if (QFileInfo::exists(source) && loaded.load(source)) {
+            logo = loaded;
+            // Only a logo that was really read goes into the student package, so a
+            // missing source never blanks the package's own logo.
+            logo.save(zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\LogoZAN.bmp"))), "BMP");
+        }
+    } else if (role() == kRoleStudent) {
+        const QString source = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\logoZAN.bmp")));
+        QImage loaded;
+        if (QFileInfo::exists(source) && loaded.load(source))
+            logo = loaded;
+    }
+    Image2->setPicture(logo);
+
+    const int y = Image1->y();
+    Image4->setGeometry(cw + 15, y, cw, 132);
+    red11->setGeometry(0, 0, cw, 132);
+    Image2->setGeometry(cw + 15, y + 132, cw, std::max(0, ch - 132));
+    Image2->lower();
+    const QString size = QStringLiteral("Dimensiuni Logou  ") + zant::FloatToStr(cw * scsc) + QLatin1Char(':')
+        + zant::FloatToStr((ch - 132) * scsc);
+    Edit9->setText(size);
+    Memo5->appendPlainText(size);
+    Button4->move(Image2->width() - Button4->width() - 3, 1);
+    Memo5->setGeometry(5, Button4->height() + 3, std::max(0, Image2->width() - 13),
+                       std::max(0, Image2->height() - Button4->height() - 12));
+
+    const int w = 2 * cw + 30;
+    const int h = ch + kToolBarHeight + 50;
+    resize(w, h);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int sw = screen ? screen->geometry().width() : w;
+    move((sw - w) / 2, 25);
+}
+
+void TFP::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    ToolBar1->resize(width(), kToolBarHeight);
+    Panel2->move((width() - Panel2->width()) / 2, 0);
+}
+
+void TFP::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFP::closeEvent(QCloseEvent *e)
+{
+    QWidget::closeEvent(e);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,49 @@
+#include "startwindows.h"
+
+QPointer<TFSelText> FSelText;
+TFSelText::TFSelText(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FSelText"));
+}
+
+QPointer<TFResZANT> FResZANT;
+TFResZANT::TFResZANT(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FResZANT"));
+}
+
+QPointer<TFFsymbol> FFsymbol;
+TFFsymbol::TFFsymbol(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FFsymbol"));
+}
+
+QPointer<TFPolygonLab> FPolygonLab;
+TFPolygonLab::TFPolygonLab(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FPolygonLab"));
+}
+
+QPointer<TFVectoriLab> FVectoriLab;
+TFVectoriLab::TFVectoriLab(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FVectoriLab"));
+}
+
+QPointer<TFAlgebraMatrici1> FAlgebraMatrici1;
+TFAlgebraMatrici1::TFAlgebraMatrici1(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FAlgebraMatrici1"));
+}
+
+QPointer<TFVadoRovazu> FVadoRovazu;
+TFVadoRovazu::TFVadoRovazu(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FVadoRovazu"));
+}
+
+QPointer<TFzipArhivator> FzipArhivator;
+TFzipArhivator::TFzipArhivator(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FzipArhivator"));
+}

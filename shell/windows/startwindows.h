@@ -1,0 +1,71 @@
+#pragma once
+// Windows created at start-up whose content is built elsewhere. Each exists as an
+// empty window of its class so that the start-up keeps its order; the window that
+// fills it replaces the class here.
+
+#include <QPointer>
+#include <QWidget>
+
+// The read-aloud window.
+class TFSelText : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFSelText(QWidget *parent = nullptr);
+};
+extern QPointer<TFSelText> FSelText;
+
+// The resource summary.
+class TFResZANT : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFResZANT(QWidget *parent = nullptr);
+};
+extern QPointer<TFResZANT> FResZANT;
+
+// The symbol picker.
+class TFFsymbol : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFFsymbol(QWidget *parent = nullptr);
+};
+extern QPointer<TFFsymbol> FFsymbol;
+
+// The polygon lab.
+class TFPolygonLab : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFPolygonLab(QWidget *parent = nullptr);
+};
+extern QPointer<TFPolygonLab> FPolygonLab;
+
+// The vector lab.
+class TFVectoriLab : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFVectoriLab(QWidget *parent = nullptr);
+};
+extern QPointer<TFVectoriLab> FVectoriLab;
+
+// The matrix generator.
+class TFAlgebraMatrici1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFAlgebraMatrici1(QWidget *parent = nullptr);
+};
+extern QPointer<TFAlgebraMatrici1> FAlgebraMatrici1;
+
+// The formula editor window.
+class TFVadoRovazu : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFVadoRovazu(QWidget *parent = nullptr);
+};
+extern QPointer<TFVadoRovazu> FVadoRovazu;
+
+// The project archiver.
+class TFzipArhivator : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFzipArhivator(QWidget *parent = nullptr);
+};
+extern QPointer<TFzipArhivator> FzipArhivator;
