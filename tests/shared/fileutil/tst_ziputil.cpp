@@ -1,0 +1,212 @@
+// Zip archives of folders: a folder with sub-folders round-trips, and entries that
+// would land outside the target are refused before anything is written.
+#include "shared/core/errors.h"
+#include "shared/fileutil/ziputil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+using namespace zant;
+
+namespace {
+
+void touch(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList allUnder(const QString &dir)
+{
+    QStringList out;
+    for (const QFileInfo &fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        out << fi.fileName();
+        if (fi.isDir() && !fi.isSymLink())
+            for (const QString &s : allUnder(fi.filePath()))
+                out << fi.fileName() + "/" + s;
+    }
+    out.sort();
+    return out;
+}
+
+struct Entry {
+    QByteArray name;
+    QByteArray content;
+    bool link = false;
+};
+
+// Writes a zip whose entry names are taken as they are, as a hostile tool would.
+void writeZip(const QString &path, const QList<Entry> &entries)
+{
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    QVERIFY(za);
+    for (const Entry &e : entries) {
+        zip_source_t *src = zip_source_buffer(za, e.content.constData(), zip_uint64_t(e.content.size()), 0);
+        const zip_int64_t idx = zip_file_add(za, e.name.constData(), src, ZIP_FL_ENC_RAW);
+        QVERIFY(idx >= 0);
+        if (e.link)
+            zip_file_set_external_attributes(za, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    }
+    QCOMPARE(zip_close(za), 0);
+}
+
+QStringList entryNames(const QString &path)
+{
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return {"<unreadable>"};
+    QStringList out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        out << QString::fromUtf8(zip_get_name(za, zip_uint64_t(i), 0));
+        zip_stat_t st;
+        zip_stat_index(za, zip_uint64_t(i), 0, &st);
+        if (st.size > 0 && st.comp_method != ZIP_CM_DEFLATE)
+            out.last() += " (stored)";
+    }
+    zip_discard(za);
+    return out;
+}
+
+} // namespace
+
+class tst_ZipUtil : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void folderWithSubFoldersRoundTrips();
+    void emptyFolderGivesEmptyZip();
+    void createRaisesForMissingFolder();
+    void hostileEntriesAreRefused_data();
+    void hostileEntriesAreRefused();
+    void damagedOrMissingZipFails();
+    void existingFilesAreReplaced();
+    void existingLinkedFolderIsNotEntered();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_root;
+};
+
+void tst_ZipUtil::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_root = m_dir->path() + "/";
+    QVERIFY(QDir().mkpath(m_root + "target"));
+}
+
+void tst_ZipUtil::cleanup()
+{
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void tst_ZipUtil::folderWithSubFoldersRoundTrips()
+{
+    const QString src = m_root + "proiect/";
+    QVERIFY(QDir().mkpath(src + "sub/deeper"));
+    QVERIFY(QDir().mkpath(src + "gol"));
+    touch(src + "top.py", "print('salut')\n");
+    touch(src + "sub/inner.txt", QByteArray(100000, 'i'));
+    touch(src + "sub/deeper/ăș.bin", QByteArray("\x00\x01\x02", 3));
+    touch(src + ".setari", "");
+    CreateZipArchiv(src, m_root + "p.zdpr");
+    QCOMPARE(entryNames(m_root + "p.zdpr"),
+             QStringList({".setari", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
+
+    QVERIFY(UnZipFile(m_root + "p.zdpr", m_root + "target"));
+    QCOMPARE(allUnder(m_root + "target"),
+             QStringList({".setari", "sub", "sub/deeper", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
+    for (const QString &f : {"top.py", "sub/inner.txt", "sub/deeper/ăș.bin", ".setari"})
+        QCOMPARE(readFile(m_root + "target/" + f), readFile(src + f));
+}
+
+void tst_ZipUtil::emptyFolderGivesEmptyZip()
+{
+    QVERIFY(QDir().mkpath(m_root + "gol"));
+    CreateZipArchiv(m_root + "gol/", m_root + "gol.zip");
+    QCOMPARE(entryNames(m_root + "gol.zip"), QStringList());
+    QVERIFY(UnZipFile(m_root + "gol.zip", m_root + "target"));
+    QCOMPARE(allUnder(m_root + "target"), QStringList());
+}
+
+void tst_ZipUtil::createRaisesForMissingFolder()
+{
+    QVERIFY_THROWS_EXCEPTION(IoError, CreateZipArchiv(m_root + "nu-exista/", m_root + "x.zip"));
+    QVERIFY(!QFile::exists(m_root + "x.zip"));
+}
+
+void tst_ZipUtil::hostileEntriesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("link");
+    QTest::addRow("parent") << QByteArray("../evil") << false;
+    QTest::addRow("parent inside") << QByteArray("a/../../evil") << false;
+    QTest::addRow("backslash parent") << QByteArray("..\\evil") << false;
+    QTest::addRow("windows parent") << QByteArray("C:\\x\\..\\y") << false;
+    QTest::addRow("drive relative") << QByteArray("C:evil") << false;
+    QTest::addRow("absolute") << QByteArray("/tmp/evil") << false;
+    QTest::addRow("backslash absolute") << QByteArray("\\evil") << false;
+    QTest::addRow("link entry") << QByteArray("evil-link") << true;
+}
+
+void tst_ZipUtil::hostileEntriesAreRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, link);
+    // A good entry first: a refused zip must not leave even that one behind.
+    writeZip(m_root + "evil.zip", {{"good.txt", "ok"}, {name, "/etc/passwd", link}});
+    QVERIFY(!UnZipFile(m_root + "evil.zip", m_root + "target"));
+    QCOMPARE(allUnder(m_root), QStringList({"evil.zip", "target"}));
+}
+
+void tst_ZipUtil::damagedOrMissingZipFails()
+{
+    touch(m_root + "bad.zip", "PK\x03\x04 not really a zip");
+    QVERIFY(!UnZipFile(m_root + "bad.zip", m_root + "target"));
+    QVERIFY(!UnZipFile(m_root + "missing.zip", m_root + "target"));
+    QCOMPARE(allUnder(m_root + "target"), QStringList());
+}
+
+void tst_ZipUtil::existingFilesAreReplaced()
+{
+    touch(m_root + "target/a.txt", "old");
+    writeZip(m_root + "z.zip", {{"a.txt", "new"}, {"d/", ""}, {"d\\b.txt", "in d"}});
+    QVERIFY(UnZipFile(m_root + "z.zip", m_root + "target"));
+    QCOMPARE(readFile(m_root + "target/a.txt"), QByteArray("new"));
+    QCOMPARE(readFile(m_root + "target/d/b.txt"), QByteArray("in d"));
+}
+
+void tst_ZipUtil::existingLinkedFolderIsNotEntered()
+{
+    QVERIFY(QDir().mkpath(m_root + "elsewhere"));
+    QVERIFY(QFile::link(m_root + "elsewhere", m_root + "target/sub"));
+    writeZip(m_root + "z.zip", {{"sub/x.txt", "through the link"}});
+    QVERIFY(!UnZipFile(m_root + "z.zip", m_root + "target"));
+    QCOMPARE(allUnder(m_root + "elsewhere"), QStringList());
+    // A link in the place of a file is replaced, its target left alone.
+    touch(m_root + "elsewhere/secret", "keep");
+    QVERIFY(QFile::link(m_root + "elsewhere/secret", m_root + "target/f.txt"));
+    writeZip(m_root + "f.zip", {{"f.txt", "new"}});
+    QVERIFY(UnZipFile(m_root + "f.zip", m_root + "target"));
+    QVERIFY(!QFileInfo(m_root + "target/f.txt").isSymLink());
+    QCOMPARE(readFile(m_root + "elsewhere/secret"), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(tst_ZipUtil)
+#include "tst_ziputil.moc"
