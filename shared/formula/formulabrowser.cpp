@@ -1,0 +1,209 @@
+#include "formulabrowser.h"
+
+#include "formulaimage.h"
+#include "formulasettings.h"
+
+#include "shared/core/errors.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInterceptor>
+
+namespace zant::formula {
+
+// Refuses every request that would leave the machine: formula pages load only
+// the local MathJax copy and its fonts.
+class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        static const QStringList local = {QStringLiteral("file"), QStringLiteral("data"),
+                                          QStringLiteral("qrc"), QStringLiteral("about"),
+                                          QStringLiteral("blob")};
+        if (local.contains(info.requestUrl().scheme()))
+            return;
+        info.block(true);
+    }
+};
+
+namespace {
+
+const char *const kScriptName = "zant-formula-signals";
+// The corner square whose colour tells a capture from a stale frame.
+constexpr int kMarkerSize = 4;
+
+QRgb markerColour(quint32 seq)
+{
+    return qRgb(1, int((seq >> 8) & 0xFF), int(seq & 0xFF));
+}
+
+// Defined in every page before its own scripts run: the completion signal (a
+// marker square in the sequence's colour plus the title) and the typesetting
+// entry of the persistent page.
+QString signalScript(quint32 loadSeq)
+{
+    return QStringLiteral(
+               "window.zantLoadSeq=%1;"
+               "window.zantTypesetDone=function(seq){"
+               "if(seq===undefined)seq=window.zantLoadSeq;"
+               "var m=document.getElementById('zantmark');"
+               "if(!m){m=document.createElement('div');m.id='zantmark';"
+               "m.style.cssText='position:fixed;right:0;top:0;width:%2px;height:%2px;z-index:2147483647';"
+               "document.body.appendChild(m);}"
+               "m.style.background='rgb(1,'+((seq>>8)&255)+','+(seq&255)+')';"
+               "document.title='zant-done-'+seq;};"
+               "window.zantTypeset=function(seq,tex){"
+               "var f=document.getElementById('zantformula');f.textContent=tex;"
+               "MathJax.Hub.Queue(['Typeset',MathJax.Hub,f],function(){zantTypesetDone(seq);});};")
+        .arg(loadSeq)
+        .arg(kMarkerSize);
+}
+
+QString jsString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json) + QStringLiteral("[0]");
+}
+
+QString withoutDelimiters(QString text)
+{
+    text.replace(QLatin1String("$$"), QLatin1String(" "));
+    text.replace(QLatin1String("\\("), QLatin1String(" "));
+    text.replace(QLatin1String("\\)"), QLatin1String(" "));
+    return text;
+}
+
+} // namespace
+
+FormulaBrowser::FormulaBrowser(QWidget *parent)
+    : QWebEngineView(parent)
+{
+    m_profile = new QWebEngineProfile(this); // off the record: nothing written to disk
+    // Local pages may not reach remote addresses anyway; the interceptor also
+    // refuses what a page would send by any other way.
+    m_profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(m_profile));
+    setPage(new QWebEnginePage(m_profile, this));
+    resize(800, 600);
+}
+
+FormulaBrowser::~FormulaBrowser()
+{
+    // The page must go before its profile.
+    delete page();
+}
+
+quint32 FormulaBrowser::nextSeq()
+{
+    m_seq = (m_seq + 1) & 0xFFFF;
+    if (m_seq == 0)
+        m_seq = 1;
+    return m_seq;
+}
+
+void FormulaBrowser::ensureRendering()
+{
+    if (isVisible() || parentWidget())
+        return;
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+}
+
+void FormulaBrowser::loadPage(const QString &html)
+{
+    ensureRendering();
+    m_typesetPageReady = false;
+    const quint32 seq = nextSeq();
+    QWebEngineScriptCollection &scripts = page()->scripts();
+    for (const QWebEngineScript &old : scripts.find(QLatin1String(kScriptName)))
+        scripts.remove(old);
+    QWebEngineScript script;
+    script.setName(QLatin1String(kScriptName));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setSourceCode(signalScript(seq));
+    scripts.insert(script);
+    setUpdatesEnabled(false);
+    setHtml(html, QUrl(QStringLiteral("file:///")));
+    setUpdatesEnabled(true);
+}
+
+QImage FormulaBrowser::waitForMarker(quint32 seq, QDeadlineTimer deadline)
+{
+    const QString doneTitle = QStringLiteral("zant-done-%1").arg(seq);
+    const QRgb want = markerColour(seq) & 0xFFFFFF;
+    QImage result;
+    QEventLoop loop;
+    auto check = [&] {
+        if (!result.isNull())
+            return;
+        if (title() != doneTitle)
+            return;
+        // The title comes before the frame: compare the marker to tell the new frame.
+        QImage shot = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (shot.width() < kMarkerSize || shot.height() < kMarkerSize)
+            return;
+        if ((shot.pixel(shot.width() - 2, 1) & 0xFFFFFF) != want)
+            return;
+        for (int y = 0; y < kMarkerSize; ++y)
+            for (int x = shot.width() - kMarkerSize; x < shot.width(); ++x)
+                shot.setPixel(x, y, 0xFFFFFFFFu);
+        result = shot;
+        loop.quit();
+    };
+    QTimer poll;
+    poll.setInterval(2);
+    connect(&poll, &QTimer::timeout, &loop, check);
+    connect(this, &QWebEngineView::titleChanged, &loop, check);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    check();
+    if (result.isNull() && !deadline.hasExpired()) {
+        poll.start();
+        limit.start(std::chrono::milliseconds(qMax<qint64>(1, deadline.remainingTime())));
+        loop.exec();
+    }
+    if (result.isNull())
+        throw IoError(QStringLiteral("Formula nu a putut fi afișată: MathJax nu a terminat la timp (%1).")
+                          .arg(mathJaxAddress()));
+    return result;
+}
+
+QImage FormulaBrowser::waitTypeset(QDeadlineTimer deadline)
+{
+    return waitForMarker(m_seq, deadline);
+}
+
+QImage FormulaBrowser::typeset(const QString &latex, int sizeIndex, QDeadlineTimer deadline)
+{
+    if (!m_typesetPageReady) {
+        loadPage(typesetPage(mathJaxAddress()));
+        waitTypeset(deadline);
+        m_typesetPageReady = true;
+    }
+    const quint32 seq = nextSeq();
+    const QString tex = QStringLiteral("$$") + sizeCommand(sizeIndex) + withoutDelimiters(latex) + QStringLiteral("$$");
+    page()->runJavaScript(QStringLiteral("zantTypeset(%1,%2);").arg(seq).arg(jsString(tex)));
+    return TrimBmp(waitForMarker(seq, deadline));
+}
+
+void GetLaTexBtmap(FormulaBrowser *browser, const QStringList &formulas, const QString &size, Closing closing)
+{
+    browser->loadPage(formulasPage(formulas, size, mathJaxAddress(), closing));
+}
+
+QImage LatexToPictureM(FormulaBrowser *browser, QDeadlineTimer deadline, int sizeIndex, const QString &latex,
+                       Delimiters delimiters)
+{
+    browser->loadPage(singleFormulaPage(latex, sizeIndex, mathJaxAddress(), delimiters));
+    return TrimBmp(browser->waitTypeset(deadline));
+}
+
+} // namespace zant::formula
