@@ -1,7 +1,5 @@
 #include "fileutil.h"
 
-#include "shared/core/errors.h"
-#include "shared/core/numtext.h"
 #include "shared/core/paths.h"
 
 #include <QDir>
@@ -114,39 +112,6 @@ QString inttostrM(int n)
     const int64_t v = n;
     const QString digits = QString::number(v < 0 ? -v : v).rightJustified(3, QLatin1Char('0'));
     return v < 0 ? QLatin1Char('-') + digits : digits;
-}
-
-QString ex(int n)
-{
-    static const char16_t sup[10] = {u'⁰', u'¹', u'²', u'³', u'⁴', u'⁵', u'⁶', u'⁷', u'⁸', u'⁹'};
-    const int64_t v = n;
-    QString out;
-    if (v < 0)
-        out += QChar(u'⁻');
-    for (QChar d : QString::number(v < 0 ? -v : v))
-        out += QChar(sup[d.unicode() - u'0']);
-    return out;
-}
-
-QString Evpow(const QString &text)
-{
-    QString s = text;
-    // Each round replaces a call by no more characters than its argument text,
-    // so the text shrinks and the loop ends.
-    for (;;) {
-        const qsizetype p = s.indexOf(QLatin1String("POWER"));
-        if (p < 0)
-            return s;
-        const qsizetype args = p + 6;
-        const qsizetype close = args + 1 <= s.size() ? s.indexOf(QLatin1Char(')'), args + 1) : -1;
-        if (close < 0)
-            return s;
-        const QString inner = s.mid(args, close - args);
-        const qsizetype comma = inner.indexOf(QLatin1Char(','));
-        const QString base = comma < 0 ? QString() : inner.left(comma);
-        const QString exponent = comma < 0 ? inner : inner.mid(comma + 1);
-        s.replace(p, close - p + 1, base + ex(StrToInt(exponent)));
-    }
 }
 
 } // namespace zant

@@ -1,7 +1,10 @@
 #pragma once
 // Small file and text helpers that the shell and the quiz windows share: folder
 // listings (sorted by name in upper case, so every run lists alike), emptying a
-// temporary folder, three-digit padding and superscript exponents.
+// temporary folder and three-digit padding. The superscript exponents (ex, Evpow)
+// are the evaluator's number rules, included here so there is one copy of them.
+
+#include "shared/eval/numrules.h" // ex and Evpow, shared with the evaluator
 
 #include <QString>
 #include <QStringList>
@@ -35,11 +38,5 @@ void DelFilesFromDir(const QString &folder, const QString &mask, bool includeFol
 // The decimal digits of n padded with zeros to at least three (7 -> "007",
 // -7 -> "-007", 1234 -> "1234").
 QString inttostrM(int n);
-// n in superscript digits, "⁻" first when negative (-12 -> "⁻¹²").
-QString ex(int n);
-// Writes every POWER(b,e) call of `s` as b followed by e in superscript digits
-// ("2*POWER(x,3)+1" -> "2*x³+1"). Nested calls are not parsed. Throws ConvertError
-// when an exponent is not an integer.
-QString Evpow(const QString &s);
 
 } // namespace zant
