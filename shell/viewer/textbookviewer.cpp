@@ -1,0 +1,559 @@
+#include "textbookviewer.h"
+
+#include "pdfview.h"
+#include "rendercache.h"
+#include "textsearch.h"
+#include "viewerwidgets.h"
+
+#include "shared/core/launcher.h"
+#include "shared/ui/messages.h"
+
+#include <poppler-qt6.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace zant::viewer {
+
+namespace {
+const QString kNot = QStringLiteral("NotSelection");
+const QString kText = QStringLiteral("TextSelection");
+const QString kZoom = QStringLiteral("ZoomSelection");
+
+// Runs `f` for a mouse release on a watched object.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject *parent, QEvent::Type type, std::function<void()> f)
+        : QObject(parent), m_type(type), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            m_f();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_f;
+};
+
+// Sees the key presses of one window before its focused control does.
+class PageKeyFilter : public QObject {
+public:
+    PageKeyFilter(TextbookViewer *v, QWidget *window) : QObject(v), m_viewer(v), m_window(window) {}
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || !m_window)
+            return false;
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (!w || w->window() != m_window)
+            return false;
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        return m_viewer->pageKey(ke->key(), QApplication::focusWidget());
+    }
+
+private:
+    TextbookViewer *m_viewer;
+    QPointer<QWidget> m_window;
+};
+} // namespace
+
+TextbookViewer::TextbookViewer(QWidget *host) : QObject(host)
+{
+    setObjectName(QStringLiteral("TextbookViewer"));
+    m_cache = new RenderCache(this);
+    buildForm(host);
+
+    connect(SBFirstPage, &QToolButton::clicked, this, &TextbookViewer::SBFirstPageClick);
+    connect(SBPreviousPage, &QToolButton::clicked, this, &TextbookViewer::SBPreviousPageClick);
+    connect(SBNextPage, &QToolButton::clicked, this, &TextbookViewer::SBNextPageClick);
+    connect(SBLastPage, &QToolButton::clicked, this, &TextbookViewer::SBLastPageClick);
+    connect(ComboEditPage, &QComboBox::activated, this, &TextbookViewer::ComboEditPageChange);
+    connect(Button4, &QPushButton::clicked, this, &TextbookViewer::Button4Click);
+    connect(BCuprins, &QPushButton::clicked, this, &TextbookViewer::BCuprinsClick);
+    connect(SButton9, &QToolButton::clicked, this, &TextbookViewer::SButton9Click);
+    connect(MenuItem41, &QAction::triggered, this, &TextbookViewer::MenuItem41Click);
+    connect(MenuItem42, &QAction::triggered, this, &TextbookViewer::MenuItem42Click);
+    connect(MenuItem43, &QAction::triggered, this, &TextbookViewer::MenuItem43Click);
+    connect(MenuItem86, &QAction::triggered, this, &TextbookViewer::MenuItem86Click);
+    connect(ImagePPage, &TMarginImage::clicked, this, &TextbookViewer::ImagePPageClick);
+    connect(ImageNPage, &TMarginImage::clicked, this, &TextbookViewer::ImageNPageClick);
+    connect(ImagePPage, &TMarginImage::hovered, this, [this] { iresSt->clear(); });
+    connect(ImageNPage, &TMarginImage::hovered, this, [this] { iresDr->clear(); });
+    connect(FPdfView, &TPdfView::mousePressed, this, &TextbookViewer::FPdfViewMouseDown);
+    connect(FPdfView, &TPdfView::mouseMoved, this, &TextbookViewer::FPdfViewMouseMove);
+    connect(FPdfView, &TPdfView::mouseReleased, this, &TextbookViewer::FPdfViewMouseUp);
+    connect(FPdfView, &TPdfView::doubleClicked, this, &TextbookViewer::FPdfViewDblClick);
+    connect(FPdfView, &TPdfView::pageChanged, this, &TextbookViewer::FPdfViewPageChange);
+    // The search button is enabled by a click into the search box; the tree acts
+    // on the item selected when the click ends, like the original list did.
+    SButton9->setEnabled(false);
+    EditSearch->installEventFilter(
+        new ClickFilter(this, QEvent::MouseButtonPress, [this] { EditSearchClick(); }));
+    TreeViewBookmarks->viewport()->installEventFilter(
+        new ClickFilter(this, QEvent::MouseButtonRelease, [this] { TreeViewBookmarksClick(); }));
+}
+
+TextbookViewer::~TextbookViewer() = default;
+
+Poppler::Document *TextbookViewer::document() const { return m_doc; }
+
+int TextbookViewer::pageCount() const { return m_doc ? m_doc->numPages() : 0; }
+
+QString TextbookViewer::selectionMode() const { return MenuItem40->text(); }
+
+void TextbookViewer::setDocument(Poppler::Document *doc, const QByteArray &bytes)
+{
+    ++m_docGeneration;
+    m_doc = doc;
+    if (doc) {
+        doc->setRenderHint(Poppler::Document::Antialiasing);
+        doc->setRenderHint(Poppler::Document::TextAntialiasing);
+        doc->setRenderHint(Poppler::Document::TextHinting);
+        doc->setRenderHint(Poppler::Document::TextSlightHinting);
+    }
+    m_cache->setSource(doc ? bytes : QByteArray());
+    FPdfView->setEnabled(doc != nullptr);
+    FPdfView->setDocument(doc);
+    FPdfViewPageChange();
+
+    // The page-pair list and the bookmarks tree.
+    ComboEditPage->clear();
+    ComboEditPage->addItems(pagePairItems(pageCount()));
+    ComboEditPage->setCurrentIndex(-1);
+    TreeViewBookmarks->setUpdatesEnabled(false);
+    TreeViewBookmarks->clear();
+    if (doc)
+        fillBookmarks(doc->outline(), nullptr);
+    TreeViewBookmarks->setUpdatesEnabled(true);
+
+    ScrollBox->horizontalScrollBar()->setValue(0);
+    ScrollBox->verticalScrollBar()->setValue(0);
+    Zoom1();
+    PgSel() = 1;
+    Zoom1();
+    renderAhead();
+}
+
+void TextbookViewer::fillBookmarks(const QVector<Poppler::OutlineItem> &items, QTreeWidgetItem *parent)
+{
+    for (const Poppler::OutlineItem &o : items) {
+        auto *it = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeViewBookmarks);
+        it->setText(0, o.name());
+        const auto dest = o.destination();
+        it->setData(0, Qt::UserRole, dest ? dest->pageNumber() : 0);
+        if (o.hasChildren())
+            fillBookmarks(o.children(), it);
+    }
+}
+
+void TextbookViewer::GoToSelectPage(int pgs)
+{
+    FPdfView->setPage(pgs);
+    Label1->setText(pairLabel(pgs));
+    Zoom1();
+    renderAhead();
+    if (m_spreadResources)
+        m_spreadResources(pgs);
+}
+
+void TextbookViewer::Zoom1()
+{
+    if (FPdfView->active()) {
+        // The box's size must reflect a tree shown or hidden just now.
+        if (m_area->layout())
+            m_area->layout()->activate();
+        const QSizeF s = fitSize(FPdfView->pageSize(), QSizeF(ScrollBox->size()));
+        if (!s.isEmpty())
+            FPdfView->resize(s.toSize());
+    }
+    FPdfView->update();
+}
+
+void TextbookViewer::zZoom(double z)
+{
+    if (FPdfView->active()) {
+        const QSizeF s = zoomSize(z, FPdfView->pageSize());
+        if (!s.isEmpty())
+            FPdfView->resize(s.toSize());
+        actRes();
+    }
+}
+
+void TextbookViewer::actRes()
+{
+    if (m_actResPZT)
+        m_actResPZT(PgSel());
+}
+
+void TextbookViewer::renderAhead()
+{
+    if (!m_doc || !FPdfView->active())
+        return;
+    // The spreads next to the one shown, at their fit sizes, so that turning the
+    // page finds them ready.
+    QList<QPair<int, QSize>> ahead;
+    const int page = FPdfView->page();
+    for (int p : {page + 1, page - 1, page + 2}) {
+        if (p < 1 || p > pageCount())
+            continue;
+        std::unique_ptr<Poppler::Page> pg(m_doc->page(p - 1));
+        const QSizeF s = fitSize(viewedPageSize(pg.get()), QSizeF(ScrollBox->size()));
+        if (!s.isEmpty())
+            ahead.push_back({p, s.toSize()});
+    }
+    FPdfView->requestPictures(ahead);
+}
+
+// Navigation --------------------------------------------------------------
+
+void TextbookViewer::SBFirstPageClick()
+{
+    PgSel() = 1;
+    GoToSelectPage(PgSel());
+    Zoom1();
+}
+
+void TextbookViewer::SBPreviousPageClick()
+{
+    PgSel() = std::max(PgSel() - 1, 1);
+    GoToSelectPage(PgSel());
+}
+
+void TextbookViewer::SBNextPageClick()
+{
+    PgSel() = std::min(PgSel() + 1, std::max(pageCount(), 1));
+    GoToSelectPage(PgSel());
+}
+
+void TextbookViewer::SBLastPageClick()
+{
+    PgSel() = std::max(pageCount() - 1, 1);
+    GoToSelectPage(PgSel());
+    Zoom1();
+}
+
+void TextbookViewer::ImagePPageClick() { SBPreviousPageClick(); }
+
+void TextbookViewer::ImageNPageClick() { SBNextPageClick(); }
+
+void TextbookViewer::ComboEditPageChange(int index)
+{
+    if (index < 0)
+        return;
+    PgSel() = index + 1;
+    FPdfView->setPage(PgSel());
+    GoToSelectPage(PgSel());
+    Zoom1();
+}
+
+void TextbookViewer::Button4Click()
+{
+    Zoom1();
+    zm = 1.0;
+    actRes();
+}
+
+void TextbookViewer::BCuprinsClick()
+{
+    TreeViewBookmarks->setVisible(!TreeViewBookmarks->isVisible());
+    Zoom1();
+    zm = 1.0;
+    actRes();
+    spliter1->setFixedWidth(TreeViewBookmarks->isVisible() ? 10 : 1);
+}
+
+void TextbookViewer::TreeViewBookmarksClick()
+{
+    QTreeWidgetItem *it = TreeViewBookmarks->currentItem();
+    if (!FPdfView->active() || !it || !it->isSelected())
+        return;
+    const int p = it->data(0, Qt::UserRole).toInt();
+    if (p < 1 || p > pageCount())
+        return;
+    FPdfView->setPage(p);
+    GoToSelectPage(p);
+    PgSel() = p;
+    Zoom1();
+}
+
+// Page view events ---------------------------------------------------------
+
+void TextbookViewer::FPdfViewPageChange()
+{
+    const bool on = FPdfView->active();
+    const int page = FPdfView->page();
+    BCuprins->setEnabled(on);
+    EditSearch->setEnabled(on);
+    SBFirstPage->setEnabled(on && page > 1);
+    SBPreviousPage->setEnabled(on && page > 1);
+    SBNextPage->setEnabled(on && page < pageCount());
+    SBLastPage->setEnabled(on && page < pageCount());
+    Selecting = false;
+    SelectionStart = SelectionEnd = SearchStart = SearchEnd = -1;
+    FPdfView->setSelectionRange(-1, -1);
+    FPdfView->setSearchRange(-1, -1);
+}
+
+void TextbookViewer::FPdfViewMouseDown(QPointF pos, bool secondPress)
+{
+    m_press = m_lastMove = pos;
+    m_widthAtPress = FPdfView->width();
+    m_mouseDown = true;
+    // The second press of a double click opens nothing: one gesture, one opening.
+    if (const PageLink *web = FPdfView->linkAt(pos, true)) {
+        if (!secondPress && web->target.kind == LinkTarget::OpenUrl)
+            OSExecute(web->target.url);
+    } else if (const PageLink *annot = FPdfView->linkAt(pos, false)) {
+        if (secondPress)
+            return;
+        if (annot->target.kind == LinkTarget::OpenUrl)
+            OSExecute(annot->target.url);
+        else if (annot->target.kind == LinkTarget::GoToPage)
+            FPdfView->setPage(annot->target.page);
+    } else if (!secondPress) {
+        Selecting = true;
+        SelectionStart = SelectionEnd = -1;
+        FPdfView->setSelectionRange(-1, -1);
+    }
+}
+
+void TextbookViewer::FPdfViewMouseMove(QPointF pos, QPoint globalPos)
+{
+    iresSt->setText(QStringLiteral(" "));
+    iresDr->setText(QStringLiteral(" "));
+    lbres->setText(QStringLiteral(" "));
+    const QString mode = selectionMode();
+    if (m_mouseDown && (mode == kText || mode == kZoom))
+        FPdfView->setRubberBand(QRectF(m_press, pos));
+    m_webLinkUnder = FPdfView->linkAt(pos, true) != nullptr;
+    m_annotUnder = FPdfView->linkAt(pos, false) != nullptr;
+    if (Selecting || (!m_webLinkUnder && !m_annotUnder))
+        FPdfView->setCursor(Qt::ArrowCursor);
+    else
+        FPdfView->setCursor(Qt::PointingHandCursor);
+    m_lastMove = pos;
+    lbres->hide();
+    Q_EMIT pageMouseMoved(globalPos);
+}
+
+void TextbookViewer::FPdfViewMouseUp(QPointF pos)
+{
+    if (selectionMode() == kZoom) {
+        const double z = rectZoomFactor(m_press, pos, QSizeF(FPdfView->size()));
+        if (z > 0) {
+            zm = clampZoom(z, FPdfView->pageSize());
+            zZoom(zm);
+            const double r = m_widthAtPress > 0 ? FPdfView->width() / m_widthAtPress : 1.0;
+            ScrollBox->horizontalScrollBar()->setValue(0);
+            ScrollBox->verticalScrollBar()->setValue(0);
+            ScrollBox->horizontalScrollBar()->setValue(qRound(r * m_press.x()));
+            ScrollBox->verticalScrollBar()->setValue(qRound(r * m_press.y()));
+        }
+        actRes();
+        setMode(kNot);
+    }
+    if (selectionMode() == kText) {
+        const QRect px(QPoint(qRound(m_press.x()), qRound(m_press.y())),
+                       QPoint(qRound(pos.x()), qRound(pos.y())));
+        // A rectangle dragged up or to the left holds the same text.
+        const QRectF r = px.normalized();
+        const QRectF pts(FPdfView->toPage(r.topLeft()), FPdfView->toPage(r.bottomRight()));
+        QString text;
+        if (const Poppler::Page *pg = FPdfView->popplerPage())
+            text = pg->text(pts);
+        Q_EMIT textSelected(text);
+        setMode(kNot);
+    }
+    m_mouseDown = false;
+    FPdfView->setRubberBand(QRectF());
+    Selecting = false;
+    Q_EMIT pageMouseReleased();
+}
+
+void TextbookViewer::FPdfViewDblClick()
+{
+    if ((m_onPageEditing && m_onPageEditing()) || !FPdfView->active())
+        return;
+    FPdfView->setFocus();
+    // A web link under the pointer was opened by the first press already.
+    if (!m_webLinkUnder && !m_annotUnder) {
+        Selecting = true;
+        SelectionStart = SelectionEnd = -1;
+        FPdfView->setSelectionRange(-1, -1);
+    }
+}
+
+void TextbookViewer::OSExecute(const QUrl &url)
+{
+    // Only http, https and mailto addresses are opened; a failure is not reported.
+    zant::launcher().openUrl(url);
+}
+
+// Mouse modes ----------------------------------------------------------------
+
+void TextbookViewer::setMode(const QString &mode) { MenuItem40->setText(mode); }
+
+void TextbookViewer::MenuItem41Click() { setMode(kNot); }
+
+void TextbookViewer::MenuItem42Click() { setMode(kText); }
+
+void TextbookViewer::MenuItem43Click() { setMode(kZoom); }
+
+QStringList TextbookViewer::screenshotCommand() const
+{
+    if (!m_screenshot.isEmpty())
+        return m_screenshot;
+    const QStringList set = QSettings().value(QStringLiteral("Viewer/ScreenshotCommand")).toStringList();
+    if (!set.isEmpty())
+        return set;
+    static const QList<QStringList> tools = {
+        {QStringLiteral("gnome-screenshot"), QStringLiteral("--interactive")},
+        {QStringLiteral("spectacle"), QStringLiteral("--region")},
+        {QStringLiteral("xfce4-screenshooter"), QStringLiteral("--region")},
+        {QStringLiteral("flameshot"), QStringLiteral("gui")},
+    };
+    for (QStringList t : tools) {
+        const QString exe = QStandardPaths::findExecutable(t.first());
+        if (!exe.isEmpty()) {
+            t[0] = exe;
+            return t;
+        }
+    }
+    return {};
+}
+
+void TextbookViewer::MenuItem86Click()
+{
+    // The screen-snip key of the original becomes a screenshot program started
+    // with an argument list; the mode does not change.
+    const QStringList cmd = screenshotCommand();
+    if (cmd.isEmpty())
+        return;
+    QString program = cmd.first();
+    if (!program.contains(QLatin1Char('/'))) {
+        const QString exe = QStandardPaths::findExecutable(program);
+        if (!exe.isEmpty())
+            program = exe;
+    }
+    zant::launcher().startProgram(program, cmd.mid(1));
+}
+
+// Search -------------------------------------------------------------------
+
+void TextbookViewer::EditSearchClick() { SButton9->setEnabled(true); }
+
+void TextbookViewer::SButton9Click()
+{
+    // The search lets the event loop run between pages; a second press meanwhile
+    // would start a second search over the first one.
+    if (m_searching || !m_doc)
+        return;
+    if (EditSearch->text().isEmpty())
+        EditSearch->setText(QStringLiteral(" "));
+    m_searching = true;
+    const quint64 generation = m_docGeneration;
+    QPointer<TextbookViewer> self(this);
+    Poppler::Document *doc = m_doc;
+    TextSearch search([this, doc](int page) -> QString {
+        if (page == FPdfView->page())
+            return FPdfView->text().text;
+        std::unique_ptr<Poppler::Page> pg(doc->page(page - 1));
+        return pageText(pg.get()).text;
+    });
+    search.begin(EditSearch->text(), FPdfView->page(), pageCount(), SearchStart == -1 ? -1 : SearchEnd);
+    SearchStart = SearchEnd = -1;
+    FPdfView->setSearchRange(-1, -1);
+    while (!search.step()) {
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        if (m_docGeneration != generation) { // another textbook was opened meanwhile
+            m_searching = false;
+            return;
+        }
+    }
+    m_searching = false;
+    if (!search.found()) {
+        FPdfView->update();
+        zant::showMessage(m_area->window(), QStringLiteral("Text not found"));
+        if (!self || m_docGeneration != generation)
+            return;
+    } else {
+        FPdfView->setPage(search.page());
+        SearchStart = search.hitStart();
+        SearchEnd = search.hitEnd();
+        FPdfView->setSearchRange(SearchStart, SearchEnd);
+    }
+    Zoom1();
+    PgSel() = search.page();
+    GoToSelectPage(PgSel());
+    Q_EMIT searchFinished(search.found());
+}
+
+// Keys ---------------------------------------------------------------------
+
+void TextbookViewer::installPageKeys(QWidget *window)
+{
+    if (m_keyFilter)
+        qApp->removeEventFilter(m_keyFilter);
+    m_keyFilter = new PageKeyFilter(this, window);
+    qApp->installEventFilter(m_keyFilter);
+}
+
+bool TextbookViewer::pageKey(int key, QWidget *focus)
+{
+    const bool inSearch = focus && focus == EditSearch;
+    QToolButton *b = nullptr;
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+        b = SBPreviousPage;
+        break;
+    case Qt::Key_Left:
+        if (inSearch)
+            return false;
+        b = SBPreviousPage;
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+        b = SBNextPage;
+        break;
+    case Qt::Key_Right:
+        if (inSearch)
+            return false;
+        b = SBNextPage;
+        break;
+    case Qt::Key_End:
+        if (inSearch)
+            return false;
+        b = SBLastPage;
+        break;
+    case Qt::Key_Home:
+        if (inSearch)
+            return false;
+        b = SBFirstPage;
+        break;
+    default:
+        return false;
+    }
+    if (b->isEnabled())
+        b->click();
+    return true;
+}
+
+} // namespace zant::viewer
