@@ -1,0 +1,75 @@
+// The packed-archive reader on arbitrary input. The first byte chooses whether the
+// rest is taken as the archive file itself or as the decompressed contents (which
+// the harness compresses, so the fuzzer reaches the field checks). Whatever the
+// input, extraction must stay inside its folder, create only plain files with bare
+// names, and fail only with the program's own errors.
+#include "shared/archive/packedarchive.h"
+#include "shared/core/errors.h"
+#include "shared/core/paths.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+QString root()
+{
+    static const QString r = [] {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString dir = base + QStringLiteral("/zant-fuzz-archive-%1").arg(::getpid());
+        QDir().mkpath(dir + QStringLiteral("/out"));
+        return dir;
+    }();
+    return r;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QString dir = root();
+    const QString out = dir + QStringLiteral("/out/");
+    QByteArray archive;
+    if (data[0] & 1) {
+        archive = QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    } else {
+        uLongf len = compressBound(uLong(size - 1));
+        archive.resize(qsizetype(len));
+        compress2(reinterpret_cast<Bytef *>(archive.data()), &len, data + 1, uLong(size - 1), 1);
+        archive.resize(qsizetype(len));
+    }
+    QBuffer buf(&archive);
+    buf.open(QIODevice::ReadOnly);
+    QStringList names;
+    try {
+        zant::readPackedArchive(buf, out, [&names](const QString &n) { names << n; });
+    } catch (const zant::AppError &) {
+    }
+    for (const QString &n : names)
+        check(zant::isBareName(n) && !n.contains(QLatin1Char('\\')));
+    // Only the destination folder beside nothing, and only plain files inside it.
+    check(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+          == QStringList{QStringLiteral("out")});
+    const auto inside = QDir(out).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : inside) {
+        check(fi.isFile() && !fi.isSymLink());
+        check(!fi.fileName().startsWith(QStringLiteral(".zant-extract-")));
+        check(names.contains(fi.fileName()));
+    }
+    check(zant::emptyFolder(out));
+    return 0;
+}

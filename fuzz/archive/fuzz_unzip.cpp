@@ -1,0 +1,60 @@
+// Zip extraction on arbitrary input: whatever the entries say, nothing may be
+// written outside the target folder, no link may be created, and the call must
+// end with a result rather than a crash.
+#include "shared/core/paths.h"
+#include "shared/fileutil/ziputil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+QString root()
+{
+    static const QString r = [] {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString dir = base + QStringLiteral("/zant-fuzz-unzip-%1").arg(::getpid());
+        QDir().mkpath(dir + QStringLiteral("/out"));
+        return dir;
+    }();
+    return r;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString dir = root();
+    const QString zip = dir + QStringLiteral("/in.zip");
+    const QString out = dir + QStringLiteral("/out");
+    {
+        QFile f(zip);
+        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        check(f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    }
+    (void)zant::UnZipFile(zip, out);
+    QStringList top = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    top.sort();
+    check(top == QStringList({QStringLiteral("in.zip"), QStringLiteral("out")}));
+    QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        check(!fi.isSymLink());
+        check(!fi.fileName().startsWith(QStringLiteral(".zant-unzip-")));
+    }
+    check(zant::emptyFolder(out));
+    return 0;
+}
