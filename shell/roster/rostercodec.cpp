@@ -3,6 +3,8 @@
 #include "shared/core/errors.h"
 #include "shared/core/textfile.h"
 
+#include <QStringDecoder>
+
 namespace zant::shell {
 
 QString cript(const QString &line, uint16_t offset)
@@ -89,7 +91,14 @@ QByteArray writeRoster(const Roster &roster, uint16_t offset)
 
 Roster readRoster(const QByteArray &bytes, uint16_t offset)
 {
-    const QString text = decodeText(bytes);
+    // A scrambled first character may be U+FEFF; only the file's own mark is dropped.
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        text = utf8.decode(QByteArrayView(bytes).sliced(3));
+    } else {
+        text = decodeText(bytes);
+    }
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,0 +1,96 @@
+// The settings window: its tabs and defaults, the icon pictures from the role's
+// icons folder, the caption of a double-clicked cell and saving the grid.
+#include "shell/mainform/tmainform.h"
+#include "shell/settings/settingsgrid.h"
+#include "shell/settings/tfsettings.h"
+#include "shell/start/demoworkspace.h"
+#include "shell/start/startup.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/messages.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zant::shell;
+
+class tst_TFSettings : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+    QStringList m_messages;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_oldCwd = QDir::currentPath();
+        makeDemoWorkspace(m_dir.path(), 1);
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/icons/irs5.png"))));
+        QVERIFY(red.save(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/icons/irs0.png"))));
+        QDir::setCurrent(m_dir.path());
+        zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
+        startUp(Edition::Teacher);
+        MainForm->showAndActivate();
+    }
+    void cleanupTestCase()
+    {
+        shutDown();
+        QDir::setCurrent(m_oldCwd);
+    }
+
+    void tabsAndDefaults()
+    {
+        QCOMPARE(FSettings->windowTitle(), QStringLiteral("Form1"));
+        auto *tabs = FSettings->findChild<QTabWidget *>(QStringLiteral("TabControl1"));
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+        QCOMPARE(captions, (QStringList{QStringLiteral("IconSetings"), QStringLiteral("Run Audio/Video Files"),
+                                        QStringLiteral("GlobalLincks"), QStringLiteral("Images")}));
+        QVERIFY(FSettings->findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->isChecked());
+        QVERIFY(FSettings->findChild<QRadioButton *>(QStringLiteral("RadioButton4"))->isChecked());
+        QVERIFY(!FSettings->useDefaultVideoPlayer());
+        QVERIFY(!FSettings->useDefaultAudioPlayer());
+        QCOMPARE(FSettings->findChild<QWidget *>(QStringLiteral("irs12"))->toolTip(), QStringLiteral("Aplicații C++"));
+        QCOMPARE(FSettings->agrid1->columnCount(), 3);
+        QCOMPARE(FSettings->agrid1->columnWidth(1), 500);
+    }
+
+    void iconsComeFromTheRoleFolder()
+    {
+        QCOMPARE(FSettings->irs[5]->picture().pixelColor(0, 0), QColor(Qt::red));
+        // irs0 lies outside the replaceable panel and keeps its built-in picture.
+        QCOMPARE(FSettings->irs[0]->picture(), TFSettings::builtInPicture(0));
+        FSettings->Button2->click();
+        for (int n : {1, 5, 36})
+            QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/icons/irs%1.png").arg(n))));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/icons/irs37.png"))));
+    }
+
+    void doubleClickOnOtherCellOnlySetsCaption()
+    {
+        FSettings->agrid1CellDblClick(1, 1);
+        QCOMPARE(FSettings->windowTitle(), QStringLiteral("col1:row1"));
+    }
+
+    void typedCellIsSavedAndReloaded()
+    {
+        FSettings->agrid1->item(1, 2) ? FSettings->agrid1->item(1, 2)->setText(QStringLiteral("/opt/fe"))
+                                      : FSettings->agrid1->setItem(1, 2, new QTableWidgetItem(QStringLiteral("/opt/fe")));
+        QCOMPARE(FSettings->cellText(2, 1), QStringLiteral("/opt/fe"));
+        FSettings->Button1->click();
+        QVERIFY(m_messages.isEmpty());
+        SettingsGrid g;
+        loadGridFile(g, m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/ConfigFiles/DefaultApps")));
+        QCOMPARE(g.cell(2, 1), QStringLiteral("/opt/fe"));
+        QCOMPARE(g.cell(1, 1), QStringLiteral("Editor formule"));
+    }
+};
+
+QTEST_MAIN(tst_TFSettings)
+#include "tst_tfsettings.moc"
