@@ -514,11 +514,20 @@ Split analyse(Str &s)
     return split;
 }
 
-double evaluateText(Str s, int depth);
+// What one call of EvalSt may spend: the node texts it reads, summed. A node rewrites
+// every "-(" of its text to "0-(", so deeply nested brackets make texts that grow with
+// the depth; the budget keeps such input to a bounded time.
+struct Budget {
+    int64_t textLeft = kEvalMaxWork;
+};
+
+double evaluateText(Str s, int depth, Budget &budget);
 
 // One expression tree, held in an array; a node's operands are values or other nodes.
 class Tree {
 public:
+    explicit Tree(Budget &budget) : m_budget(budget) {}
+
     int build(Str s, int depth);
     double evaluate(int index) const;
 
@@ -533,6 +542,7 @@ private:
     int constant(double v);
 
     std::vector<Node> m_nodes;
+    Budget &m_budget;
 };
 
 int Tree::constant(double v)
@@ -563,7 +573,7 @@ bool Tree::rewriteSuperscriptGroups(Str &s, int depth)
         Str inner = s.substr(open + 1, close - open - 1);
         for (char16_t &c : inner)
             c = fromSuperscript(c);
-        const double v = evaluateText(std::move(inner), depth + 1);
+        const double v = evaluateText(std::move(inner), depth + 1, m_budget);
         Str power = u"^(";
         const std::string text = FloatToStdString(v);
         power.append(text.begin(), text.end());
@@ -577,6 +587,9 @@ int Tree::build(Str s, int depth)
 {
     if (depth > kEvalMaxDepth)
         throw ExpressionLimitError(QStringLiteral("Expression nested too deeply"));
+    m_budget.textLeft -= int64_t(s.size());
+    if (m_budget.textLeft < 0)
+        throw ExpressionLimitError(QStringLiteral("Expression too complex"));
     while (convertFirstBracket(s, false)) {}
     while (convertFirstBracket(s, true)) {}
     if (!rewriteSuperscriptGroups(s, depth))
@@ -614,7 +627,7 @@ double Tree::evaluate(int index) const
     return evalops::apply(node.op, v[0], v[1], v[2]);
 }
 
-double evaluateText(Str s, int depth)
+double evaluateText(Str s, int depth, Budget &budget)
 {
     if (s.empty())
         throw EmptyExpressionError();
@@ -624,7 +637,7 @@ double evaluateText(Str s, int depth)
         s.insert(s.begin(), u'0');
     for (const Rule &rule : kRules)
         replaceAll(s, rule.from, rule.to);
-    Tree tree;
+    Tree tree(budget);
     const int root = tree.build(std::move(s), depth);
     return tree.evaluate(root);
 }
@@ -637,7 +650,8 @@ double EvalSt(QStringView expression)
         throw ExpressionLimitError(
             QStringLiteral("Expression longer than %1 characters").arg(kEvalMaxLength));
     Str s(reinterpret_cast<const char16_t *>(expression.utf16()), size_t(expression.size()));
-    return evaluateText(std::move(s), 0);
+    Budget budget;
+    return evaluateText(std::move(s), 0, budget);
 }
 
 const QString &EvalExpHelp()

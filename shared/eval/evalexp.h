@@ -30,7 +30,9 @@ class ExpressionLimitError : public MathError { using MathError::MathError; };
 // Longest expression accepted, in UTF-16 code units.
 inline constexpr int kEvalMaxLength = 1000;
 // Deepest expression tree accepted (each operator or function adds a level).
-inline constexpr int kEvalMaxDepth = 1000;
+inline constexpr int kEvalMaxDepth = 500;
+// Most text (UTF-16 code units, summed over the tree's nodes) one evaluation reads.
+inline constexpr int kEvalMaxWork = 2000000;
 // Most attempts that randR makes before it gives up.
 inline constexpr int kEvalMaxAttempts = 1000000;
 
@@ -41,7 +43,8 @@ inline constexpr int kEvalMaxAttempts = 1000000;
 //  - IntDivByZeroError for "mod", "div" or "cmmmc" with a second operand truncating to 0;
 //  - ConvertError for a part of a periodic or mixed number that is not an integer, and for
 //    "rst" of a value whose reversed digits exceed the 32-bit range;
-//  - ExpressionLimitError past kEvalMaxLength, kEvalMaxDepth or kEvalMaxAttempts.
+//  - ExpressionLimitError past kEvalMaxLength, kEvalMaxDepth, kEvalMaxWork or
+//    kEvalMaxAttempts.
 // Random functions draw from the program-wide generator (shared/core/random.h), so setting
 // its seed first repeats the draws. Re-entrant: the state lives in the call.
 double EvalSt(QStringView expression);
