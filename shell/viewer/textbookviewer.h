@@ -49,6 +49,10 @@ public:
     QWidget *searchGroup() const { return m_searchGroup; } // "Content", search box and button
     QWidget *navigationPanel() const { return m_nav; }   // first, previous, list, next, last
     QWidget *selectionGroup() const { return m_selGroup; } // mouse-mode menu and "Zoom x1"
+    // Controls of the viewing area the host works with.
+    QScrollArea *scrollBox() const { return ScrollBox; }
+    QWidget *leftStrip() const { return ToolBar1; }
+    QWidget *rightStrip() const { return ToolBar2; }
 
     // Opens a document in the view: page 1, the page-pair list and the bookmarks,
     // a fit, PgSel := 1. `bytes` are the document's bytes, from which the worker

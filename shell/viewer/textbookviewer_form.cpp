@@ -109,26 +109,22 @@ void TextbookViewer::buildForm(QWidget *host)
     sg->addWidget(EditSearch);
     sg->addWidget(SButton9);
 
-    // Navigation: first, previous, the pair label over the list, next, last.
+    // Navigation: first, previous, the pair label and the list, next, last; one
+    // row, to fit the main window's toolbar.
     m_nav = named(new QWidget(host), "NavigationPanel");
     auto *nav = row(m_nav);
     SBFirstPage = navButton(m_nav, "SBFirstPage", QStringLiteral("First Page"), QStyle::SP_MediaSkipBackward);
     SBPreviousPage = navButton(m_nav, "SBPreviousPage", QStringLiteral("Previous Page"), QStyle::SP_MediaSeekBackward);
     SBNextPage = navButton(m_nav, "SBNextPage", QStringLiteral("Next Page"), QStyle::SP_MediaSeekForward);
     SBLastPage = navButton(m_nav, "SBLastPage", QStringLiteral("Last Page"), QStyle::SP_MediaSkipForward);
-    auto *pair = new QWidget(m_nav);
-    auto *pl = new QVBoxLayout(pair);
-    pl->setContentsMargins(0, 0, 0, 0);
-    pl->setSpacing(0);
-    Label1 = named(new QLabel(QStringLiteral("000-001"), pair), "Label1");
+    Label1 = named(new QLabel(QStringLiteral("000-001"), m_nav), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
-    ComboEditPage = named(new QComboBox(pair), "ComboEditPage");
+    ComboEditPage = named(new QComboBox(m_nav), "ComboEditPage");
     ComboEditPage->setMinimumContentsLength(9);
-    pl->addWidget(Label1);
-    pl->addWidget(ComboEditPage);
     nav->addWidget(SBFirstPage);
     nav->addWidget(SBPreviousPage);
-    nav->addWidget(pair);
+    nav->addWidget(Label1);
+    nav->addWidget(ComboEditPage);
     nav->addWidget(SBNextPage);
     nav->addWidget(SBLastPage);
 

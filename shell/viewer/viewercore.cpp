@@ -104,6 +104,18 @@ int PageText::charAt(QPointF p, double tolerance) const
     return -1;
 }
 
+QImage renderFitted(Poppler::Document *doc, int index, QSize box)
+{
+    if (!doc || index < 0 || index >= doc->numPages() || box.isEmpty())
+        return {};
+    const std::unique_ptr<Poppler::Page> page = doc->page(index);
+    const QSizeF pts = viewedPageSize(page.get());
+    if (pts.isEmpty())
+        return {};
+    const double scale = std::min(box.width() / pts.width(), box.height() / pts.height());
+    return page->renderToImage(72.0 * scale, 72.0 * scale);
+}
+
 PageText pageText(const Poppler::Page *page)
 {
     PageText pt;

@@ -3,6 +3,7 @@
 // sizes, a page's text with one box per character, the links found on a page and
 // what a press on each of them is allowed to do. Nothing here touches a widget.
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -56,6 +57,10 @@ struct PageText {
     // -1 when none does.
     int charAt(QPointF p, double tolerance = 0.0) const;
 };
+
+// Renders page `index` (0-based) as large as fits into `box`, keeping its
+// proportions; a null image for a missing page or an empty box.
+QImage renderFitted(Poppler::Document *doc, int index, QSize box);
 
 // Extracts the text of one page; an empty PageText for a missing page.
 PageText pageText(const Poppler::Page *page);
