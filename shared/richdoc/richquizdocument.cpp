@@ -9,6 +9,8 @@
 
 #include <QIODevice>
 
+#include <climits>
+
 namespace zant {
 
 RichQuizDocument::RichQuizDocument(QObject *parent)
@@ -465,9 +467,9 @@ void RichQuizDocument::Tidy()
             map[i] = {int(out.size()) - 1, 0};
         }
     }
+    m_elements = std::move(out);
     if (firstMerge < 0)
         return;
-    m_elements = std::move(out);
     for (TextPoint *p : {&m_caret, &m_selFrom, &m_selTo}) {
         if (p->isValid() && p->element < int(map.size()))
             *p = {map[size_t(p->element)].element, map[size_t(p->element)].add + p->index};
@@ -525,6 +527,7 @@ void RichQuizDocument::LoadFromBytes(const QByteArray &bytes)
     richstream::ReadResult r = richstream::readDocument(bytes);
 
     const int firstNew = count();
+    const bool leadingCarrier = !r.elements.empty() && r.elements.front()->kind() == ElementKind::TabPersist;
     bool tabsRead = false;
     QString tabs;
     for (auto &e : r.elements) {
@@ -536,13 +539,21 @@ void RichQuizDocument::LoadFromBytes(const QByteArray &bytes)
     m_elements.insert(m_elements.end(), std::make_move_iterator(r.elements.begin()),
                       std::make_move_iterator(r.elements.end()));
     invalidateFrom(firstNew);
+    // The writer counts the caret and selection in the content without the tab record it
+    // puts first; counting that record too would move the caret back one element per save.
+    if (leadingCarrier) {
+        for (int *index : {&r.state.Caret, &r.state.SelectionFrom, &r.state.SelectionTo}) {
+            if (*index >= 0 && *index < INT_MAX)
+                ++*index;
+        }
+    }
     LoadMemoState(r.state);
     // Only what this stream brought is scaled: re-scaling elements already in the
     // document would grow them again at every append of an older file.
     if (m_producer == TProducer::pVCL) {
         for (int i = firstNew; i < count(); ++i) {
             TREElement &e = *m_elements[size_t(i)];
-            e.SetFontSize(int(Round(e.FontSize() * 4.0 / 3.0)));
+            e.SetFontSize(int(std::clamp<int64_t>(Round(e.FontSize() * 4.0 / 3.0), INT_MIN, INT_MAX)));
         }
     }
     if (tabsRead) {

@@ -1,0 +1,39 @@
+// Feeds arbitrary bytes to the rich quiz document reader, then exercises what a quiz reader
+// does with the result: plain text, positions, a selection copy, and a save/reload.
+#include "shared/core/errors.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QByteArray>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    zant::RichQuizDocument doc;
+    try {
+        doc.LoadFromBytes(bytes);
+    } catch (const zant::FormatError &) {
+        return 0;
+    }
+    const QString text = doc.GetAsText();
+    const int total = doc.TextLength();
+    for (int p = 0; p <= total + 1 && p < 64; p += 3) {
+        doc.SetSelStart(p);
+        doc.SetSelLength((p * 7) % 11);
+        (void)doc.SelectedText();
+    }
+    doc.SetSelStart(total / 3);
+    doc.SetSelLength(total / 3);
+    const QByteArray fragment = doc.SaveSelectionToBytes();
+    zant::RichQuizDocument copy;
+    copy.LoadFromBytes(fragment);
+    const QByteArray saved = doc.SaveToBytes();
+    zant::RichQuizDocument again;
+    again.LoadFromBytes(saved);
+    again.LoadFromBytes(saved);
+    if (doc.ReplaceAll(QStringLiteral("  "), QStringLiteral(" ")) < 0)
+        __builtin_trap();
+    doc.SetSelStart(0);
+    doc.SetSelLength(total / 2);
+    doc.DeleteSelection();
+    return 0;
+}
