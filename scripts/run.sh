@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (Release) and starts a program.
-#   scripts/run.sh            the coordinate pad
+#   scripts/run.sh            the teacher edition on the demo workspace
+#   scripts/run.sh teacher    the teacher edition on the demo workspace
+#   scripts/run.sh student    the student edition on the demo workspace
 #   scripts/run.sh coordpad   the coordinate pad
+# The demo workspace (build-release/demo-workspace) is made at the first start and
+# kept afterwards; delete it to start afresh.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 
-program="${1:-coordpad}"
+program="${1:-teacher}"
 bash scripts/install-deps.sh
 
 build="$here/build-release"
@@ -20,7 +24,17 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   exit 1
 fi
 
+workspace="$build/demo-workspace"
 case "$program" in
   coordpad|Coordpad) exec "$build/apps/coordpad/Coordpad" ;;
-  *) echo "unknown program: $program (known: coordpad)" >&2; exit 2 ;;
+  teacher|ZantTeacher|student|ZantStudent)
+    if [ ! -d "$workspace/DUVuzi" ]; then
+      bash scripts/make-demo-workspace.sh "$workspace" "$build" >/dev/null
+    fi
+    cd "$workspace"
+    case "$program" in
+      teacher|ZantTeacher) exec "$build/apps/zantteacher/ZantTeacher" ;;
+      *) exec "$build/apps/zantstudent/ZantStudent" ;;
+    esac ;;
+  *) echo "unknown program: $program (known: teacher, student, coordpad)" >&2; exit 2 ;;
 esac
