@@ -1,0 +1,517 @@
+#include "shared/richedit/richtextmapping.h"
+
+#include "shared/core/numtext.h"
+#include "shared/richedit/richtext_p.h"
+
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace zant {
+
+// ---- RichTextMap ------------------------------------------------------------------------
+
+void RichTextMap::add(int qtStart, Category c)
+{
+    m_start.push_back(qtStart);
+    m_cat.push_back(c);
+}
+
+void RichTextMap::clear()
+{
+    m_start.clear();
+    m_cat.clear();
+    m_total = 0;
+}
+
+int RichTextMap::toQt(TextPoint p, bool selectionEnd) const
+{
+    if (!p.isValid() || p.element >= count())
+        return -1;
+    const int s = qtStart(p.element);
+    switch (m_cat[size_t(p.element)]) {
+    case Category::Text: return s + std::clamp(p.index, 0, qtEnd(p.element) - s);
+    case Category::Break: return p.index > 0 ? s + 1 : s;
+    case Category::Object: return selectionEnd ? s + 1 : s;
+    }
+    return s;
+}
+
+TextPoint RichTextMap::fromQt(int pos, bool selectionEnd) const
+{
+    if (m_start.empty())
+        return {};
+    pos = std::clamp(pos, 0, m_total);
+    int probe = pos;
+    if (selectionEnd) {
+        if (pos == 0)
+            return {0, 0};
+        probe = pos - 1;
+    }
+    // The last element starting at or before probe.
+    auto it = std::upper_bound(m_start.begin(), m_start.end(), probe);
+    const int i = it == m_start.begin() ? 0 : int(it - m_start.begin()) - 1;
+    const int s = qtStart(i);
+    switch (m_cat[size_t(i)]) {
+    case Category::Text: return {i, std::clamp(pos - s, 0, qtEnd(i) - s)};
+    case Category::Break: return {i, pos > s ? 2 : 0};
+    case Category::Object: return {i, 0};
+    }
+    return {i, 0};
+}
+
+namespace richtext {
+
+// ---- Formats ----------------------------------------------------------------------------
+
+static TBaseline baselineOf(QTextCharFormat::VerticalAlignment a)
+{
+    if (a == QTextCharFormat::AlignSuperScript)
+        return TBaseline::tbSuperScript;
+    if (a == QTextCharFormat::AlignSubScript)
+        return TBaseline::tbSubscript;
+    return TBaseline::tbRegular;
+}
+
+Visible visibleOf(const TREElement &e)
+{
+    Visible v;
+    v.family = e.FontName().isEmpty() ? DefaultFontName() : e.FontName();
+    v.pixelSize = e.FontSize() > 0 ? e.FontSize() : 8;
+    v.style = e.FontStyle();
+    v.fg = quint32(e.TextColorC());
+    v.bg = e.ColorC() ? quint32(e.ColorC()) : (e.Highlight() ? 0xFFFFFF00u : 0u);
+    v.baseline = e.Baseline();
+    v.href = e.URL();
+    return v;
+}
+
+Visible visibleOf(const QTextCharFormat &fmt, const QFont &docFont)
+{
+    Visible v;
+    const QFont f = fmt.font().resolve(docFont);
+    v.family = f.family();
+    if (fmt.hasProperty(QTextFormat::FontPixelSize))
+        v.pixelSize = fmt.intProperty(QTextFormat::FontPixelSize);
+    else if (fmt.hasProperty(QTextFormat::FontPointSize))
+        v.pixelSize = int(Round(fmt.doubleProperty(QTextFormat::FontPointSize) * 4.0 / 3.0));
+    else
+        v.pixelSize = docFont.pixelSize() > 0 ? docFont.pixelSize() : int(Round(docFont.pointSizeF() * 4.0 / 3.0));
+    v.style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0)
+        | (f.strikeOut() ? fsStrikeOut : 0);
+    const QBrush fg = fmt.foreground();
+    v.fg = fg.style() == Qt::NoBrush ? 0xFF000000u : quint32(fg.color().rgba());
+    const QBrush bg = fmt.background();
+    v.bg = bg.style() == Qt::NoBrush ? 0u : quint32(bg.color().rgba());
+    v.baseline = baselineOf(fmt.verticalAlignment());
+    v.href = fmt.anchorHref();
+    return v;
+}
+
+void applyVisible(QTextCharFormat &fmt, const Visible &v)
+{
+    fmt.setFontFamilies(QStringList{v.family});
+    fmt.setProperty(QTextFormat::FontPixelSize, v.pixelSize);
+    fmt.setFontWeight(v.style & fsBold ? QFont::Bold : QFont::Normal);
+    fmt.setFontItalic(v.style & fsItalic);
+    fmt.setFontUnderline(v.style & fsUnderline);
+    fmt.setFontStrikeOut(v.style & fsStrikeOut);
+    fmt.setForeground(QColor::fromRgba(v.fg));
+    if (v.bg)
+        fmt.setBackground(QColor::fromRgba(v.bg));
+    else
+        fmt.clearBackground();
+    fmt.setVerticalAlignment(v.baseline == TBaseline::tbSuperScript ? QTextCharFormat::AlignSuperScript
+                             : v.baseline == TBaseline::tbSubscript ? QTextCharFormat::AlignSubScript
+                                                                     : QTextCharFormat::AlignNormal);
+    if (!v.href.isEmpty()) {
+        fmt.setAnchor(true);
+        fmt.setAnchorHref(v.href);
+    }
+}
+
+void applyVisibleChanges(TREElement &e, const Visible &was, const Visible &now)
+{
+    if (was.family != now.family)
+        e.SetFontName(now.family);
+    if (was.pixelSize != now.pixelSize)
+        e.SetFontSize(now.pixelSize);
+    if (was.style != now.style)
+        e.SetFontStyle(now.style);
+    if (was.fg != now.fg)
+        e.SetTextColorC(now.fg);
+    if (was.bg != now.bg) {
+        if (now.bg == 0)
+            e.SetHighlight(false);
+        e.SetColorC(now.bg);
+    }
+    if (was.baseline != now.baseline)
+        e.SetBaseline(now.baseline);
+    if (was.href != now.href)
+        e.SetURL(now.href);
+}
+
+void copyFormatting(const TREElement &from, TREElement &to)
+{
+    to.SetAlignment(from.Alignment());
+    to.SetBaseline(from.Baseline());
+    to.SetBulletIndent(from.BulletIndent());
+    to.SetColorC(quint32(from.ColorC()));
+    to.SetTextColorC(quint32(from.TextColorC()));
+    to.SetFontName(from.FontName());
+    to.SetFontSize(from.FontSize());
+    to.SetFontStyle(from.FontStyle());
+    to.SetHighlight(from.Highlight());
+    to.SetIndent(from.Indent());
+}
+
+int nextProtoId()
+{
+    static std::atomic<int> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Proto protoOf(const QTextFormat &fmt, int property)
+{
+    const QVariant v = fmt.property(property);
+    if (!v.isValid())
+        return nullptr;
+    return v.value<RichElementRef>().element;
+}
+
+QTextCharFormat runFormat(const Proto &run)
+{
+    QTextCharFormat f;
+    applyVisible(f, visibleOf(*run));
+    f.setProperty(RichFormat::RunProto, QVariant::fromValue(RichElementRef{run}));
+    f.setProperty(RichFormat::RunProtoId, nextProtoId());
+    return f;
+}
+
+QTextCharFormat objectFormat(const Proto &element, RichObjectKind kind, const QTextCharFormat &base)
+{
+    QTextCharFormat f = base;
+    f.setObjectType(RichObjectType);
+    f.setProperty(RichFormat::ObjectKind, int(kind));
+    f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{element}));
+    f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
+    // Text-like objects sit on the baseline (unless the run is raised or lowered); pictures
+    // stand on it.
+    const bool textLike = kind != RichObjectKind::Element || element->kind() == ElementKind::Bullet;
+    if (textLike && f.verticalAlignment() == QTextCharFormat::AlignNormal)
+        f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+    return f;
+}
+
+QTextCharFormat breakCharFormat(const Proto &breakElement)
+{
+    QTextCharFormat f;
+    applyVisible(f, visibleOf(*breakElement));
+    f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{breakElement}));
+    f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
+    return f;
+}
+
+Qt::Alignment qtAlignment(TAlignment a)
+{
+    switch (a) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+TAlignment modelAlignment(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter)
+        return TAlignment::taCenter;
+    if (a & Qt::AlignRight)
+        return TAlignment::taRightJustify;
+    return TAlignment::taLeftJustify;
+}
+
+int packedMargins(const QTextBlockFormat &bf)
+{
+    const int left = std::clamp(int(std::lround(bf.leftMargin())), 0, 0xFFFF);
+    const int right = std::clamp(int(std::lround(bf.rightMargin())), 0, 0x7FFF);
+    return left | (right << 16);
+}
+
+QTextBlockFormat paragraphFormat(const Proto &startBreak, const TREElement *first, const TREElement *endBreak)
+{
+    QTextBlockFormat bf;
+    if (startBreak) {
+        bf.setProperty(RichFormat::BreakProto, QVariant::fromValue(RichElementRef{startBreak}));
+        bf.setProperty(RichFormat::BreakProtoId, nextProtoId());
+    }
+    const TREElement *lead = first ? first : endBreak;
+    const Qt::Alignment align = qtAlignment(lead ? lead->Alignment() : TAlignment::taLeftJustify);
+    bf.setAlignment(align);
+    const int indent = lead ? lead->Indent() : 0;
+    bf.setLeftMargin((indent & 0xFFFF) + (lead ? std::max(lead->BulletIndent(), 0) : 0));
+    bf.setRightMargin((indent >> 16) & 0x7FFF);
+    bf.setProperty(RichFormat::ShownAlignment, int(align));
+    bf.setProperty(RichFormat::ShownIndent, packedMargins(bf));
+    if (endBreak && endBreak->kind() == ElementKind::Line)
+        bf.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                       QTextLength(QTextLength::PercentageLength, 100));
+    return bf;
+}
+
+} // namespace richtext
+
+using namespace richtext;
+
+// ---- Building ---------------------------------------------------------------------------
+
+namespace {
+
+RichTextMap::Category insertOne(QTextCursor &c, const Proto &p)
+{
+    const TREElement &e = *p;
+    if (e.isTextRun()) {
+        const QTextCharFormat fmt = runFormat(p);
+        const bool merge = !e.MergeRef().isEmpty();
+        if (merge)
+            c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::OpenGuillemet, fmt));
+        const QString &t = e.Text();
+        if (t.isEmpty() && !merge) {
+            QTextCharFormat ef = objectFormat(p, RichObjectKind::EmptyRun, fmt);
+            c.insertText(QString(QChar::ObjectReplacementCharacter), ef);
+            return RichTextMap::Category::Object;
+        }
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (!isRawChar(t.at(i)))
+                continue;
+            if (i > from)
+                c.insertText(t.mid(from, i - from), fmt);
+            QTextCharFormat rf = fmt;
+            rf.setObjectType(RichObjectType);
+            rf.setProperty(RichFormat::ObjectKind, int(RichObjectKind::RawChar));
+            rf.setProperty(RichFormat::RawChar, int(t.at(i).unicode()));
+            c.insertText(QString(QChar::ObjectReplacementCharacter), rf);
+            from = i + 1;
+        }
+        if (from < t.size())
+            c.insertText(from == 0 ? t : t.mid(from), fmt);
+        if (merge)
+            c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::CloseGuillemet, fmt));
+        return RichTextMap::Category::Text;
+    }
+    if (e.kind() == ElementKind::Tab) {
+        QTextCharFormat f;
+        applyVisible(f, visibleOf(e));
+        f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{p}));
+        f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
+        f.setProperty(RichFormat::ObjectKind, int(RichObjectKind::Element));
+        c.insertText(QStringLiteral("\t"), f);
+        return RichTextMap::Category::Object;
+    }
+    QTextCharFormat base;
+    applyVisible(base, visibleOf(e));
+    c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::Element, base));
+    return RichTextMap::Category::Object;
+}
+
+// Index of the break that ends the paragraph starting at `from`, or n.
+int paragraphEnd(const RichQuizDocument::ElementList &els, int from)
+{
+    const int n = int(els.size());
+    while (from < n && !els[size_t(from)]->isLineBreak())
+        ++from;
+    return from;
+}
+
+void setTabStops(QTextDocument &doc, const QString &tabs)
+{
+    QTextOption opt = doc.defaultTextOption();
+    QList<QTextOption::Tab> stops;
+    for (const QString &part : tabs.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double x = part.trimmed().toDouble(&ok);
+        if (ok && x > 0 && x < 100000)
+            stops.append(QTextOption::Tab(x, QTextOption::LeftTab));
+    }
+    opt.setTabs(stops);
+    doc.setDefaultTextOption(opt);
+}
+
+} // namespace
+
+QTextCharFormat visibleCharFormat(const TREElement &element)
+{
+    QTextCharFormat f;
+    applyVisible(f, visibleOf(element));
+    return f;
+}
+
+RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
+{
+    RichTextMap map;
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    installRichObjects(doc);
+
+    QFont font(model.FontName().isEmpty() ? DefaultFontName() : model.FontName());
+    font.setPixelSize(model.FontSize() > 0 ? model.FontSize() : DefaultFontSize());
+    font.setBold(model.FontStyle() & fsBold);
+    font.setItalic(model.FontStyle() & fsItalic);
+    doc.setDefaultFont(font);
+    setTabStops(doc, model.TabPositions());
+
+    const auto &els = model.elements();
+    const int n = int(els.size());
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+
+    // The first paragraph; an empty document still gets a block in the model's font, so
+    // text typed into it has a format to start from.
+    int end = paragraphEnd(els, 0);
+    c.setBlockFormat(paragraphFormat(nullptr, n > 0 && end > 0 ? els[0].get() : nullptr,
+                                     end < n ? els[size_t(end)].get() : nullptr));
+    if (n == 0) {
+        auto fresh = std::make_shared<TTextElement>();
+        fresh->SetFontName(font.family());
+        fresh->SetFontSize(font.pixelSize());
+        fresh->SetFontStyle(model.FontStyle());
+        if (model.TextColorC())
+            fresh->SetTextColorC(quint32(model.TextColorC()));
+        const QTextCharFormat cf = breakCharFormat(fresh);
+        c.setBlockCharFormat(cf);
+        c.setCharFormat(cf);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const TREElement &e = *els[size_t(i)];
+        if (e.isLineBreak()) {
+            map.add(c.position(), RichTextMap::Category::Break);
+            Proto p = e.clone();
+            const int next = paragraphEnd(els, i + 1);
+            c.insertBlock(paragraphFormat(p, next > i + 1 ? els[size_t(i + 1)].get() : nullptr,
+                                          next < n ? els[size_t(next)].get() : nullptr),
+                          breakCharFormat(p));
+            continue;
+        }
+        const int at = c.position();
+        map.add(at, insertOne(c, Proto(e.clone())));
+    }
+    c.endEditBlock();
+    map.finish(doc.characterCount() - 1);
+    doc.setUndoRedoEnabled(undo);
+    doc.setModified(false);
+    return map;
+}
+
+// ---- Editing helpers --------------------------------------------------------------------
+
+void insertElement(QTextCursor &cursor, const TREElement &element)
+{
+    if (element.isLineBreak()) {
+        Proto p = element.clone();
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        QTextBlockFormat bf = cursor.blockFormat();
+        const QTextBlockFormat old = bf;
+        bf.setProperty(RichFormat::BreakProto, QVariant::fromValue(RichElementRef{p}));
+        bf.setProperty(RichFormat::BreakProtoId, nextProtoId());
+        cursor.insertBlock(bf, breakCharFormat(p));
+        QTextBlockFormat before = old;
+        if (p->kind() == ElementKind::Line)
+            before.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                               QTextLength(QTextLength::PercentageLength, 100));
+        else
+            before.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        QTextCursor prev(cursor.block().previous());
+        prev.setBlockFormat(before);
+        cursor.endEditBlock();
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertOne(cursor, Proto(element.clone()));
+    cursor.endEditBlock();
+}
+
+void insertElements(QTextCursor &cursor, const RichQuizDocument::ElementList &elements)
+{
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    for (const auto &e : elements)
+        insertElement(cursor, *e);
+    cursor.endEditBlock();
+}
+
+void insertLineBreak(QTextCursor &cursor)
+{
+    // A fresh break in the format of the text at the cursor.
+    auto br = std::make_shared<TLineBreakElement>();
+    const QTextDocument *doc = cursor.document();
+    const QTextCharFormat cur = cursor.charFormat();
+    Proto base = protoOf(cur, RichFormat::RunProto);
+    if (!base)
+        base = protoOf(cur, RichFormat::ObjectProto);
+    if (base)
+        copyFormatting(*base, *br);
+    applyVisibleChanges(*br, visibleOf(*br), visibleOf(cur, doc ? doc->defaultFont() : QFont()));
+
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QTextBlockFormat old = cursor.blockFormat();
+    QTextBlockFormat fresh = old;
+    fresh.setProperty(RichFormat::BreakProto, QVariant::fromValue(RichElementRef{Proto(br)}));
+    fresh.setProperty(RichFormat::BreakProtoId, nextProtoId());
+    cursor.insertBlock(fresh, breakCharFormat(br));
+    // The rule (if any) follows the old block's end, which is now the new block's end.
+    QTextBlockFormat before = old;
+    before.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    QTextCursor prev(cursor.block().previous());
+    prev.setBlockFormat(before);
+    cursor.endEditBlock();
+}
+
+void insertPlainText(QTextCursor &cursor, const QString &text)
+{
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    QTextCharFormat fmt = cursor.charFormat();
+    fmt.clearProperty(QTextFormat::ObjectType);
+    qsizetype from = 0;
+    const qsizetype n = text.size();
+    auto flush = [&](qsizetype to) {
+        if (to > from)
+            cursor.insertText(text.mid(from, to - from), fmt);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
+            flush(i);
+            if (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+            insertLineBreak(cursor);
+            fmt = cursor.charFormat();
+            from = i + 1;
+        } else if (ch == u'\t' || ch == QChar(0xFDD0) || ch == QChar(0xFDD1) || ch == QChar::ObjectReplacementCharacter) {
+            flush(i);
+            if (ch == u'\t') {
+                QTextCharFormat tf = fmt;
+                tf.clearProperty(RichFormat::RunProto);
+                tf.clearProperty(RichFormat::RunProtoId);
+                cursor.insertText(QStringLiteral("\t"), tf);
+            }
+            from = i + 1;
+        }
+    }
+    flush(n);
+    cursor.endEditBlock();
+}
+
+} // namespace zant
