@@ -1,6 +1,8 @@
 #include "tmainform.h"
 
-#include "shell/mainform/pageoneview.h"
+#include "shell/viewer/pdfview.h"
+#include "shell/viewer/textbookviewer.h"
+#include "shell/viewer/viewercore.h"
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/settings/tfsettings.h"
@@ -75,10 +77,8 @@ void TMainForm::FormCreate()
 {
     Dirzpdf = zant::shell::textbookFolder(role());
     PgSel = 1;
-    // The page-pair list, bookmarks and the other viewer controls belong to the
-    // textbook viewer; here only the page display is reset.
-    FPdfView->setDocument(nullptr);
-    FPdfView->setEnabled(false);
+    // Viewer start state: no document, buttons and page view disabled.
+    Viewer->setDocument(nullptr);
 
     if (!zant::guarded(this, [this] { openTextbook(); }))
         return;
@@ -95,7 +95,7 @@ void TMainForm::FormCreate()
         const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
         const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
         const QSize box = pageBox().boundedTo(limit);
-        FP->layoutCover(PageOneView::renderFitted(m_doc.get(), 0, box));
+        FP->layoutCover(zant::viewer::renderFitted(m_doc.get(), 0, box));
     }
 }
 
@@ -104,9 +104,9 @@ void TMainForm::openTextbook()
     fpdfzt = Dirzpdf + QStringLiteral("zpdfzt.pdf");
     PdfContent = zant::shell::readTextbook(fpdfzt, zant::shell::textbookShift());
     m_doc = zant::shell::loadPdf(PdfContent);
-    FPdfView->setDocument(m_doc.get());
-    GoToSelectPage(1);
-    FPdfView->setEnabled(true);
+    // Page 1 in the view, the page-pair list and the bookmarks; the resources of
+    // the first spread come with the first navigation.
+    Viewer->setDocument(m_doc.get(), PdfContent);
 }
 
 void TMainForm::aSetDirZANTs()
@@ -311,14 +311,11 @@ void TMainForm::GoToSelectPage(int pg)
 {
     if (!m_doc)
         return;
-    const int index = std::clamp(pg, 1, m_doc->numPages()) - 1;
-    FPdfView->showPage(index, pageBox());
+    Viewer->GoToSelectPage(pg);
 }
 
 void TMainForm::Zoom1()
 {
-    if (!m_doc)
-        return;
-    FPdfView->showPage(std::clamp(PgSel, 1, m_doc->numPages()) - 1, pageBox());
-    zm = 1.0f;
+    if (Viewer)
+        Viewer->Zoom1();
 }

@@ -3,9 +3,8 @@
 // from memory, the creation and activation steps, the page keys and the close
 // step that cleans the role's temporary folders and ends the program.
 //
-// The page display is a seam for the textbook viewer: the window owns the loaded
-// document (FPdf), the page pair PgSel and GoToSelectPage, which for now shows the
-// page in a PageOneView.
+// The window owns the loaded document (FPdf) and the page pair PgSel; the textbook
+// viewer (Viewer) shows the spreads, and GoToSelectPage shows one through it.
 
 #include "shell/mainform/mainfolders.h"
 
@@ -17,7 +16,10 @@
 
 namespace Poppler { class Document; }
 
-class PageOneView;
+namespace zant::viewer {
+class TextbookViewer;
+class TPdfView;
+} // namespace zant::viewer
 class QAction;
 class QHBoxLayout;
 class QListWidget;
@@ -37,7 +39,7 @@ public:
 
     int PgSel = 1;
     QString fMathEd;
-    float zm = 1.0f;
+    // zm, the factor of the last zoom to a rectangle, is kept by the viewer (Viewer->zm).
     int dimic = 30;
     QString parm;
 
@@ -65,7 +67,8 @@ public:
     QPushButton *Button1 = nullptr;  // "Exit"
     QWidget *ToolBar1 = nullptr;     // left margin strip
     QScrollArea *ScrollBox = nullptr;
-    PageOneView *FPdfView = nullptr;
+    zant::viewer::TPdfView *FPdfView = nullptr;
+    zant::viewer::TextbookViewer *Viewer = nullptr;
     QWidget *ToolBar2 = nullptr;     // right margin strip
     QListWidget *ListBox3 = nullptr, *ListBoxE = nullptr, *ListBoxP = nullptr;
 
@@ -78,7 +81,8 @@ public:
     bool FormKeyDown(int key);
     void FormResize();
 
-    // Shows the page pair PgSel (callers set PgSel first).
+    // Shows spread pg with its resources (callers set PgSel first). The spread's
+    // resources are shown by the hook Viewer->setSpreadResources.
     void GoToSelectPage(int pg);
     // Fits the page into the scroll box.
     void Zoom1();

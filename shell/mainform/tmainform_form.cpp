@@ -1,7 +1,8 @@
 // Controls and layout of the main window frame.
 #include "tmainform.h"
 
-#include "shell/mainform/pageoneview.h"
+#include "shell/viewer/pdfview.h"
+#include "shell/viewer/textbookviewer.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -48,6 +49,12 @@ void TMainForm::buildForm()
     TopBarLayout->setSpacing(4);
     outer->addWidget(TopBar);
 
+    // The viewer's controls sit in the toolbar around "ZANT Tools": "Content" and
+    // the search first, then the navigation and the mouse modes.
+    Viewer = new zant::viewer::TextbookViewer(this);
+    Viewer->bindPgSel(&PgSel);
+    TopBarLayout->addWidget(Viewer->searchGroup());
+
     MainMenu = new QMenuBar(TopBar);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     ToolsZANTMenu = MainMenu->addMenu(QStringLiteral("ZANT Tools"));
@@ -74,6 +81,8 @@ void TMainForm::buildForm()
     MenuItem11 = namedAction(MenuItem9, QStringLiteral("Icons/ColorsEditor"), "MenuItem11");
     MenuItem15 = namedAction(MenuItem9, QStringLiteral("Setări ZANT Zeri"), "MenuItem15");
     TopBarLayout->addWidget(MainMenu);
+    TopBarLayout->addWidget(Viewer->navigationPanel());
+    TopBarLayout->addWidget(Viewer->selectionGroup());
 
     MenuBar3 = new QMenuBar(TopBar);
     MenuBar3->setObjectName(QStringLiteral("MenuBar3"));
@@ -91,23 +100,12 @@ void TMainForm::buildForm()
     middle->setSpacing(0);
     outer->addLayout(middle, 1);
 
-    ToolBar1 = new QWidget(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedWidth(120);
-    middle->addWidget(ToolBar1);
-
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setAlignment(Qt::AlignCenter);
-    ScrollBox->setWidgetResizable(false);
-    FPdfView = new PageOneView;
-    ScrollBox->setWidget(FPdfView);
-    middle->addWidget(ScrollBox, 1);
-
-    ToolBar2 = new QWidget(this);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setFixedWidth(120);
-    middle->addWidget(ToolBar2);
+    // Bookmarks tree, splitter, margin strips and the scroll box with the page view.
+    middle->addWidget(Viewer->viewArea(), 1);
+    ToolBar1 = Viewer->leftStrip();
+    ScrollBox = Viewer->scrollBox();
+    FPdfView = Viewer->view();
+    ToolBar2 = Viewer->rightStrip();
 
     // The resource lists are working copies kept out of sight.
     for (auto [list, name] : {std::pair{&ListBox3, "ListBox3"}, std::pair{&ListBoxE, "ListBoxE"},

@@ -1,6 +1,5 @@
 // The main window frame on a demo workspace: activation, its error guard, the
 // menus by role and profile, the page keys and the close step's clean-up.
-#include "shell/mainform/pageoneview.h"
 #include "shell/mainform/tmainform.h"
 #include "shell/settings/settingsgrid.h"
 #include "shell/settings/tfsettings.h"

@@ -1,6 +1,6 @@
 // Start-up of both editions on a demo workspace: the windows in order, the start
 // form's captions and panels, and "Validare" with the roster's names.
-#include "shell/mainform/pageoneview.h"
+#include "shell/viewer/pdfview.h"
 #include "shell/mainform/tmainform.h"
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/tfsettings.h"
@@ -179,8 +179,8 @@ private Q_SLOTS:
         QVERIFY(MainForm->FPdf());
         QCOMPARE(MainForm->FPdf()->numPages(), 3);
         QCOMPARE(MainForm->PgSel, 1);
-        QCOMPARE(MainForm->FPdfView->pageIndex(), 0);
-        QVERIFY(!MainForm->FPdfView->image().isNull());
+        QCOMPARE(MainForm->FPdfView->page(), 1);
+        QTRY_VERIFY(MainForm->FPdfView->pictureReady());
         QVERIFY(MainForm->FPdfView->isEnabled());
     }
 
