@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -418,7 +419,11 @@ QStringList TextbookViewer::screenshotCommand() const
 {
     if (!m_screenshot.isEmpty())
         return m_screenshot;
-    const QStringList set = QSettings().value(QStringLiteral("Viewer/ScreenshotCommand")).toStringList();
+    // The program's own settings file, beside the other outside commands. The
+    // command is split into program and arguments; no shell ever sees it.
+    const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZANT"),
+                          QStringLiteral("Zant"));
+    const QStringList set = QProcess::splitCommand(store.value(QStringLiteral("commands/screenshot")).toString());
     if (!set.isEmpty())
         return set;
     static const QList<QStringList> tools = {

@@ -85,8 +85,9 @@ public:
     // Handles a page key; true when the key was consumed.
     bool pageKey(int key, QWidget *focus);
 
-    // The screenshot command of "Selectare Imagine": program and arguments. When
-    // none is set, the first screenshot tool found on the path is used.
+    // The screenshot command of "Selectare Imagine": program and arguments. Without
+    // one set here, the command line "commands/screenshot" of the program's settings
+    // file is used, and without that the first screenshot tool found on the path.
     void setScreenshotCommand(const QStringList &command) { m_screenshot = command; }
     QStringList screenshotCommand() const;
 

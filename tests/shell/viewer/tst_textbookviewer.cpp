@@ -82,6 +82,7 @@ QRectF linkArea(int i)
 class tst_TextbookViewer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void startState();
@@ -103,12 +104,20 @@ private Q_SLOTS:
     void links();
     void doubleClickOnLinkOpensOnce();
     void screenshotCommand();
+    void screenshotCommandFromSettingsFile();
     void nextSpreadIsRenderedAhead();
 
 private:
+    QTemporaryDir m_config;
     zant::RecordingLauncher *m_launcher = nullptr;
     QStringList m_messages;
 };
+
+void tst_TextbookViewer::initTestCase()
+{
+    // The program's settings file goes to a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
 
 void tst_TextbookViewer::init()
 {
@@ -495,6 +504,21 @@ void tst_TextbookViewer::screenshotCommand()
     QCOMPARE(m_launcher->calls[0].target, QStringLiteral("/bin/true"));
     QCOMPARE(m_launcher->calls[0].args, QStringList{"--region"});
     QCOMPARE(s.v->selectionMode(), QStringLiteral("FărăSelectare"));
+}
+
+void tst_TextbookViewer::screenshotCommandFromSettingsFile()
+{
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "ZANT", "Zant");
+        store.setValue("commands/screenshot", "/bin/true --region \"a b\"; rm -rf x");
+    }
+    QVERIFY(QFile::exists(m_config.filePath("ZANT/Zant.ini")));
+    Shown s(tenPages());
+    s.c<QAction>("MenuItem86")->trigger();
+    QCOMPARE(m_launcher->calls.size(), size_t(1));
+    QCOMPARE(m_launcher->calls[0].target, QStringLiteral("/bin/true"));
+    // Arguments only: nothing of the line reaches a shell.
+    QCOMPARE(m_launcher->calls[0].args, (QStringList{"--region", "a b;", "rm", "-rf", "x"}));
 }
 
 void tst_TextbookViewer::nextSpreadIsRenderedAhead()
