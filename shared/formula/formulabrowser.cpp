@@ -13,6 +13,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace zant::formula {
@@ -90,6 +91,8 @@ FormulaBrowser::FormulaBrowser(QWidget *parent)
     // refuses what a page would send by any other way.
     m_profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(m_profile));
     setPage(new QWebEnginePage(m_profile, this));
+    // A scroll bar would cover the corner marker of a page taller than the view.
+    page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     resize(800, 600);
 }
 

@@ -49,7 +49,7 @@ private:
 
 // Loads the page of all formulas, separated by red rules, into the browser and
 // returns at once; the caller waits (waitTypeset) and cuts the picture
-// (ExtractPictureMM).
+// (ExtractPictureMM). Only what fits the browser's height is captured.
 void GetLaTexBtmap(FormulaBrowser *browser, const QStringList &formulas, const QString &size,
                    Closing closing = Closing::Twice);
 

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void latexToPicture();
     void typesetRepeatedly();
     void pageOfFormulasCutsAtRules();
+    void pageTallerThanTheBrowser();
     void markupInFormulaIsNotRun();
     void remoteAddressIsBlocked();
 };
@@ -117,6 +118,21 @@ void tst_FormulaRender::pageOfFormulasCutsAtRules()
     }
     QVERIFY2(pictures[1].height() > pictures[0].height(), "the fraction is taller");
     QVERIFY2(pictures[2].width() > pictures[0].width(), "the sum is wider");
+}
+
+void tst_FormulaRender::pageTallerThanTheBrowser()
+{
+    FormulaBrowser browser;
+    browser.resize(400, 150);
+    QStringList formulas;
+    for (int k = 0; k < 12; ++k)
+        formulas << QStringLiteral("x_{%1}").arg(k);
+    GetLaTexBtmap(&browser, formulas, sizeCommand(5));
+    const QImage shot = browser.waitTypeset(QDeadlineTimer(30000));
+    QCOMPARE(shot.size(), QSize(400, 150));
+    QList<QImage> pictures;
+    const int last = ExtractPictureMM(shot, pictures, formulas.size());
+    QVERIFY(last >= 1 && last < formulas.size() - 1); // the visible part only
 }
 
 void tst_FormulaRender::markupInFormulaIsNotRun()
