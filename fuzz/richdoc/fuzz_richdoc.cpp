@@ -3,6 +3,7 @@
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
 
+#include <QBuffer>
 #include <QByteArray>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -30,6 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     zant::RichQuizDocument again;
     again.LoadFromBytes(saved);
     again.LoadFromBytes(saved);
+    again.SetSelStart(again.TextLength() / 2);
+    QByteArray insert = fragment;
+    QBuffer in(&insert);
+    in.open(QIODevice::ReadOnly);
+    again.InsertFromStream(in, 1.25);
+    again.SetSelLength(3);
+    in.seek(0);
+    again.InsertSelectionFromStream(in);
     if (doc.ReplaceAll(QStringLiteral("  "), QStringLiteral(" ")) < 0)
         __builtin_trap();
     doc.SetSelStart(0);

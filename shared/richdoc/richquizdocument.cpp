@@ -76,7 +76,6 @@ std::unique_ptr<TREElement> RichQuizDocument::takeElement(int i)
             --p->element;
         }
     }
-    m_selStartPos = -1;
     invalidateFrom(i);
     emitChanged();
     return e;
@@ -88,7 +87,6 @@ void RichQuizDocument::Clear()
 {
     m_elements.clear();
     m_caret = m_selFrom = m_selTo = {};
-    m_selStartPos = -1;
     m_prefix.clear();
     m_prefixValid = 0;
     m_finger = 0;
@@ -331,7 +329,6 @@ void RichQuizDocument::SetSelStart(int p)
     if (!pt.isValid())
         return;
     m_caret = m_selFrom = m_selTo = pt;
-    m_selStartPos = p;
 }
 
 void RichQuizDocument::SetSelLength(int n)
@@ -346,7 +343,7 @@ int RichQuizDocument::SelStart() const
 {
     if (!m_selFrom.isValid())
         return -1;
-    return m_selStartPos >= 0 ? m_selStartPos : positionOf(m_selFrom);
+    return positionOf(m_selFrom);
 }
 
 int RichQuizDocument::SelLength() const
@@ -364,20 +361,17 @@ void RichQuizDocument::SelectAll()
     }
     m_selFrom = {0, 0};
     m_selTo = {count() - 1, m_elements.back()->SelCount()};
-    m_selStartPos = -1;
 }
 
 void RichQuizDocument::ClearSelection()
 {
     m_selFrom = m_selTo = {};
-    m_selStartPos = -1;
 }
 
 void RichQuizDocument::SetSelection(TextPoint from, TextPoint to)
 {
     m_selFrom = from;
     m_selTo = to;
-    m_selStartPos = -1;
 }
 
 void RichQuizDocument::SetCaret(TextPoint caret) { m_caret = caret; }
@@ -423,7 +417,6 @@ void RichQuizDocument::LoadMemoState(const TMemoState &s, bool producerOnly)
     m_caret = point(s.Caret, s.CaretIndex);
     m_selFrom = point(s.SelectionFrom, s.SelectionFromIndex);
     m_selTo = point(s.SelectionTo, s.SelectionToIndex);
-    m_selStartPos = -1;
     m_author = s.Author;
     m_comments = s.Comments;
     m_lastModifiedBy = s.LastModifiedBy;
@@ -523,8 +516,8 @@ void RichQuizDocument::LoadFromBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    m_modified = true;
     richstream::ReadResult r = richstream::readDocument(bytes);
+    m_modified = true;
 
     const int firstNew = count();
     const bool leadingCarrier = !r.elements.empty() && r.elements.front()->kind() == ElementKind::TabPersist;

@@ -150,6 +150,14 @@ public:
     void LoadFromFile(const QString &fileName);
     // Appends the file's document.
     void AppendFile(const QString &fileName);
+    // Inserts a document's elements at the caret (at the end when there is none) instead of
+    // appending them; a fontScale other than 1 multiplies each inserted element's font size
+    // (rounded). No state is applied; a leading tab record is not inserted. Throws as
+    // LoadFromStream.
+    void InsertFromStream(QIODevice &in, double fontScale = 1.0);
+    // Deletes the selection, takes only the producer from the state record, and inserts the
+    // following elements at the caret.
+    void InsertSelectionFromStream(QIODevice &in);
     // Merges every text run with a following run of equal format (as saving does).
     void Tidy();
 
@@ -212,6 +220,8 @@ private:
     std::unique_ptr<TTextElement> newRun(const QString &text) const;
     void appendLines(const QString &text, const TTextElement *format, int at);
     int splitRun(int i, int at);
+    int insertionIndex(const TTextElement **format);
+    void insertRead(const QByteArray &bytes, double fontScale, bool producerOnly);
     void shiftPoints(int from, int delta);
     void emitChanged();
 
@@ -219,7 +229,6 @@ private:
     TextPoint m_caret;
     TextPoint m_selFrom;
     TextPoint m_selTo;
-    int m_selStartPos = -1; // plain position given to SetSelStart, -1 when derived from points
 
     QString m_author, m_comments, m_tags, m_lastModifiedBy;
     QString m_fontName;

@@ -6,6 +6,9 @@
 
 #include <QIODevice>
 
+#include <climits>
+#include <cmath>
+
 namespace zant {
 
 namespace {
@@ -127,11 +130,9 @@ void RichQuizDocument::DeleteSelection()
     if (!HasSelection())
         return;
     const TextPoint from = m_selFrom, to = m_selTo;
-    const int startPos = SelStart();
     if (rangeIsEmpty(m_elements, from, to)) {
         if (from.isValid() && from.element < count()) {
             m_caret = m_selTo = from;
-            m_selStartPos = startPos;
         }
         return;
     }
@@ -171,33 +172,39 @@ void RichQuizDocument::DeleteSelection()
     else if (n > 0)
         caret = {n - 1, m_elements.back()->SelCount()};
     m_caret = m_selFrom = m_selTo = caret;
-    m_selStartPos = caret.isValid() ? startPos : -1;
     invalidateFrom(fe);
     m_modified = true;
     emitChanged();
 }
 
+// The element index at which text or elements go in at the caret (the end when there is
+// no caret); a caret inside a run cuts it. `format` receives the run at the caret, if any.
+int RichQuizDocument::insertionIndex(const TTextElement **format)
+{
+    const TextPoint at = m_caret.isValid() && m_caret.element < count() ? m_caret : TextPoint{};
+    if (format)
+        *format = nullptr;
+    if (!at.isValid())
+        return count();
+    const TREElement &e = *m_elements[size_t(at.element)];
+    if (!e.isTextRun())
+        return at.index > 0 ? at.element + 1 : at.element;
+    if (format)
+        *format = static_cast<const TTextElement *>(&e);
+    const int i = std::clamp(at.index, 0, int(e.Text().size()));
+    if (i == 0)
+        return at.element;
+    if (i >= e.Text().size())
+        return at.element + 1;
+    return splitRun(at.element, i);
+}
+
 void RichQuizDocument::ReplaceSelection(const QString &text)
 {
     DeleteSelection();
-    const TextPoint at = m_caret.isValid() && m_caret.element < count() ? m_caret : TextPoint{};
-    int idx = count();
-    std::unique_ptr<TREElement> format;
-    if (at.isValid()) {
-        const TREElement &e = *m_elements[size_t(at.element)];
-        if (e.isTextRun()) {
-            format = e.clone();
-            const int i = std::clamp(at.index, 0, int(e.Text().size()));
-            if (i == 0)
-                idx = at.element;
-            else if (i >= e.Text().size())
-                idx = at.element + 1;
-            else
-                idx = splitRun(at.element, i);
-        } else {
-            idx = at.index > 0 ? at.element + 1 : at.element;
-        }
-    }
+    const TTextElement *atRun = nullptr;
+    const int idx = insertionIndex(&atRun);
+    std::unique_ptr<TREElement> format = atRun ? atRun->clone() : nullptr;
     const int before = count();
     appendLines(text, static_cast<const TTextElement *>(format.get()), idx);
     const int added = count() - before;
@@ -205,10 +212,51 @@ void RichQuizDocument::ReplaceSelection(const QString &text)
         const int lastNew = idx + added - 1;
         m_caret = {lastNew, m_elements[size_t(lastNew)]->SelCount()};
         m_selFrom = m_selTo = m_caret;
-        m_selStartPos = -1;
     }
     m_modified = true;
     emitChanged();
+}
+
+void RichQuizDocument::insertRead(const QByteArray &bytes, double fontScale, bool producerOnly)
+{
+    if (bytes.isEmpty())
+        return;
+    richstream::ReadResult r = richstream::readDocument(bytes);
+    if (producerOnly)
+        LoadMemoState(r.state, true);
+    auto first = r.elements.begin();
+    if (first != r.elements.end() && (*first)->kind() == ElementKind::TabPersist)
+        ++first;
+    const int n = int(r.elements.end() - first);
+    if (n == 0)
+        return;
+    if (fontScale != 1.0) {
+        for (auto it = first; it != r.elements.end(); ++it) {
+            const double scaled = std::nearbyint((*it)->FontSize() * fontScale);
+            (*it)->SetFontSize(std::isfinite(scaled) ? int(std::clamp(scaled, double(INT_MIN), double(INT_MAX))) : (*it)->FontSize());
+        }
+    }
+    const int idx = insertionIndex(nullptr);
+    m_elements.insert(m_elements.begin() + idx, std::make_move_iterator(first),
+                      std::make_move_iterator(r.elements.end()));
+    shiftPoints(idx, n);
+    m_caret = {idx + n - 1, m_elements[size_t(idx + n - 1)]->SelCount()};
+    m_selFrom = m_selTo = m_caret;
+    invalidateFrom(idx);
+    m_modified = true;
+    emitChanged();
+}
+
+void RichQuizDocument::InsertFromStream(QIODevice &in, double fontScale)
+{
+    insertRead(in.readAll(), fontScale, false);
+}
+
+void RichQuizDocument::InsertSelectionFromStream(QIODevice &in)
+{
+    const QByteArray bytes = in.readAll();
+    DeleteSelection();
+    insertRead(bytes, 1.0, true);
 }
 
 int RichQuizDocument::ReplaceAll(const QString &from, const QString &to, Qt::CaseSensitivity cs)
@@ -269,7 +317,6 @@ int RichQuizDocument::ReplaceAll(const QString &from, const QString &to, Qt::Cas
     }
     if (replaced > 0) {
         invalidateFrom(firstChanged);
-        m_selStartPos = -1;
         m_modified = true;
         emitChanged();
     }

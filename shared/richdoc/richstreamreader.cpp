@@ -396,6 +396,11 @@ ReadResult readDocument(const char *data, qsizetype size)
         throw FormatError(QStringLiteral("Invalid stream format"));
     }
     Interned fonts;
+    // After a damaged pair the search for the next class record starts just after the damaged
+    // one, so a pair swallowed by a corrupted length is still found. Such re-reading is
+    // bounded: once it has cost a few times the stream's size, the search starts where the
+    // failed read stopped, which keeps every input linear.
+    qint64 rereadBudget = 4 * qint64(size) + (1 << 20);
     while (!c.atEnd()) {
         const qsizetype start = c.pos();
         try {
@@ -404,7 +409,10 @@ ReadResult readDocument(const char *data, qsizetype size)
             r.elements.push_back(std::move(e));
         } catch (const Bad &) {
             ++r.droppedPairs;
-            const qsizetype next = nextClassRecord(data, size, start + 1);
+            const qsizetype stopped = c.pos();
+            rereadBudget -= stopped - start;
+            const qsizetype from = rereadBudget > 0 ? start + 1 : std::max(stopped, start + 1);
+            const qsizetype next = nextClassRecord(data, size, from);
             if (next < 0)
                 break;
             c.seek(next);

@@ -430,6 +430,9 @@ void tst_RichCodec::damagedPairIsDropped_data()
     QTest::addRow("wide string count beyond the end")
         << classRecord("TTextElement")
             + QByteArray("TPF0") + shortStr("TElementSaver") + '\0' + shortStr(E + "Text") + QByteArray("\x12\x00\x00\x00\x80", 5);
+    QTest::addRow("length swallowing the next pair")
+        << classRecord("TTextElement") + QByteArray("TPF0") + shortStr("TElementSaver") + '\0'
+            + shortStr(E + "Text") + '\x0C' + le32(quint32(textPair(str("b")).size()));
     QTest::addRow("class record alone") << classRecord("TTextElement");
     QTest::addRow("element record without class") << record("TElementSaver", commonProps({}));
     QTest::addRow("children list not empty")

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void deleteSelectionTickReader();
     void deleteSelectionPartialRuns();
     void replaceSelection();
+    void insertFromStreamAtCaret();
+    void insertSelectionFromStreamReplaces();
     void changedSignal();
 };
 
@@ -404,6 +406,43 @@ void tst_RichDocument::replaceSelection()
     RichQuizDocument empty;
     empty.ReplaceSelection(QStringLiteral("x"));
     QCOMPARE(empty.GetAsText(), QStringLiteral("x"));
+}
+
+void tst_RichDocument::insertFromStreamAtCaret()
+{
+    RichQuizDocument source;
+    source.AddText(QStringLiteral("XY"));
+    source.AddLineBreak();
+    QByteArray bytes = source.SaveToBytes();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+
+    RichQuizDocument d;
+    d.AddText(QStringLiteral("abcd"));
+    d.SetSelStart(2);
+    d.InsertFromStream(in, 1.5);
+    QCOMPARE(classes(d), (QStringList{"ab", "XY", "TLineBreakElement", "cd"}));
+    QCOMPARE(d.element(1).FontSize(), 18);
+    QCOMPARE(d.element(0).FontSize(), 12);
+    QCOMPARE(d.Caret(), (TextPoint{2, 2}));
+}
+
+void tst_RichDocument::insertSelectionFromStreamReplaces()
+{
+    RichQuizDocument source;
+    source.AddText(QStringLiteral("say there"));
+    source.SetSelStart(4);
+    source.SetSelLength(5);
+    QByteArray fragment = source.SaveSelectionToBytes();
+    QBuffer in(&fragment);
+    in.open(QIODevice::ReadOnly);
+
+    RichQuizDocument d;
+    d.AddText(QStringLiteral("hello world"));
+    d.SetSelStart(6);
+    d.SetSelLength(5);
+    d.InsertSelectionFromStream(in);
+    QCOMPARE(d.GetAsText(), QStringLiteral("hello there"));
 }
 
 void tst_RichDocument::changedSignal()
