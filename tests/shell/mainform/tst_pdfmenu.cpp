@@ -1,0 +1,97 @@
+// The main window's "PDF" menu on a demo workspace: the working copy for outside
+// editing, taking it back (which restarts the running program by its own path) and
+// the guide.
+#include "shell/mainform/tmainform.h"
+#include "shell/settings/shellsettings.h"
+#include "shell/start/demoworkspace.h"
+#include "shell/start/startup.h"
+#include "shell/start/tfp.h"
+#include "shell/textbook/textbookfile.h"
+#include "shared/core/launcher.h"
+#include "shared/core/textfile.h"
+#include "shared/ui/messages.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <poppler-qt6.h>
+
+using namespace zant::shell;
+
+class tst_PdfMenu : public QObject {
+    Q_OBJECT
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCwd;
+    QStringList m_messages;
+    zant::RecordingLauncher *m_launcher = nullptr;
+
+    QString file(const QString &rel) const { return m_dir->filePath(rel); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_oldCwd = QDir::currentPath();
+        zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
+    }
+    void init()
+    {
+        m_messages.clear();
+        m_dir = new QTemporaryDir;
+        makeDemoWorkspace(m_dir->path(), 2);
+        QDir::setCurrent(m_dir->path());
+        auto l = std::make_unique<zant::RecordingLauncher>();
+        m_launcher = l.get();
+        zant::setLauncher(std::move(l));
+        startUp(Edition::Teacher);
+        FP->Button1->click();
+        QTRY_VERIFY(MainForm->isVisible());
+    }
+    void cleanup()
+    {
+        shutDown();
+        zant::setLauncher(nullptr);
+        QDir::setCurrent(m_oldCwd);
+        delete m_dir;
+    }
+
+    void editMakesPlainWorkingCopy()
+    {
+        MainForm->EditPDF->trigger();
+        QVERIFY(m_messages.isEmpty());
+        const QString copy = file(QStringLiteral("Temp/qqq.pdf"));
+        QCOMPARE(loadPdf(zant::readWhole(copy))->numPages(), 2);
+        QCOMPARE(m_launcher->calls.size(), size_t(1));
+        QCOMPARE(m_launcher->calls[0].kind, QStringLiteral("document"));
+        QCOMPARE(m_launcher->calls[0].target, copy);
+    }
+
+    void takeBackRestartsTheRunningProgram()
+    {
+        zant::saveWhole(file(QStringLiteral("Temp/qqq.pdf")), makeSampleTextbook(5));
+        MainForm->SavePDF->trigger();
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!QFile::exists(file(QStringLiteral("Temp/qqq.pdf"))));
+        QCOMPARE(loadPdf(readTextbook(file(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/zpdfzt.pdf")), textbookShift()))->numPages(), 5);
+        // The running document stays the one opened at start.
+        QCOMPARE(MainForm->FPdf()->numPages(), 2);
+        QCOMPARE(m_launcher->calls.size(), size_t(1));
+        QCOMPARE(m_launcher->calls[0].kind, QStringLiteral("program"));
+        QCOMPARE(m_launcher->calls[0].target, QCoreApplication::applicationFilePath());
+        QVERIFY(QFileInfo(m_launcher->calls[0].target).isAbsolute());
+        QTRY_VERIFY(!FP->isVisible());
+    }
+
+    void missingGuideIsReported()
+    {
+        MainForm->MenuItem79->trigger();
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Tutorial Modificare PDF.pdf is missing in the \\RODave\\Helps\\ folder")});
+        zant::saveWhole(file(QStringLiteral("RODave/Helps/Tutorial Modificare PDF.pdf")), makeSampleTextbook(1));
+        MainForm->MenuItem79->trigger();
+        QCOMPARE(m_launcher->calls.size(), size_t(1));
+        QCOMPARE(m_launcher->calls[0].target, file(QStringLiteral("RODave/Helps/Tutorial Modificare PDF.pdf")));
+    }
+};
+
+QTEST_MAIN(tst_PdfMenu)
+#include "tst_pdfmenu.moc"
