@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 #include <memory>
 
@@ -48,32 +51,76 @@ QString folderFor(const QString &folder)
     return f;
 }
 
-// Copies one member's bytes into a temporary file beside its destination and
-// renames it over the destination entry, so an existing link is replaced, not
-// followed, and a failed copy leaves nothing half written.
+// Owns a file descriptor being written; the file is removed unless kept, so a
+// failed copy leaves no partial file behind.
+class NewFile {
+public:
+    NewFile(const QByteArray &path, int fd) : m_path(path), m_fd(fd) {}
+    ~NewFile()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_path.constData());
+        }
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    bool write(const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(m_fd, data, size_t(size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+    bool keep()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0) {
+            ::unlink(m_path.constData());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd;
+};
+
+// Writes one member as a new file: an existing file or link of that name is
+// removed first (a link is never followed), and the file is created exclusively,
+// so nothing can be written through a link put there meanwhile either.
 void extractMember(detail::InflateReader &z, const QString &folder, const QString &name,
                    qint64 size, char *block)
 {
-    QTemporaryFile tmp(folder + QStringLiteral(".zant-extract-XXXXXX"));
-    if (!tmp.open())
-        throw IoError(QStringLiteral("Cannot create %1%2: %3").arg(folder, name, tmp.errorString()));
+    const QByteArray path = QFile::encodeName(folder + name);
+    struct stat st;
+    if (::lstat(path.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || ::unlink(path.constData()) != 0)
+            throw IoError(QStringLiteral("Cannot create file \"%1%2\"").arg(folder, name));
+    }
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw IoError(QStringLiteral("Cannot create file \"%1%2\": %3")
+                          .arg(folder, name, QString::fromLocal8Bit(std::strerror(errno))));
+    NewFile file(path, fd);
     while (size > 0) {
         const qint64 chunk = std::min(size, kBlock);
         z.read(block, chunk);
-        if (tmp.write(block, chunk) != chunk)
-            throw IoError(QStringLiteral("Cannot write %1%2: %3").arg(folder, name, tmp.errorString()));
+        if (!file.write(block, chunk))
+            throw IoError(QStringLiteral("Cannot write file \"%1%2\"").arg(folder, name));
         size -= chunk;
     }
-    tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                       | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!tmp.flush())
-        throw IoError(QStringLiteral("Cannot write %1%2: %3").arg(folder, name, tmp.errorString()));
-    tmp.close();
-    const QByteArray from = QFile::encodeName(tmp.fileName());
-    const QByteArray to = QFile::encodeName(folder + name);
-    if (std::rename(from.constData(), to.constData()) != 0)
-        throw IoError(QStringLiteral("Cannot create %1%2").arg(folder, name));
-    tmp.setAutoRemove(false);
+    if (!file.keep())
+        throw IoError(QStringLiteral("Cannot write file \"%1%2\"").arg(folder, name));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 //
 // Member names come from outside, so the readers keep only the part after the last
 // "/" or "\", refuse empty, ".", ".." and NUL names, check every length and size
-// against what the stream can still hold, and write each file through a temporary
-// file that replaces the destination entry (never through an existing link).
+// against what the stream can still hold, and create each file anew (an existing
+// file or link of that name is removed, never written through).
 
 #include <QIODevice>
 #include <QString>
@@ -27,7 +27,7 @@ void writePackedArchive(QIODevice &out, const QStringList &files);
 // also for a member whose content could not be copied, just before the error is
 // thrown. Throws FormatError for damaged or truncated data, lying lengths or
 // refused names, IoError when a file cannot be written. Files extracted before
-// the failure stay; a member that failed leaves no partial file.
+// the failure stay; a member that failed leaves no file of its name.
 void readPackedArchive(QIODevice &in, const QString &folder,
                        const std::function<void(const QString &)> &onFile = {});
 
