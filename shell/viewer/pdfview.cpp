@@ -25,6 +25,8 @@ void TPdfView::setDocument(Poppler::Document *doc)
 {
     m_doc = doc;
     m_page = 0;
+    m_own = QImage();
+    m_ownPage = 0;
     m_popplerPage.reset();
     m_textRead = m_linksRead = false;
     m_text = {};
@@ -159,11 +161,16 @@ void TPdfView::paintEvent(QPaintEvent *)
     const QSize px = pixelSize();
     QImage img = m_cache->cached(m_page, px);
     if (img.isNull() && !m_cache->hasSource() && !px.isEmpty()) {
-        // Without a worker copy of the document the page renders here.
-        const QSizeF pts = m_popplerPage->pageSizeF();
-        img = m_popplerPage->renderToImage(px.width() * 72.0 / pts.width(),
-                                           px.height() * 72.0 / pts.height(), 0, 0,
-                                           px.width(), px.height());
+        // Without a worker copy of the document the page renders here, once per
+        // page and size.
+        if (m_ownPage != m_page || m_own.size() != px) {
+            const QSizeF pts = m_popplerPage->pageSizeF();
+            m_own = m_popplerPage->renderToImage(px.width() * 72.0 / pts.width(),
+                                                 px.height() * 72.0 / pts.height(), 0, 0,
+                                                 px.width(), px.height());
+            m_ownPage = m_page;
+        }
+        img = m_own;
     }
     if (img.isNull())
         img = m_cache->anySize(m_page);

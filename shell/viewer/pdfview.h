@@ -93,6 +93,9 @@ private:
     int m_selFirst = -1, m_selLast = -1;
     int m_searchFirst = -1, m_searchLast = -1;
     QRectF m_band;
+    // The picture rendered here when no worker copy of the document exists.
+    QImage m_own;
+    int m_ownPage = 0;
 };
 
 } // namespace zant::viewer

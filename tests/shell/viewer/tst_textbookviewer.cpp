@@ -106,6 +106,7 @@ private Q_SLOTS:
     void screenshotCommand();
     void screenshotCommandFromSettingsFile();
     void nextSpreadIsRenderedAhead();
+    void rendersWithoutWorkerCopy();
 
 private:
     QTemporaryDir m_config;
@@ -531,6 +532,19 @@ void tst_TextbookViewer::nextSpreadIsRenderedAhead()
     // A zoom renders the new size on the worker; the view answers meanwhile.
     s.v->zZoom(2.0);
     QTRY_VERIFY(s.view()->pictureReady());
+}
+
+void tst_TextbookViewer::rendersWithoutWorkerCopy()
+{
+    Shown s(tenPages(), false);
+    s.v->setDocument(s.doc.get()); // no bytes: the page renders on this thread
+    const QImage shot = s.view()->grab().toImage();
+    QCOMPARE(shot.size(), s.fit());
+    int dark = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            dark += qGray(shot.pixel(x, y)) < 128;
+    QVERIFY(dark > 50); // the text of page 1
 }
 
 QTEST_MAIN(tst_TextbookViewer)

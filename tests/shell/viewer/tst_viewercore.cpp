@@ -27,6 +27,7 @@ private Q_SLOTS:
     void findAddresses();
     void classifyAddress_data();
     void classifyAddress();
+    void renderFittedKeepsProportions();
     void pageTextHasOneBoxPerCharacter();
     void linksOfPage();
     void search_data();
@@ -187,6 +188,17 @@ void tst_ViewerCore::classifyAddress()
     const LinkTarget t = zant::viewer::classifyAddress(address);
     QCOMPARE(int(t.kind), kind);
     QCOMPARE(t.url.toString(), url);
+}
+
+void tst_ViewerCore::renderFittedKeepsProportions()
+{
+    auto doc = Poppler::Document::loadFromData(testing::textbookPdf(2, testing::tenPageLines));
+    QVERIFY(doc);
+    const QImage img = zant::viewer::renderFitted(doc.get(), 0, QSize(595, 1000));
+    QVERIFY(qAbs(img.width() - 595) <= 1);
+    QVERIFY(qAbs(img.height() - 421) <= 1);
+    QVERIFY(zant::viewer::renderFitted(doc.get(), 2, QSize(595, 1000)).isNull());
+    QVERIFY(zant::viewer::renderFitted(doc.get(), 0, QSize()).isNull());
 }
 
 void tst_ViewerCore::pageTextHasOneBoxPerCharacter()
