@@ -99,6 +99,10 @@ void tst_FormulaRender::typesetRepeatedly()
     QVERIFY2(inkBox(wide).width() > inkBox(narrow).width() * 3, "each capture shows its own formula");
     QCOMPARE(again.size(), narrow.size());
     QCOMPARE(inkBox(again), inkBox(narrow));
+    // Broken TeX is shown as MathJax's error text; the page stays usable.
+    QVERIFY(!browser.typeset(QStringLiteral("\\frac{"), 6, QDeadlineTimer(30000)).isNull());
+    QVERIFY(!browser.typeset(QStringLiteral("a</div><b>"), 6, QDeadlineTimer(30000)).isNull());
+    QCOMPARE(browser.typeset(QStringLiteral("x"), 6, QDeadlineTimer(30000)).size(), narrow.size());
 }
 
 void tst_FormulaRender::pageOfFormulasCutsAtRules()
