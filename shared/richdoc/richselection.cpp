@@ -1,4 +1,5 @@
-// Selection editing and selection streaming of RichQuizDocument, and search-and-replace.
+// Selection editing, selection streaming, inserting read documents and search-and-replace
+// of RichQuizDocument.
 #include "shared/richdoc/richquizdocument.h"
 
 #include "shared/core/errors.h"
@@ -65,7 +66,11 @@ int RichQuizDocument::splitRun(int i, int at)
     move(m_caret, true);
     move(m_selFrom, true);
     move(m_selTo, false);
+    // A cut changes the element list, not the text: keep the cached plain text, so a reader
+    // that copies fragments between markers does not rebuild it after every copy.
+    const bool textValid = m_textValid;
     invalidateFrom(i);
+    m_textValid = textValid;
     return i + 1;
 }
 

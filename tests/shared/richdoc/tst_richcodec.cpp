@@ -51,6 +51,7 @@ private Q_SLOTS:
     void elementClassRecords_data();
     void elementClassRecords();
     void colourSetters();
+    void stateRecordBytes();
     void pictureBytes_data();
     void pictureBytes();
     void emptyEditorWritesStateAndTabPair();
@@ -269,6 +270,45 @@ void tst_RichCodec::colourSetters()
     QCOMPARE(state.TextColorC, 0);
     state.SetColorC(0x00ABCDEF);
     QCOMPARE(quint32(state.ColorC), 0xFFABCDEFu);
+}
+
+void tst_RichCodec::stateRecordBytes()
+{
+    TMemoState st;
+    st.Author = QStringLiteral("Ana");
+    st.Producer = TProducer::pVCL;
+    st.Comments = QStringLiteral("c");
+    st.FontName = QStringLiteral("Segoe UI");
+    st.FontSize = 0;
+    st.FontStyle = fsItalic;
+    st.SetTextColorC(0);
+    st.SetColorC(0x00102030);
+    st.LastModifiedBy = QStringLiteral("x");
+    st.Caret = 300;
+    st.CaretIndex = 2;
+    st.SelectionFrom = -1;
+    st.SelectionTo = 70000;
+    st.Tags = QStringLiteral("t");
+    st.Top = -5;
+    st.Left = 1;
+    QByteArray out;
+    richstream::writeStateRecord(out, st);
+    const QByteArray P = "SaveState.";
+    const QByteArray expected = record(
+        "TStateSaver",
+        prop(P + "Author", str("Ana")) + prop(P + "Producer", ident("pVCL")) + prop(P + "Comments", str("c"))
+            + prop(P + "FontName", str("Segoe UI")) + prop(P + "FontSize", i8(8)) + prop(P + "FontStyle", set({"fsItalic"}))
+            + prop(P + "TextColorC", i8(0)) + prop(P + "ColorC", i32(0xFF102030u))
+            + prop(P + "LastModifiedBy", str("x")) + prop(P + "Caret", i16(300)) + prop(P + "CaretIndex", i8(2))
+            + prop(P + "SelectionFrom", i8(-1)) + prop(P + "SelectionFromIndex", i8(0))
+            + prop(P + "SelectionTo", i32(70000)) + prop(P + "SelectionToIndex", i8(0)) + prop(P + "Version", i8(1))
+            + prop(P + "Tags", str("t")) + prop(P + "Top", i8(-5)) + prop(P + "Left", i8(1)));
+    QCOMPARE(out, expected);
+    // A document's own state: the producer is always written as pFMX, LastModifiedBy never.
+    RichQuizDocument d;
+    d.SetLastModifiedBy(QStringLiteral("someone"));
+    d.SetProducer(TProducer::pVCL);
+    QCOMPARE(d.SaveToBytes(), stateRecord() + tabPair());
 }
 
 void tst_RichCodec::pictureBytes_data()

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void mergeFieldRunCountsGuillemets();
     void indexedSearchMatchesPlainWalk();
     void positionsFollowEdits();
+    void markerLoopCopiesEachItem();
 };
 
 void tst_RichPositions::plainText()
@@ -291,6 +292,40 @@ void tst_RichPositions::positionsFollowEdits()
     d.SetSelStart(3);
     QCOMPARE(d.SelectionFrom(), (TextPoint{2, 0}));
     QCOMPARE(d.GetAsText(), QStringLiteral("Q$1abc\r\nxy\r\n"));
+}
+
+void tst_RichPositions::markerLoopCopiesEachItem()
+{
+    // A reader's loop: find the markers in the plain text, copy what lies between them.
+    RichQuizDocument d;
+    d.AddText(QStringLiteral("Statement "));
+    d.appendElement(std::make_unique<TPictureElement>());
+    for (int k = 1; k <= 60; ++k) {
+        d.AddLineBreak();
+        d.AddText(QStringLiteral("Q$%1").arg(k, 2, 10, QLatin1Char('0')));
+        d.AddLineBreak();
+        d.AddText(QStringLiteral("item "));
+        d.AddText(QString::number(k), 0xFF0000FF); // a second run in another colour
+        if (k % 7 == 0)
+            d.appendElement(std::make_unique<TPictureElement>());
+    }
+    d.AddLineBreak();
+    d.AddText(QStringLiteral("Q$END"));
+    const QString text = d.GetAsText();
+    std::vector<int> at;
+    for (qsizetype p = text.indexOf(u"Q$"); p >= 0; p = text.indexOf(u"Q$", p + 1))
+        at.push_back(int(p));
+    QCOMPARE(at.size(), size_t(61));
+    RichQuizDocument item;
+    for (size_t k = 0; k + 1 < at.size(); ++k) {
+        const int first = at[k] + 4 + 2;   // after "Q$NN" and its line break
+        const int last = at[k + 1] - 3;    // before the next marker's line break
+        copyRange(d, item, first, last);
+        QCOMPARE(item.GetAsText(), QStringLiteral("item %1").arg(k + 1));
+        // a picture that ends an item stays behind: the range ends inside the last run
+        QCOMPARE(item.count(), 2);
+        QCOMPARE(d.GetAsText(), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RichPositions)
