@@ -543,7 +543,10 @@ void Reader::unicode(int value)
     }
     switch (dest()) {
     case Dest::Text:
-        addText(s);
+        if (value == '\t')
+            textWord({Kw::Tab}, "tab", false, 0);
+        else
+            addText(s);
         break;
     case Dest::FontTable:
         if (!m_fontDone) {

@@ -60,8 +60,10 @@ QByteArray escape(const QString &text)
                 out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
             else if (ch.isSurrogate())
                 out += '?';
+            else if (const char f = asciiFallback(ch); f >= '0' && f <= '9')
+                out += "\\'3" + QByteArray(1, f); // a bare digit would extend the number
             else
-                out += asciiFallback(ch);
+                out += f;
         }
     }
     return out;

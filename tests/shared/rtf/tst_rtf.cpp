@@ -227,7 +227,7 @@ void tst_Rtf::roundTrip_data()
         d.appendElement(std::move(l3));
     });
     QTest::addRow("Romanian, symbols and RTF specials") << Builder([](RichQuizDocument &d) {
-        d.appendElement(run(QStringLiteral("Mulțumesc, învățătoare ĂÎÂȘȚ ăîâșț ş ţ – “x” € ½ π √ 😀")));
+        d.appendElement(run(QStringLiteral("Mulțumesc, învățătoare ĂÎÂȘȚ ăîâșț ş ţ – “x” € ½ π √ 😀 ２３ ｘ")));
         d.appendElement(run(QStringLiteral("back\\slash {braces} ;"), "Arial", 16, fsBold));
     });
     QTest::addRow("PNG picture with its shown size") << Builder([](RichQuizDocument &d) {
