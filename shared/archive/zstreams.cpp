@@ -9,9 +9,10 @@ namespace zant::detail {
 namespace {
 constexpr qint64 kBufSize = 256 * 1024;
 // Deflate cannot expand a byte of compressed data into more than about 1032
-// bytes; the margin covers a match cut at the end of the previous read.
+// bytes; the margin covers a match cut at the end of the previous read and the
+// bits the decompressor already holds.
 constexpr qint64 kMaxRatio = 1040;
-constexpr qint64 kSlack = 1024;
+constexpr qint64 kSlack = 64 * 1024;
 } // namespace
 
 DeflateWriter::DeflateWriter(QIODevice &out)

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void emptyListWritesFourZeroBytes();
     void roundTripKeepsNamesOrderAndContent();
     void largeFileStreamsThroughBlocks();
+    void mostCompressibleContentPassesSizeChecks();
     void handBuiltNames_data();
     void handBuiltNames();
     void damagedArchiveFailsInside_data();
@@ -197,6 +198,20 @@ void tst_PackedArchive::largeFileStreamsThroughBlocks()
     buf.open(QIODevice::ReadOnly);
     readPackedArchive(buf, m_out);
     QCOMPARE(readFile(m_out + "big.bin"), big);
+}
+
+void tst_PackedArchive::mostCompressibleContentPassesSizeChecks()
+{
+    // Zeros compress about a thousandfold, close to deflate's limit: the size
+    // checks against what the stream can still hold must not refuse them.
+    const QByteArray zeros(24 * 1024 * 1024, '\0');
+    writeFile(m_root + "src/zeros.bin", zeros);
+    writeFile(m_root + "src/tail.txt", "t");
+    CompressFiles({m_root + "src/zeros.bin", m_root + "src/tail.txt"}, m_root + "z.gim");
+    QVERIFY(QFileInfo(m_root + "z.gim").size() < zeros.size() / 900);
+    Descomprimir(m_root + "z.gim", m_out);
+    QCOMPARE(readFile(m_out + "zeros.bin"), zeros);
+    QCOMPARE(readFile(m_out + "tail.txt"), QByteArray("t"));
 }
 
 void tst_PackedArchive::handBuiltNames_data()
