@@ -4,12 +4,17 @@
 
 namespace zant::shell {
 
-namespace {
-QSettings &store()
+QSettings &settingsFile()
 {
     static QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZANT"),
                        QStringLiteral("Zant"));
     return s;
+}
+
+namespace {
+QSettings &store()
+{
+    return settingsFile();
 }
 
 int intSetting(const char *key, int fallback, int lo, int hi)

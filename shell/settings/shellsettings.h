@@ -4,9 +4,14 @@
 // Missing keys give the built-in defaults, so a fresh installation needs no file.
 
 #include <QString>
+
+class QSettings;
 #include <cstdint>
 
 namespace zant::shell {
+
+// The settings file itself (an INI file in the user's configuration folder).
+QSettings &settingsFile();
 
 // Default byte shift of the scrambled textbook file (1..255).
 inline constexpr int kDefaultTextbookShift = 0x5B;

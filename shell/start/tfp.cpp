@@ -5,6 +5,7 @@
 #include "shell/settings/shellsettings.h"
 #include "shell/start/tfdespre.h"
 #include "shared/core/appcontext.h"
+#include "shared/formula/formulasettings.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/paths.h"
@@ -190,8 +191,11 @@ void TFP::FormCreate()
     Label14->hide();
     Button2->hide();
 
-    // The browser-emulation value of the original platform has no meaning here;
-    // the embedded web views need no switch.
+    try {
+        zant::formula::SetPermissions(zant::shell::settingsFile());
+    } catch (const zant::AppError &) {
+        // A settings file that cannot be written changes nothing for the start.
+    }
 
     aButton7->hide();
     aButton7->setText(QStringLiteral("Start Zeri"));

@@ -23,6 +23,7 @@ using namespace zant::shell;
 
 class tst_MainForm : public QObject {
     Q_OBJECT
+    QTemporaryDir m_config; // the program's settings file goes here, not into the user's
     QTemporaryDir *m_dir = nullptr;
     QString m_oldCwd;
     QStringList m_messages;
@@ -43,6 +44,7 @@ class tst_MainForm : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         m_oldCwd = QDir::currentPath();
         zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
     }

@@ -19,6 +19,7 @@ using namespace zant::shell;
 
 class tst_TFSettings : public QObject {
     Q_OBJECT
+    QTemporaryDir m_config; // the program's settings file goes here, not into the user's
     QTemporaryDir m_dir;
     QString m_oldCwd;
     QStringList m_messages;
@@ -26,6 +27,7 @@ class tst_TFSettings : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         m_oldCwd = QDir::currentPath();
         makeDemoWorkspace(m_dir.path(), 1);
         QImage red(8, 8, QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <poppler-qt6.h>
@@ -25,6 +26,7 @@ using namespace zant::shell;
 
 class tst_StartForm : public QObject {
     Q_OBJECT
+    QTemporaryDir m_config; // the program's settings file goes here, not into the user's
     QTemporaryDir m_dir;
     QString m_oldCwd;
     QStringList m_messages;
@@ -47,6 +49,7 @@ class tst_StartForm : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         m_oldCwd = QDir::currentPath();
         makeDemoWorkspace(m_dir.path(), 3);
         QDir::setCurrent(m_dir.path());
@@ -70,6 +73,9 @@ private Q_SLOTS:
         QVERIFY(FP->findChild<QPushButton *>(QStringLiteral("Button4"))->isVisible());
         QCOMPARE(zant::appContext().role, QStringLiteral("rivovore"));
         QVERIFY(FP->nsdir.isEmpty());
+        const QSettings stored(m_config.filePath(QStringLiteral("ZANT/Zant.ini")), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("FeatureControl/FEATURE_BROWSER_EMULATION/")
+                              + QFileInfo(QCoreApplication::applicationFilePath()).fileName()).toInt(), 11001);
         // Only the start form is shown at start.
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(w == FP.data() || !w->isVisible());
