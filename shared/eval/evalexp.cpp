@@ -86,9 +86,10 @@ int findTopLevelOperator(View t, size_t &position)
     size_t found[count];
     std::fill(std::begin(found), std::end(found), npos);
     int remaining = count;
-    // balance[k] is the count of "(" minus ")" in t from k on; three of them are kept.
+    // The count of "(" minus ")" in t from i+1, i+2 and i+3 on, kept as the scan moves
+    // left: one-character operators need the first, "mod" and "div" the third.
     const size_t n = t.size();
-    int after1 = 0, after2 = 0, after3 = 0; // balance of t from i+1, i+2, i+3
+    int after1 = 0, after2 = 0, after3 = 0;
     for (size_t i = n; i-- > 0 && remaining > 0;) {
         const char16_t c = t[i];
         int op = -1;
