@@ -128,7 +128,7 @@ QSize TPdfView::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()
 
 void TPdfView::requestPictures(const QList<QPair<int, QSize>> &ahead)
 {
-    if (!m_doc || m_page < 1 || !m_cache->hasSource())
+    if (!m_doc || m_page < 1 || !m_cache || !m_cache->hasSource())
         return;
     QList<RenderCache::Job> jobs;
     jobs.push_back({m_page, pixelSize()});
@@ -137,7 +137,10 @@ void TPdfView::requestPictures(const QList<QPair<int, QSize>> &ahead)
     m_cache->request(jobs);
 }
 
-bool TPdfView::pictureReady() const { return !m_cache->cached(m_page, pixelSize()).isNull(); }
+bool TPdfView::pictureReady() const
+{
+    return m_cache && !m_cache->cached(m_page, pixelSize()).isNull();
+}
 
 void TPdfView::onRendered(int page, QSize size)
 {
@@ -156,7 +159,7 @@ void TPdfView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (!m_popplerPage || !isEnabled())
+    if (!m_popplerPage || !isEnabled() || !m_cache)
         return;
     const QSize px = pixelSize();
     QImage img = m_cache->cached(m_page, px);

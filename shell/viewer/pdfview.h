@@ -82,7 +82,8 @@ private:
     void onRendered(int page, QSize size);
     QSize pixelSize() const;
 
-    RenderCache *m_cache;
+    // The viewer owns the cache; it may go first when the window closes.
+    QPointer<RenderCache> m_cache;
     Poppler::Document *m_doc = nullptr;
     int m_page = 0;
     std::unique_ptr<Poppler::Page> m_popplerPage;
