@@ -531,6 +531,7 @@ void tst_TextbookViewer::nextSpreadIsRenderedAhead()
     QVERIFY(s.view()->pictureReady()); // at once, without waiting for the worker
     // A zoom renders the new size on the worker; the view answers meanwhile.
     s.v->zZoom(2.0);
+    QVERIFY(!s.view()->pictureReady()); // zZoom returned before the new size was drawn
     QTRY_VERIFY(s.view()->pictureReady());
 }
 
