@@ -10,6 +10,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -114,22 +115,27 @@ Visible visibleOf(const QTextCharFormat &fmt, const QFont &docFont)
     return v;
 }
 
+// Only what differs from a plain font is set (the document's default font is plain), so
+// formats stay small; reading resolves the rest against that default.
 void applyVisible(QTextCharFormat &fmt, const Visible &v)
 {
     fmt.setFontFamilies(QStringList{v.family});
     fmt.setProperty(QTextFormat::FontPixelSize, v.pixelSize);
-    fmt.setFontWeight(v.style & fsBold ? QFont::Bold : QFont::Normal);
-    fmt.setFontItalic(v.style & fsItalic);
-    fmt.setFontUnderline(v.style & fsUnderline);
-    fmt.setFontStrikeOut(v.style & fsStrikeOut);
+    if (v.style & fsBold)
+        fmt.setFontWeight(QFont::Bold);
+    if (v.style & fsItalic)
+        fmt.setFontItalic(true);
+    if (v.style & fsUnderline)
+        fmt.setFontUnderline(true);
+    if (v.style & fsStrikeOut)
+        fmt.setFontStrikeOut(true);
     fmt.setForeground(QColor::fromRgba(v.fg));
     if (v.bg)
         fmt.setBackground(QColor::fromRgba(v.bg));
-    else
-        fmt.clearBackground();
-    fmt.setVerticalAlignment(v.baseline == TBaseline::tbSuperScript ? QTextCharFormat::AlignSuperScript
-                             : v.baseline == TBaseline::tbSubscript ? QTextCharFormat::AlignSubScript
-                                                                     : QTextCharFormat::AlignNormal);
+    if (v.baseline == TBaseline::tbSuperScript)
+        fmt.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (v.baseline == TBaseline::tbSubscript)
+        fmt.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     if (!v.href.isEmpty()) {
         fmt.setAnchor(true);
         fmt.setAnchorHref(v.href);
@@ -185,10 +191,29 @@ Proto protoOf(const QTextFormat &fmt, int property)
     return v.value<RichElementRef>().element;
 }
 
+// The char format showing a visible format, from a small cache: documents use few formats.
+static QTextCharFormat shownFormat(const Visible &v)
+{
+    struct Entry {
+        Visible v;
+        QTextCharFormat f;
+    };
+    thread_local std::array<Entry, 8> cache;
+    thread_local int next = 0;
+    for (const Entry &e : cache)
+        if (e.f.isValid() && e.v == v)
+            return e.f;
+    Entry &e = cache[size_t(next)];
+    next = (next + 1) % int(cache.size());
+    e.v = v;
+    e.f = QTextCharFormat();
+    applyVisible(e.f, v);
+    return e.f;
+}
+
 QTextCharFormat runFormat(const Proto &run)
 {
-    QTextCharFormat f;
-    applyVisible(f, visibleOf(*run));
+    QTextCharFormat f = shownFormat(visibleOf(*run));
     f.setProperty(RichFormat::RunProto, QVariant::fromValue(RichElementRef{run}));
     f.setProperty(RichFormat::RunProtoId, nextProtoId());
     return f;
@@ -211,8 +236,7 @@ QTextCharFormat objectFormat(const Proto &element, RichObjectKind kind, const QT
 
 QTextCharFormat breakCharFormat(const Proto &breakElement)
 {
-    QTextCharFormat f;
-    applyVisible(f, visibleOf(*breakElement));
+    QTextCharFormat f = shownFormat(visibleOf(*breakElement));
     f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{breakElement}));
     f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
     return f;
@@ -359,13 +383,11 @@ RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    installRichObjects(doc);
 
     QFont font(model.FontName().isEmpty() ? DefaultFontName() : model.FontName());
     font.setPixelSize(model.FontSize() > 0 ? model.FontSize() : DefaultFontSize());
-    font.setBold(model.FontStyle() & fsBold);
-    font.setItalic(model.FontStyle() & fsItalic);
-    doc.setDefaultFont(font);
+    doc.setDefaultFont(font); // plain: formats set only what differs from plain
+
     setTabStops(doc, model.TabPositions());
 
     const auto &els = model.elements();
@@ -405,6 +427,8 @@ RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
         map.add(at, insertOne(c, Proto(e.clone())));
     }
     c.endEditBlock();
+    // After building: a document laid out while it is being built lays out at each step.
+    installRichObjects(doc);
     map.finish(doc.characterCount() - 1);
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
