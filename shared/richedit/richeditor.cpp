@@ -16,6 +16,7 @@ const char *const RichEditor::FragmentMimeType = "application/x-zant-rich-fragme
 RichEditor::RichEditor(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
+    viewport()->setMouseTracking(true); // the mouse-move hook also reports hovering
     QTextDocument *qd = QTextEdit::document();
     connect(qd, &QTextDocument::contentsChange, this, [this](int, int, int) {
         if (!m_building) {
@@ -340,6 +341,7 @@ void RichEditor::SetSelFontSize(int pixels)
     syncView();
     QTextCharFormat f;
     f.setProperty(QTextFormat::FontPixelSize, pixels);
+    f.setFontPointSize(pixels * 0.75); // the same size, so that no older point size wins
     mergeCurrentCharFormat(f);
 }
 

@@ -98,10 +98,11 @@ Visible visibleOf(const QTextCharFormat &fmt, const QFont &docFont)
     Visible v;
     const QFont f = fmt.font().resolve(docFont);
     v.family = f.family();
-    if (fmt.hasProperty(QTextFormat::FontPixelSize))
-        v.pixelSize = fmt.intProperty(QTextFormat::FontPixelSize);
-    else if (fmt.hasProperty(QTextFormat::FontPointSize))
+    // The mapping sets pixel sizes only; a point size was set later by a font tool and wins.
+    if (fmt.hasProperty(QTextFormat::FontPointSize))
         v.pixelSize = int(Round(fmt.doubleProperty(QTextFormat::FontPointSize) * 4.0 / 3.0));
+    else if (fmt.hasProperty(QTextFormat::FontPixelSize))
+        v.pixelSize = fmt.intProperty(QTextFormat::FontPixelSize);
     else
         v.pixelSize = docFont.pixelSize() > 0 ? docFont.pixelSize() : int(Round(docFont.pointSizeF() * 4.0 / 3.0));
     v.style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0)
@@ -326,8 +327,13 @@ RichTextMap::Category insertOne(QTextCursor &c, const Proto &p)
         }
         if (from < t.size())
             c.insertText(from == 0 ? t : t.mid(from), fmt);
-        if (merge)
-            c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::CloseGuillemet, fmt));
+        if (merge) {
+            // Text typed after the closing guillemet lies outside the field: not part of the run.
+            QTextCharFormat close = objectFormat(p, RichObjectKind::CloseGuillemet, fmt);
+            close.clearProperty(RichFormat::RunProto);
+            close.clearProperty(RichFormat::RunProtoId);
+            c.insertText(QString(QChar::ObjectReplacementCharacter), close);
+        }
         return RichTextMap::Category::Text;
     }
     if (e.kind() == ElementKind::Tab) {

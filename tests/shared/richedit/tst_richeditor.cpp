@@ -77,6 +77,7 @@ private Q_SLOTS:
     void readOnlyTakesNoTyping();
     void hooksFire();
     void placedControlDrag();
+    void selectionFontSize();
     void contentHeightGrows();
 
 private:
@@ -355,6 +356,10 @@ void tst_RichEditor::hooksFire()
     QCOMPARE(dbl.count(), 1);
     QTest::keyClick(m_ed.get(), Qt::Key_Right);
     QCOMPARE(keys, 1);
+    int moves = 0;
+    connect(m_ed.get(), &RichEditor::mouseMoved, this, [&moves](QMouseEvent *) { ++moves; });
+    QTest::mouseMove(m_ed->viewport(), QPoint(30, 20));
+    QTRY_VERIFY(moves > 0);
 }
 
 void tst_RichEditor::placedControlDrag()
@@ -395,6 +400,19 @@ void tst_RichEditor::placedControlDrag()
     drag.CedMM(box, {}, 10, 10);
     QCOMPARE(box->pos(), QPoint(40, 34));
     QCOMPARE(hides, 2);
+}
+
+void tst_RichEditor::selectionFontSize()
+{
+    m_ed->AddText(QStringLiteral("abcd"));
+    m_ed->SetSelStart(1);
+    m_ed->SetSelLength(2);
+    m_ed->syncView();
+    m_ed->SetSelFontSize(30);
+    QCOMPARE(m_ed->SelFontSize(), 30);
+    QCOMPARE(describe(m_ed->constDoc()), (QStringList{"\"a\"", "\"bc\"", "\"d\""}));
+    QCOMPARE(m_ed->constDoc().element(1).FontSize(), 30);
+    QCOMPARE(m_ed->constDoc().element(0).FontSize(), 12);
 }
 
 void tst_RichEditor::contentHeightGrows()

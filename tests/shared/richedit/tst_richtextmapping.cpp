@@ -61,6 +61,8 @@ private Q_SLOTS:
     void formatChangeSplitsRun();
     void enterStartsFreshBreak();
     void alignmentChangeReachesParagraph();
+    void typingAfterMergeFieldStaysOutside();
+    void pointSizeFromFontToolWins();
     void positionsConvert_data();
     void positionsConvert();
     void drawsWithoutCrash();
@@ -245,6 +247,43 @@ void tst_RichTextMapping::alignmentChangeReachesParagraph()
     QCOMPARE(back.element(0).Alignment(), TAlignment::taCenter);
     QCOMPARE(back.element(1).Alignment(), TAlignment::taCenter);
     QCOMPARE(back.element(2).Alignment(), TAlignment::taLeftJustify);
+}
+
+void tst_RichTextMapping::typingAfterMergeFieldStaysOutside()
+{
+    RichQuizDocument m;
+    auto f = run(QStringLiteral("Nume"));
+    f->SetMergeRef(QStringLiteral("NAME"));
+    m.appendElement(std::move(f));
+    QTextDocument qd;
+    toTextDocument(m, qd);
+    QTextCursor c(&qd);
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("!"));
+    c.setPosition(1); // just after the opening guillemet: inside the field
+    c.insertText(QStringLiteral("D"));
+    RichQuizDocument back;
+    fromTextDocument(qd, back);
+    QCOMPARE(describe(back), (QStringList{"\"DNume\"", "\"!\""}));
+    QCOMPARE(back.element(0).MergeRef(), QStringLiteral("NAME"));
+    QCOMPARE(back.element(1).MergeRef(), QString());
+    QCOMPARE(back.element(1).FontSize(), 16);
+}
+
+void tst_RichTextMapping::pointSizeFromFontToolWins()
+{
+    RichQuizDocument m;
+    m.appendElement(run(QStringLiteral("ab")));
+    QTextDocument qd;
+    toTextDocument(m, qd);
+    QTextCursor c(&qd);
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontPointSize(18); // 24 pixels
+    c.mergeCharFormat(f);
+    RichQuizDocument back;
+    fromTextDocument(qd, back);
+    QCOMPARE(back.element(0).FontSize(), 24);
 }
 
 void tst_RichTextMapping::positionsConvert_data()
