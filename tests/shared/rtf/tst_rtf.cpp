@@ -466,6 +466,9 @@ void tst_Rtf::wordProcessorOpensOutput()
     RichQuizDocument doc;
     doc.SetFontName(QStringLiteral("Arial"));
     doc.appendElement(run(QStringLiteral("Varianta 1 ăîșț"), "Arial", 19, fsBold));
+    auto sup = run(QStringLiteral("2"));
+    sup->SetBaseline(TBaseline::tbSuperScript);
+    doc.appendElement(std::move(sup));
     doc.appendElement(lineBreak());
     doc.appendElement(picture("PNG", {30, 20}, {60, 40}));
     doc.appendElement(lineBreak());
@@ -478,17 +481,21 @@ void tst_Rtf::wordProcessorOpensOutput()
     saveRtfFile(rtfPath, doc);
 
     bool checked = false;
-    const QString office = !QStandardPaths::findExecutable(QStringLiteral("libreoffice")).isEmpty()
-        ? QStandardPaths::findExecutable(QStringLiteral("libreoffice"))
-        : QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (!office.isEmpty()) {
+    QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!office.isEmpty() && !pdftotext.isEmpty()) {
         QProcess p;
         p.setWorkingDirectory(dir.path());
-        p.start(office, {"--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtfPath});
-        QVERIFY(p.waitForFinished(120'000));
-        QFile txt(dir.filePath(QStringLiteral("sheet.txt")));
-        QVERIFY(txt.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(txt.readAll());
+        p.start(office, {"--headless", "--convert-to", "pdf", "--outdir", dir.path(), rtfPath});
+        QVERIFY(p.waitForFinished(180'000));
+        const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(QFile::exists(pdfPath));
+        QProcess t;
+        t.start(pdftotext, {"-enc", "UTF-8", pdfPath, "-"});
+        QVERIFY(t.waitForFinished(60'000));
+        const QString text = QString::fromUtf8(t.readAllStandardOutput());
         QVERIFY2(text.contains(QStringLiteral("Varianta 1 ăîșț")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Link")));
         checked = true;
@@ -496,16 +503,18 @@ void tst_Rtf::wordProcessorOpensOutput()
     const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
     if (!pandoc.isEmpty()) {
         QProcess p;
-        p.start(pandoc, {"-f", "rtf", "-t", "plain", rtfPath});
+        p.start(pandoc, {"-f", "rtf", "-t", "html", rtfPath});
         QVERIFY(p.waitForFinished(60'000));
-        if (p.exitCode() == 0) { // pandoc before 3.0 has no RTF reader
-            const QString text = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(text.contains(QStringLiteral("Varianta 1 ăîșț")), qPrintable(text));
+        if (p.exitCode() == 0) { // pandoc before 2.14.2 has no RTF reader
+            const QString html = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(html.contains(QStringLiteral("<strong>Varianta 1 ăîșț</strong><sup>2</sup>")), qPrintable(html));
+            QVERIFY2(html.contains(QStringLiteral("<img ")), qPrintable(html));
+            QVERIFY2(html.contains(QStringLiteral("href=\"https://example.org/\">Link</a>")), qPrintable(html));
             checked = true;
         }
     }
     if (!checked)
-        QSKIP("Neither LibreOffice nor a pandoc with an RTF reader is installed");
+        QSKIP("Neither LibreOffice nor pandoc is installed");
 }
 
 QTEST_MAIN(tst_Rtf)
