@@ -414,7 +414,13 @@ void RichEditor::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    const int revision = QTextEdit::document()->revision();
     QTextEdit::keyPressEvent(e);
+    if (QTextEdit::document()->revision() != revision) {
+        // Deleting a line break joins two blocks: the rule under them follows the break.
+        QTextCursor c = textCursor();
+        refreshRules(c);
+    }
 }
 
 void RichEditor::mouseDoubleClickEvent(QMouseEvent *e)

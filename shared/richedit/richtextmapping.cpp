@@ -508,6 +508,32 @@ void insertLineBreak(QTextCursor &cursor)
     cursor.endEditBlock();
 }
 
+void refreshRules(QTextCursor &cursor)
+{
+    const QTextBlock here = cursor.block();
+    QTextBlock b = here.previous().isValid() ? here.previous() : here;
+    const QTextBlock last = here.next().isValid() ? here.next() : here;
+    for (; b.isValid(); b = b.next()) {
+        const QTextBlock next = b.next();
+        const Proto br = next.isValid() ? protoOf(next.blockFormat(), RichFormat::BreakProto) : nullptr;
+        const bool want = br && br->kind() == ElementKind::Line;
+        QTextBlockFormat bf = b.blockFormat();
+        if (want != bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            if (want)
+                bf.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                               QTextLength(QTextLength::PercentageLength, 100));
+            else
+                bf.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            QTextCursor k(b);
+            k.joinPreviousEditBlock();
+            k.setBlockFormat(bf);
+            k.endEditBlock();
+        }
+        if (b == last)
+            break;
+    }
+}
+
 void insertPlainText(QTextCursor &cursor, const QString &text)
 {
     cursor.beginEditBlock();

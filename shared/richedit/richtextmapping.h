@@ -122,6 +122,11 @@ void insertPlainText(QTextCursor &cursor, const QString &text);
 // break that started it; a rule under the current block moves to the new one).
 void insertLineBreak(QTextCursor &cursor);
 
+// Draws the rules again where an edit moved them: a block shows a rule under itself when
+// the break after it is a rule. Looks at the cursor's block and its neighbours; the change
+// joins the previous undo step.
+void refreshRules(QTextCursor &cursor);
+
 // Registers the drawing of the inline objects (bullets, guillemets, named pictures, ...) on
 // the document's layout and the decoding of the pictures. toTextDocument does it; call it
 // again on a clone of the document before laying the clone out.

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void positionsAreTheModels();
     void userSelectionReachesModel();
     void enterStartsLine();
+    void ruleFollowsItsBreak();
     void modelOperationsShow();
     void specialKeys_data();
     void specialKeys();
@@ -204,6 +205,27 @@ void tst_RichEditor::enterStartsLine()
     QTest::keyClicks(m_ed.get(), QStringLiteral("x"));
     QCOMPARE(m_ed->GetAsText(), QStringLiteral("ab\r\nxcd"));
     QCOMPARE(describe(m_ed->constDoc()), (QStringList{"\"ab\"", "TLineBreakElement", "\"xcd\""}));
+}
+
+void tst_RichEditor::ruleFollowsItsBreak()
+{
+    m_ed->AddText(QStringLiteral("ab"));
+    m_ed->AddLineBreak();
+    m_ed->AddText(QStringLiteral("cd"));
+    m_ed->doc().appendElement(std::make_unique<TLineElement>());
+    m_ed->AddText(QStringLiteral("ef"));
+    m_ed->syncView();
+    const auto hr = QTextFormat::BlockTrailingHorizontalRulerWidth;
+    QTextDocument *qd = m_ed->QTextEdit::document();
+    QVERIFY(!qd->firstBlock().blockFormat().hasProperty(hr));
+    QVERIFY(qd->firstBlock().next().blockFormat().hasProperty(hr));
+    // Backspace at the start of "cd" removes the plain break: "abcd" now stands above the rule.
+    m_ed->SetSelStart(4);
+    m_ed->syncView();
+    QTest::keyClick(m_ed.get(), Qt::Key_Backspace);
+    QCOMPARE(m_ed->GetAsText(), QStringLiteral("abcd\r\nef"));
+    QVERIFY(qd->firstBlock().blockFormat().hasProperty(hr));
+    QCOMPARE(describe(m_ed->constDoc()), (QStringList{"\"ab\"", "\"cd\"", "TLineElement", "\"ef\""}));
 }
 
 void tst_RichEditor::modelOperationsShow()
