@@ -4,6 +4,7 @@
 #include "richsamples.h"
 
 #include "shared/core/appcontext.h"
+#include "shared/core/errors.h"
 #include "shared/richdoc/richstream.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void userSelectionReachesModel();
     void enterStartsLine();
     void ruleFollowsItsBreak();
+    void filesThroughEditor();
     void modelOperationsShow();
     void specialKeys_data();
     void specialKeys();
@@ -226,6 +229,26 @@ void tst_RichEditor::ruleFollowsItsBreak()
     QCOMPARE(m_ed->GetAsText(), QStringLiteral("abcd\r\nef"));
     QVERIFY(qd->firstBlock().blockFormat().hasProperty(hr));
     QCOMPARE(describe(m_ed->constDoc()), (QStringList{"\"ab\"", "\"cd\"", "TLineElement", "\"ef\""}));
+}
+
+void tst_RichEditor::filesThroughEditor()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("q.arcx"));
+    m_ed->AddText(QStringLiteral("Q$01"));
+    m_ed->syncView();
+    QTest::keyClick(m_ed.get(), Qt::Key_End);
+    QTest::keyClicks(m_ed.get(), QStringLiteral(" typed"));
+    m_ed->SaveToFile(file);
+    RichEditor other;
+    other.AddText(QStringLiteral("old"));
+    other.LoadFromFile(file);
+    QCOMPARE(other.GetAsText(), QStringLiteral("Q$01 typed"));
+    other.AppendFile(file);
+    QCOMPARE(other.GetAsText(), QStringLiteral("Q$01 typedQ$01 typed"));
+    QVERIFY_THROWS_EXCEPTION(IoError, other.LoadFromFile(dir.filePath(QStringLiteral("missing"))));
+    QCOMPARE(other.GetAsText(), QString());
+    QTRY_COMPARE(other.toPlainText(), QString());
 }
 
 void tst_RichEditor::modelOperationsShow()

@@ -125,6 +125,11 @@ void tst_RichTextMapping::qtShowsTheContent()
     QTextCursor c(&qd);
     c.setPosition(1);
     QCOMPARE(c.charFormat().intProperty(QTextFormat::FontPixelSize), 12);
+    // Each Qt position names the element it shows.
+    QCOMPARE(elementAt(qd, 1)->Text(), QStringLiteral("ab"));
+    QCOMPARE(elementAt(qd, 2)->kind(), ElementKind::LineBreak);
+    QCOMPARE(elementAt(qd, 3)->kind(), ElementKind::Picture);
+    QCOMPARE(elementAt(qd, 4)->Text(), QStringLiteral("cd"));
 }
 
 void tst_RichTextMapping::typingIntoRunChangesOnlyThatRun()
