@@ -124,6 +124,8 @@ private Q_SLOTS:
     void roundTripThroughFileAppends();
     void svgAndOtherRasterBecomePng();
     void codePageText();
+    void codePages_data();
+    void codePages();
     void unicodeWithFallback();
     void pictureWithItsSize();
     void skippedDestinationsAndLinks();
@@ -336,6 +338,29 @@ void tst_Rtf::codePageText()
     QCOMPARE(doc.element(2).Text(), QStringLiteral(" şă"));
     QCOMPARE(doc.element(2).FontName(), QStringLiteral("Courier New"));
     QVERIFY(doc.element(3).isLineBreak());
+}
+
+void tst_Rtf::codePages_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("document page 1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'aa\\'ba\\'de\\'fe}") << QStringLiteral("ŞşŢţ");
+    QTest::addRow("document page 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'e0}") << QStringLiteral("Да");
+    QTest::addRow("default page 1252") << QByteArray("{\\rtf1\\ansi \\'e9\\'80}") << QStringLiteral("é€");
+    QTest::addRow("Greek font charset") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Arial Greek;}}\\f0 \\'e1\\'e2}") << QStringLiteral("αβ");
+    QTest::addRow("font code page overrides charset") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0\\cpg1250 A;}}\\f0 \\'e3}") << QStringLiteral("ă");
+    QTest::addRow("double-byte Shift-JIS") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'82\\'a2}") << QStringLiteral("あい");
+    QTest::addRow("Mac Roman") << QByteArray("{\\rtf1\\mac \\'8e}") << QStringLiteral("é");
+    QTest::addRow("unknown page falls back to Latin-1") << QByteArray("{\\rtf1\\ansi\\ansicpg31337 \\'e9}") << QStringLiteral("é");
+}
+
+void tst_Rtf::codePages()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    RichQuizDocument doc;
+    QVERIFY(appendRtf(rtf, doc).complete);
+    QCOMPARE(doc.GetAsText(), text);
 }
 
 void tst_Rtf::unicodeWithFallback()
