@@ -2,6 +2,7 @@
 // trip, edits made in Qt change only what they touched, positions convert both ways.
 #include "richsamples.h"
 
+#include "shared/core/random.h"
 #include "shared/richdoc/richstream.h"
 #include "shared/richedit/richtextmapping.h"
 
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void pointSizeFromFontToolWins();
     void positionsConvert_data();
     void positionsConvert();
+    void randomDocumentsRoundTrip();
     void drawsWithoutCrash();
 };
 
@@ -337,6 +339,51 @@ void tst_RichTextMapping::positionsConvert()
     RichQuizDocument back;
     const RichTextMap again = fromTextDocument(qd, back);
     QCOMPARE(again.toQt({element, index}, end), qt);
+}
+
+// Random documents of every class and property mix come back from Qt element for element.
+void tst_RichTextMapping::randomDocumentsRoundTrip()
+{
+    SetRandSeed(20261217);
+    const QString alphabet = QStringLiteral("ab \r\n\tQ$²₂ăș\x2029\xFFFC");
+    for (int round = 0; round < 300; ++round) {
+        RichQuizDocument m;
+        const int n = Random(12);
+        for (int i = 0; i < n; ++i) {
+            auto e = CreateElement(ElementKind(Random(13)));
+            if (e->isTextRun()) {
+                QString t;
+                for (int k = Random(6); k > 0; --k)
+                    t += alphabet.at(Random(int(alphabet.size())));
+                e->SetText(t);
+                if (Random(4) == 0)
+                    e->SetMergeRef(QStringLiteral("F"));
+            }
+            e->SetFontStyle(Random(16));
+            e->SetFontSize(Random(30));
+            e->SetTextColorC(quint32(Random(0x1000000)));
+            if (Random(3) == 0)
+                e->SetColorC(quint32(Random(0x1000000)));
+            e->SetBaseline(TBaseline(Random(3)));
+            e->SetAlignment(TAlignment(Random(3)));
+            e->SetHighlight(Random(2));
+            e->SetIndent(Random(3) == 0 ? Random(40) : 0);
+            e->SetTag(Random(5));
+            if (Random(5) == 0)
+                e->SetURL(QStringLiteral("http://x"));
+            m.appendElement(std::move(e));
+        }
+        const QList<QByteArray> expected = pairs(m);
+        QTextDocument qd;
+        const RichTextMap map = toTextDocument(m, qd);
+        QCOMPARE(map.count(), m.count());
+        RichQuizDocument back;
+        fromTextDocument(qd, back);
+        if (pairs(back) != expected) {
+            qWarning() << "round" << round << describe(m) << describe(back);
+            QFAIL("element lost or changed");
+        }
+    }
 }
 
 void tst_RichTextMapping::drawsWithoutCrash()
