@@ -21,6 +21,10 @@ QString root()
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         const QString dir = base + QStringLiteral("/zant-fuzz-unzip-%1").arg(::getpid());
         QDir().mkpath(dir + QStringLiteral("/out"));
+        // A plain copy: the QString is destroyed before exit handlers run.
+        static char path[4096];
+        qstrncpy(path, QFile::encodeName(dir).constData(), sizeof path);
+        std::atexit([] { QDir(QFile::decodeName(path)).removeRecursively(); });
         return dir;
     }();
     return r;
