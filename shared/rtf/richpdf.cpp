@@ -48,8 +48,10 @@ void drawBandText(QPainter &p, QSizeF page, const QString &text, const QFont &fo
     p.drawText(band, int((top ? Qt::AlignTop : Qt::AlignBottom) | horizontal | Qt::TextDontClip), text);
 }
 
-// A copy of the document whose runs without a font of their own take the default font.
-void copyWithDefaultFont(const RichQuizDocument &doc, const PdfFont &font, RichQuizDocument &copy)
+// A copy of the document made for the page: elements without a font of their own take the
+// default font, and a picture larger than the text area is shown smaller, proportions kept,
+// so that no part of it is cut off at the page's edge.
+void copyForPage(const RichQuizDocument &doc, const PdfFont &font, QSizeF body, RichQuizDocument &copy)
 {
     copy.SetFontName(font.family);
     copy.SetFontSize(font.size);
@@ -62,6 +64,15 @@ void copyWithDefaultFont(const RichQuizDocument &doc, const PdfFont &font, RichQ
             c->SetFontName(font.family);
         if (c->FontSize() <= 0)
             c->SetFontSize(font.size);
+        if (c->kind() == ElementKind::Picture) {
+            auto &p = static_cast<TPictureElement &>(*c);
+            const QSizeF shown(p.PictureWidth(), p.PictureHeight());
+            if (shown.width() > body.width() || shown.height() > body.height()) {
+                const QSizeF fitted = shown.scaled(body, Qt::KeepAspectRatio);
+                p.SetPictureWidth(std::max(1, int(fitted.width())));
+                p.SetPictureHeight(std::max(1, int(fitted.height())));
+            }
+        }
         copy.appendElement(std::move(c));
     }
 }
@@ -85,7 +96,7 @@ int writeRichPdf(QIODevice &out, const RichQuizDocument &doc, const RichPdfSetti
         throw UserError(QStringLiteral("The page size and margins leave no room for the text"));
 
     RichQuizDocument copy;
-    copyWithDefaultFont(doc, s.defaultFont, copy);
+    copyForPage(doc, s.defaultFont, body, copy);
     QTextDocument text;
     toTextDocument(copy, text);
     text.setDocumentMargin(0);

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void pagesHeaderFooterAndNumbers();
     void documentTitle();
     void onePixelIsOnePoint();
+    void pictureLargerThanTextAreaIsShrunk();
     void defaultFontForRunsWithoutFont();
     void emptyDocumentGivesOnePage();
     void marginsWithoutRoomAreRefused();
@@ -181,6 +182,22 @@ void tst_RichPdf::onePixelIsOnePoint()
     QVERIFY2(qAbs(box.left() - 20) <= 1 && qAbs(box.top() - 50) <= 1, qPrintable(QStringLiteral("%1,%2").arg(box.left()).arg(box.top())));
     QVERIFY2(qAbs(box.width() - 120) <= 2 && qAbs(box.height() - 60) <= 2,
              qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+}
+
+void tst_RichPdf::pictureLargerThanTextAreaIsShrunk()
+{
+    RichQuizDocument doc;
+    doc.appendElement(redPicture({10, 100}, {100, 1000}));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    QCOMPARE(writeRichPdf(buf, doc, sheetSettings()), 1);
+    auto pdf = Poppler::Document::loadFromData(buf.data());
+    QVERIFY(pdf);
+    const QRect box = redBox(pdf->page(0)->renderToImage(72, 72));
+    // The text area is 550 x 400: the picture is shown 40 x 400, whole.
+    QVERIFY2(qAbs(box.height() - 400) <= 2 && qAbs(box.width() - 40) <= 2,
+             qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+    QVERIFY(qAbs(box.top() - 50) <= 1);
 }
 
 void tst_RichPdf::defaultFontForRunsWithoutFont()
