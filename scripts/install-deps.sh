@@ -17,7 +17,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-liberation2 fonts-dejavu fonts-dejavu-extra
   xvfb xauth
-  libbenchmark-dev libmuparser-dev
+  libbenchmark-dev libmuparser-dev pandoc
 )
 
 missing=()
