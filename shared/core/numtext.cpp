@@ -203,7 +203,8 @@ std::optional<int32_t> TryStrToInt(QStringView text)
         base = 16;
         s.remove_prefix(2);
     }
-    if (s.empty())
+    // from_chars takes a sign of its own; one sign is all the text may carry.
+    if (s.empty() || s.front() == '-' || s.front() == '+')
         return std::nullopt;
     int64_t v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v, base);

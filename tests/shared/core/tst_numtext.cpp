@@ -151,6 +151,10 @@ void tst_NumText::strToInt_data()
     QTest::addRow("overflow") << "2147483648" << false << 0;
     QTest::addRow("real") << "1.5" << false << 0;
     QTest::addRow("empty") << "" << false << 0;
+    QTest::addRow("min") << "-2147483648" << true << int(INT32_MIN);
+    QTest::addRow("two minus signs") << "--5" << false << 0;
+    QTest::addRow("plus then minus") << "+-5" << false << 0;
+    QTest::addRow("signed hex digits") << "$-5" << false << 0;
 }
 
 void tst_NumText::strToInt()
