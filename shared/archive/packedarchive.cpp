@@ -96,13 +96,12 @@ private:
     int m_fd;
 };
 
-// Writes one member as a new file: an existing file or link of that name is
+// Creates one member as a new file: an existing file or link of that name is
 // removed first (a link is never followed), and the file is created exclusively,
-// so nothing can be written through a link put there meanwhile either.
-void extractMember(detail::InflateReader &z, const QString &folder, const QString &name,
-                   qint64 size, char *block)
+// so nothing can be written through a link put there meanwhile either. Returns
+// the open descriptor; throws IoError when the file cannot be created.
+int createMember(const QByteArray &path, const QString &folder, const QString &name)
 {
-    const QByteArray path = QFile::encodeName(folder + name);
     struct stat st;
     if (::lstat(path.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode) || ::unlink(path.constData()) != 0)
@@ -112,7 +111,13 @@ void extractMember(detail::InflateReader &z, const QString &folder, const QStrin
     if (fd < 0)
         throw IoError(QStringLiteral("Cannot create file \"%1%2\": %3")
                           .arg(folder, name, QString::fromLocal8Bit(std::strerror(errno))));
-    NewFile file(path, fd);
+    return fd;
+}
+
+// Copies `size` bytes of the stream into the new member file and closes it.
+void copyMember(detail::InflateReader &z, NewFile &file, const QString &folder, const QString &name,
+                qint64 size, char *block)
+{
     while (size > 0) {
         const qint64 chunk = std::min(size, kBlock);
         z.read(block, chunk);
@@ -187,8 +192,12 @@ void readPackedArchive(QIODevice &in, const QString &folder,
         const int32_t size = z.readInt32();
         if (size < 0 || size > z.remainingBound())
             throw FormatError(QStringLiteral("Invalid stream format: bad size %1 of \"%2\"").arg(size).arg(name));
+        // A member whose file cannot even be created is not reported; one whose
+        // content fails to copy is, as the callers list what they tried to extract.
+        const QByteArray path = QFile::encodeName(dest + name);
+        NewFile file(path, createMember(path, dest, name));
         try {
-            extractMember(z, dest, name, size, block.get());
+            copyMember(z, file, dest, name, size, block.get());
         } catch (...) {
             if (onFile)
                 onFile(name);

@@ -25,7 +25,7 @@ void writePackedArchive(QIODevice &out, const QStringList &files);
 // Extracts every member of the archive read from `in` into `folder`. `onFile` is
 // called with each extracted name (without folder) after its file is closed, and
 // also for a member whose content could not be copied, just before the error is
-// thrown. Throws FormatError for damaged or truncated data, lying lengths or
+// thrown (not for one whose file could not be created). Throws FormatError for damaged or truncated data, lying lengths or
 // refused names, IoError when a file cannot be written. Files extracted before
 // the failure stay; a member that failed leaves no file of its name.
 void readPackedArchive(QIODevice &in, const QString &folder,

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void damagedArchiveFailsInside_data();
     void damagedArchiveFailsInside();
     void decomprimListsFailedMember();
+    void decomprimSkipsMemberNotCreated();
     void missingArchiveRaises();
     void failedSaveKeepsOldArchive();
     void extractionReplacesLinkNotItsTarget();
@@ -303,6 +304,16 @@ void tst_PackedArchive::decomprimListsFailedMember()
     QVERIFY_THROWS_EXCEPTION(FormatError, Decomprim(m_root + "cut.oeqz", m_out, names));
     QCOMPARE(names, QStringList({"ok.txt", "b.txt"}));
     QCOMPARE(allUnder(m_out), QStringList{"ok.txt"});
+}
+
+void tst_PackedArchive::decomprimSkipsMemberNotCreated()
+{
+    // A folder in the way: the member's file is never created, so it is not listed.
+    QVERIFY(QDir().mkdir(m_out + "b.txt"));
+    writeFile(m_root + "blocked.oeqz", deflated(le32(2) + member("ok.txt", "fine") + member("b.txt", "bbb")));
+    QStringList names;
+    QVERIFY_THROWS_EXCEPTION(IoError, Decomprim(m_root + "blocked.oeqz", m_out, names));
+    QCOMPARE(names, QStringList{"ok.txt"});
 }
 
 void tst_PackedArchive::missingArchiveRaises()
