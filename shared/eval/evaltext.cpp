@@ -267,11 +267,16 @@ bool convertFirstBracket(Str &s, bool mixed)
             return false;
     }
     size_t start = open;
-    while (start > 0 && (isDigit(s[start - 1]) || s[start - 1] == u'.'))
+    bool dot = false;
+    while (start > 0 && (isDigit(s[start - 1]) || s[start - 1] == u'.')) {
         --start;
-    const View pattern = View(s).substr(start, close - start + 1);
-    if (pattern.find(u'.') == npos)
+        dot = dot || s[start] == u'.';
+    }
+    // Such a number carries its "." before the bracket. A "." only inside it, as in
+    // "(.5)" or "sqrt(2.)", belongs to a plain number in brackets: left to the split.
+    if (!dot)
         return false;
+    const View pattern = View(s).substr(start, close - start + 1);
     const Str fraction = mixed ? mixedFraction(pattern, open - start)
                                : periodicFraction(pattern, open - start);
     s.replace(start, close - start + 1, fraction);

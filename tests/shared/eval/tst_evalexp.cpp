@@ -113,6 +113,10 @@ void tst_EvalExp::values_data()
     QTest::addRow("mixed") << "2.(1/3)" << FloatToStr(7.0 / 3);
     QTest::addRow("mixed then periodic") << "2.(1/3)+0.(3)" << FloatToStr(8.0 / 3);
     QTest::addRow("bracket without a dot") << "(5)" << "5";
+    QTest::addRow("leading dot in brackets") << "(.5)" << "0.5";
+    QTest::addRow("leading dot as an operand") << "sqrt(.25)+2*(.5)" << "1.5";
+    QTest::addRow("trailing dot in brackets") << "(12.)" << "12";
+    QTest::addRow("dotted quotient in brackets") << "(.1/4)" << "0.025";
 
     // Superscripts.
     QTest::addRow("cube") << QString::fromUtf8("2³") << "8";
