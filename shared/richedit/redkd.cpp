@@ -3,6 +3,7 @@
 #include "shared/core/appcontext.h"
 #include "shared/keys/specialkeys.h"
 #include "shared/richedit/richeditor.h"
+#include "shared/ui/messages.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -42,8 +43,10 @@ protected:
                 ke->accept();
             return false;
         }
+        // The formula picture comes from another window and may fail (its scale box holds
+        // no number): the error is shown and nothing is inserted, as at any handler.
         if (auto *ed = qobject_cast<RichEditor *>(watched))
-            RedKD(ed, ke);
+            guarded(ed, [&] { RedKD(ed, ke); });
         return ke->modifiers().testFlag(Qt::AltModifier) && !ke->text().isEmpty() && ke->text().at(0).isPrint();
     }
 };

@@ -11,10 +11,12 @@ namespace zant {
 
 class RichEditor;
 
-// Inserts at the sender's caret what the key calls for; nothing for other keys.
+// Inserts at the sender's caret what the key calls for; nothing for other keys. Ctrl+B
+// passes on whatever the formula-picture source throws (nothing is inserted then).
 void RedKD(RichEditor *sender, const QKeyEvent *event);
 
-// Runs RedKD before the editor handles each key (an event filter on the editor).
+// Runs RedKD before the editor handles each key (an event filter on the editor); an error
+// of the formula-picture source is shown as a message.
 void attachRedKD(RichEditor *editor);
 
 } // namespace zant

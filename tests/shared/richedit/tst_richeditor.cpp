@@ -9,6 +9,7 @@
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
+#include "shared/ui/messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void specialKeys_data();
     void specialKeys();
     void ctrlBInsertsFormulaPicture();
+    void ctrlBFailureIsShownAndInsertsNothing();
     void pastedPictureIsScaled_data();
     void pastedPictureIsScaled();
     void copyPasteKeepsProperties();
@@ -315,6 +317,23 @@ void tst_RichEditor::ctrlBInsertsFormulaPicture()
     QCOMPARE(second.PictureWidth(), 30);
     QCOMPARE(second.PictureHeight(), 12);
     QCOMPARE(m_ed->GetAsText(), QStringLiteral("ab"));
+}
+
+void tst_RichEditor::ctrlBFailureIsShownAndInsertsNothing()
+{
+    // The formula window's scale box holds no number: its conversion error reaches the
+    // user as a message, never the event loop.
+    attachRedKD(m_ed.get());
+    QStringList shown;
+    setMessageSink([&shown](QWidget *, const QString &text) { shown << text; });
+    appContext().formulaPicture = []() -> QImage { throw ConvertError(QStringLiteral("'1,5x' is not a valid floating point value")); };
+    m_ed->AddText(QStringLiteral("ab"));
+    m_ed->SetSelStart(1);
+    m_ed->syncView();
+    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    setMessageSink({});
+    QCOMPARE(shown, QStringList{QStringLiteral("'1,5x' is not a valid floating point value")});
+    QCOMPARE(describe(m_ed->constDoc()), QStringList{"\"ab\""});
 }
 
 void tst_RichEditor::pastedPictureIsScaled_data()
