@@ -3,6 +3,8 @@
 // the harness compresses, so the fuzzer reaches the field checks). Whatever the
 // input, extraction must stay inside its folder, create only plain files with bare
 // names, and fail only with the program's own errors.
+#include "fuzzscratch.h"
+
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
@@ -13,40 +15,15 @@
 #include <QFileInfo>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 #include <zlib.h>
 
-namespace {
-
-QString root()
-{
-    static const QString r = [] {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString dir = base + QStringLiteral("/zant-fuzz-archive-%1").arg(::getpid());
-        QDir().mkpath(dir + QStringLiteral("/out"));
-        // A plain copy: the QString is destroyed before exit handlers run.
-        static char path[4096];
-        qstrncpy(path, QFile::encodeName(dir).constData(), sizeof path);
-        std::atexit([] { QDir(QFile::decodeName(path)).removeRecursively(); });
-        return dir;
-    }();
-    return r;
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using zant::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const QString dir = root();
+    const QString dir = zant::fuzz::scratchRoot("archive");
     const QString out = dir + QStringLiteral("/out/");
     QByteArray archive;
     if (data[0] & 1) {

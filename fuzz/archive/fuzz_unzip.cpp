@@ -1,6 +1,8 @@
 // Zip extraction on arbitrary input: whatever the entries say, nothing may be
 // written outside the target folder, no link may be created, and the call must
 // end with a result rather than a crash.
+#include "fuzzscratch.h"
+
 #include "shared/core/paths.h"
 #include "shared/fileutil/ziputil.h"
 
@@ -10,37 +12,12 @@
 #include <QFileInfo>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 
-namespace {
-
-QString root()
-{
-    static const QString r = [] {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString dir = base + QStringLiteral("/zant-fuzz-unzip-%1").arg(::getpid());
-        QDir().mkpath(dir + QStringLiteral("/out"));
-        // A plain copy: the QString is destroyed before exit handlers run.
-        static char path[4096];
-        qstrncpy(path, QFile::encodeName(dir).constData(), sizeof path);
-        std::atexit([] { QDir(QFile::decodeName(path)).removeRecursively(); });
-        return dir;
-    }();
-    return r;
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using zant::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString dir = root();
+    const QString dir = zant::fuzz::scratchRoot("unzip");
     const QString zip = dir + QStringLiteral("/in.zip");
     const QString out = dir + QStringLiteral("/out");
     {
