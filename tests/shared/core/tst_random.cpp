@@ -13,6 +13,7 @@ private Q_SLOTS:
     void draws();
     void rangeAndReal();
     void randGRepeatsWithSeed();
+    void randGZeroSpreadUsesPairs();
 };
 
 void tst_Random::draws_data()
@@ -72,6 +73,26 @@ void tst_Random::randGRepeatsWithSeed()
     const double mean = sum / n;
     QVERIFY(std::abs(mean - 5) < 0.1);
     QVERIFY(std::abs(std::sqrt(sq / n - mean * mean) - 3) < 0.1);
+}
+
+void tst_Random::randGZeroSpreadUsesPairs()
+{
+    // Seeds whose first pairs fall outside the unit circle are retried pair by pair;
+    // each draw still consumes an even number of values and a spread of 0 gives the
+    // mean exactly.
+    for (uint seed : {0u, 1u, 99u, 12345u, 0xFFFFFFFFu}) {
+        SetRandSeed(seed);
+        QCOMPARE(RandG(7.25, 0), 7.25);
+        const uint after = RandSeed();
+        SetRandSeed(seed);
+        int steps = 0;
+        while (RandSeed() != after && steps < 1000) {
+            Random();
+            ++steps;
+        }
+        QCOMPARE(RandSeed(), after);
+        QVERIFY2(steps % 2 == 0 && steps >= 2, qPrintable(QString::number(steps)));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Random)
