@@ -21,7 +21,9 @@ struct KeyChord {
 KeyChord chordOf(const QKeyEvent *e)
 {
     const auto mods = e->modifiers();
-    return {virtualKeyOf(e->key()), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)};
+    // The keypad's digits and signs have key codes of their own, which no row names.
+    const int vk = mods.testFlag(Qt::KeypadModifier) ? 0 : virtualKeyOf(e->key());
+    return {vk, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier)};
 }
 
 // Runs RedKD before the editor sees the key; see redkd.h for what it consumes.

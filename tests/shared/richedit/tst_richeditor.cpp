@@ -279,6 +279,11 @@ void tst_RichEditor::specialKeys_data()
     QTest::newRow("Alt+F9") << int(Qt::Key_F9) << int(Qt::AltModifier) << QString();
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << QString();
     QTest::newRow("plain 2") << int(Qt::Key_2) << 0 << QStringLiteral("2");
+    // The keypad has key codes of its own: no superscript, only what the editor itself types.
+    QTest::newRow("Ctrl+keypad 2") << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                   << QStringLiteral("2");
+    QTest::newRow("Ctrl+keypad minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                       << QStringLiteral("-");
 }
 
 void tst_RichEditor::specialKeys()
