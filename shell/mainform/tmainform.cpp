@@ -296,6 +296,16 @@ void TMainForm::FormResize()
     Zoom1();
 }
 
+void TMainForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // The resize that comes with the first show reaches this window before its
+    // children have their sizes, so that fit used a stale page box; the children
+    // are laid out now. (A window manager that maximises the window resizes it
+    // again later, but without one this is the only fit.)
+    Zoom1();
+}
+
 QSize TMainForm::pageBox() const
 {
     if (isVisible())

@@ -1,6 +1,8 @@
 // The main window frame on a demo workspace: activation, its error guard, the
 // menus by role and profile, the page keys and the close step's clean-up.
 #include "shell/mainform/tmainform.h"
+#include "shell/viewer/pdfview.h"
+#include "shell/viewer/viewercore.h"
 #include "shell/settings/settingsgrid.h"
 #include "shell/settings/tfsettings.h"
 #include "shell/start/demoworkspace.h"
@@ -248,6 +250,19 @@ private Q_SLOTS:
         QVERIFY(MainForm->FormKeyDown(Qt::Key_PageDown));
         QCOMPARE(clicks, 0);
         QVERIFY(!MainForm->FormKeyDown(Qt::Key_A));
+    }
+
+    void pageFitsTheViewWhenFirstShown()
+    {
+        // Without a window manager nothing maximises the window after it is shown:
+        // the page must fit the view from the first show on.
+        startUp(Edition::Teacher);
+        MainForm->show();
+        QTRY_VERIFY(MainForm->isVisible());
+        const QSize box = MainForm->ScrollBox->size();
+        QVERIFY(box.width() > 300 && box.height() > 300);
+        const QSizeF fit = zant::viewer::fitSize(MainForm->FPdfView->pageSize(), QSizeF(box));
+        QCOMPARE(MainForm->FPdfView->size(), fit.toSize());
     }
 
     void missingTextbookEndsCreation()
