@@ -91,8 +91,8 @@ void DDD(RichEditor &editor, DddMode mode = DddMode::Active);
 void AAA(RichQuizDocument &doc);
 void AAA(RichEditor &editor);
 
-// n with at least two digits: "07", "10", "123". (Negative numbers: "0" before the sign's
-// text, as the original routine did for every n below 10: "0-3".)
+// n with at least two digits: "07", "10", "123". Every n below 10 gets the "0", negative
+// numbers too: "0-3".
 QString IntToStrM(int n);
 
 // trimRC: every double blank becomes one (one pass: n blanks become ceil(n/2)); then, with
