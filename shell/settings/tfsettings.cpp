@@ -3,8 +3,10 @@
 #include "shell/mainform/tmainform.h"
 #include "shell/start/tfp.h"
 #include "shared/core/paths.h"
+#include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -210,9 +212,13 @@ void TFSettings::Button2Click()
 {
     zant::guarded(this, [this] {
         for (int n = 1; n <= 36; ++n) {
-            const QString file = zant::resolveCase(DirIcons + irs[n]->objectName() + QStringLiteral(".png"));
-            if (!irs[n]->picture().save(file, "PNG"))
+            const QString file = DirIcons + irs[n]->objectName() + QStringLiteral(".png");
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!irs[n]->picture().save(&buffer, "PNG"))
                 throw zant::IoError(QStringLiteral("Cannot write file \"%1\"").arg(file));
+            zant::saveWhole(file, png);
         }
     });
 }

@@ -13,6 +13,7 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -364,7 +365,16 @@ void TFP::layoutCover(const QImage &cover)
             logo = loaded;
             // Only a logo that was really read goes into the student package, so a
             // missing source never blanks the package's own logo.
-            logo.save(zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\LogoZAN.bmp"))), "BMP");
+            QByteArray bmp;
+            QBuffer buffer(&bmp);
+            buffer.open(QIODevice::WriteOnly);
+            if (logo.save(&buffer, "BMP")) {
+                try {
+                    zant::saveWhole(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\LogoZAN.bmp")), bmp);
+                } catch (const zant::AppError &) {
+                    // A package that cannot take the logo keeps its old one.
+                }
+            }
         }
     } else if (role() == kRoleStudent) {
         const QString source = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\logoZAN.bmp")));

@@ -104,6 +104,28 @@ private Q_SLOTS:
         QVERIFY(!memo->isHidden());
     }
 
+    void teacherLogoGoesIntoTheStudentPackage()
+    {
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QVERIFY(logo.save(m_dir.filePath(QStringLiteral("LogoZAN.bmp")), "BMP"));
+        start(Edition::Teacher);
+        QCOMPARE(FP->Image2->picture().size(), logo.size());
+        const QImage copied(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/LogoZAN.bmp")));
+        QCOMPARE(copied.size(), logo.size());
+        QCOMPARE(copied.pixelColor(3, 3), QColor(Qt::red));
+        shutDown();
+
+        // The student edition shows the logo of his package.
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/LogoZAN.bmp")),
+                            m_dir.filePath(QStringLiteral("DUVuzi/RsZT_E/logoZAN.bmp"))));
+        start(Edition::Student);
+        QCOMPARE(FP->Image2->picture().pixelColor(3, 3), QColor(Qt::red));
+        QFile::remove(m_dir.filePath(QStringLiteral("LogoZAN.bmp")));
+        QFile::remove(m_dir.filePath(QStringLiteral("DUVuzi/RsZT_E/logoZAN.bmp")));
+        QFile::remove(m_dir.filePath(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/LogoZAN.bmp")));
+    }
+
     void studentEdition()
     {
         start(Edition::Student);
