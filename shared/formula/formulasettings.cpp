@@ -1,6 +1,7 @@
 #include "formulasettings.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,8 +22,7 @@ QString mathJaxAddress(const QSettings &settings)
 
 QString mathJaxAddress()
 {
-    const QSettings settings;
-    return mathJaxAddress(settings);
+    return mathJaxAddress(programSettings());
 }
 
 bool SetPermissions(QSettings &settings)
@@ -44,8 +44,7 @@ bool SetPermissions(QSettings &settings)
 
 bool SetPermissions()
 {
-    QSettings settings;
-    return SetPermissions(settings);
+    return SetPermissions(programSettings());
 }
 
 } // namespace zant::formula

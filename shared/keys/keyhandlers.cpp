@@ -22,6 +22,9 @@ namespace {
 QString charsOf(KeyTable table, const QKeyEvent *e)
 {
     const auto mods = e->modifiers();
+    // Keypad keys have key codes of their own that no table row names.
+    if (mods.testFlag(Qt::KeypadModifier))
+        return {};
     return specialChars(table, virtualKeyOf(e->key()), mods.testFlag(Qt::ControlModifier),
                         mods.testFlag(Qt::AltModifier));
 }

@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QProcess>
+#include "shared/core/settings.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -398,9 +400,7 @@ QStringList TextbookViewer::screenshotCommand() const
         return m_screenshot;
     // The program's own settings file, beside the other outside commands. The
     // command is split into program and arguments; no shell ever sees it.
-    const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZANT"),
-                          QStringLiteral("Zant"));
-    const QStringList set = QProcess::splitCommand(store.value(QStringLiteral("commands/screenshot")).toString());
+    const QStringList set = QProcess::splitCommand(zant::programSettings().value(QStringLiteral("commands/screenshot")).toString());
     if (!set.isEmpty())
         return set;
     static const QList<QStringList> tools = {

@@ -4,6 +4,7 @@
 #include "shared/formula/formulasettings.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/settings.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -63,7 +64,7 @@ private Q_SLOTS:
 void tst_FormulaRender::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().remove(QLatin1String(kMathJaxAddressKey));
+    zant::programSettings().remove(QLatin1String(kMathJaxAddressKey));
 }
 
 void tst_FormulaRender::latexToPicture_data()
@@ -150,11 +151,11 @@ void tst_FormulaRender::markupInFormulaIsNotRun()
 
 void tst_FormulaRender::remoteAddressIsBlocked()
 {
-    QSettings().setValue(QLatin1String(kMathJaxAddressKey), QStringLiteral("http://127.0.0.1:9/mathjax/latest/MathJax.js"));
+    zant::programSettings().setValue(QLatin1String(kMathJaxAddressKey), QStringLiteral("http://127.0.0.1:9/mathjax/latest/MathJax.js"));
     FormulaBrowser browser;
     browser.resize(300, 100);
     QVERIFY_THROWS_EXCEPTION(zant::IoError, LatexToPictureM(&browser, QDeadlineTimer(3000), 4, QStringLiteral("x")));
-    QSettings().remove(QLatin1String(kMathJaxAddressKey));
+    zant::programSettings().remove(QLatin1String(kMathJaxAddressKey));
 }
 
 QTEST_MAIN(tst_FormulaRender)

@@ -75,6 +75,7 @@ void tst_SpecialKeys::editBoxTyping_data()
     QTest::addRow("ctrl+2 at caret") << int(Qt::Key_2) << int(Qt::ControlModifier) << QString::fromUtf8("a²b");
     QTest::addRow("ctrl+x times, nothing cut") << int(Qt::Key_X) << int(Qt::ControlModifier) << QString::fromUtf8("a×b");
     QTest::addRow("alt+2 types only the subscript") << int(Qt::Key_2) << int(Qt::AltModifier) << QString::fromUtf8("a₂b");
+    QTest::addRow("ctrl+keypad 2 is no special key") << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::KeypadModifier) << QString::fromUtf8("a2b"); // the box types its own digit
     QTest::addRow("alt+7 types nothing") << int(Qt::Key_7) << int(Qt::AltModifier) << QString::fromUtf8("ab");
     QTest::addRow("ctrl+alt+3") << int(Qt::Key_3) << int(Qt::ControlModifier | Qt::AltModifier) << QString::fromUtf8("a³₃b");
 }
