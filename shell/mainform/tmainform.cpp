@@ -302,8 +302,10 @@ void TMainForm::showEvent(QShowEvent *e)
     // The resize that comes with the first show reaches this window before its
     // children have their sizes, so that fit used a stale page box; the children
     // are laid out now. (A window manager that maximises the window resizes it
-    // again later, but without one this is the only fit.)
-    Zoom1();
+    // again later, but without one this is the only fit.) A window restored from
+    // the task bar keeps its zoom.
+    if (!e->spontaneous())
+        Zoom1();
 }
 
 QSize TMainForm::pageBox() const
