@@ -136,10 +136,12 @@ void TMainForm::loadResourceLists()
     if (QFileInfo::exists(zant::resolveCase(own))) {
         loadList(ListBoxE, own);
     } else {
+        // Written in the platform's default encoding (UTF-8 here, without a mark):
+        // the first activation leaves an empty file.
         QString text;
         for (const QString &line : listItems(ListBoxE))
             text += line + QLatin1String("\r\n");
-        zant::saveWhole(own, zant::encodeText(text, zant::TextEncoding::Utf8Bom));
+        zant::saveWhole(own, zant::encodeText(text, zant::TextEncoding::Utf8));
     }
 }
 

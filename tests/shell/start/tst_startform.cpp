@@ -163,6 +163,7 @@ private Q_SLOTS:
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("ZANT Zeri: ") + name);
         // The student's own margin list is created at the first activation.
         QVERIFY(QFile::exists(folder + QStringLiteral("/ResCME.txt")));
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/ResCME.txt")).size(), 0);
         QCOMPARE(MainForm->DirResCmZTE, folder + QLatin1Char('/'));
     }
 
