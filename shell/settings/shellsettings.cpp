@@ -1,14 +1,14 @@
 #include "shellsettings.h"
 
+#include "shared/core/settings.h"
+
 #include <QSettings>
 
 namespace zant::shell {
 
 QSettings &settingsFile()
 {
-    static QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZANT"),
-                       QStringLiteral("Zant"));
-    return s;
+    return zant::programSettings();
 }
 
 namespace {
