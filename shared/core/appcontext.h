@@ -20,6 +20,10 @@ struct AppContext {
     std::function<QImage()> formulaPicture;
     // Shows the symbol picker for the given window.
     std::function<void(QWidget *)> showSymbolPicker;
+    // Shows the program's own formula editor window.
+    std::function<void(QWidget *)> showFormulaEditor;
+    // The outside formula editor program of the settings grid (empty when none).
+    std::function<QString()> formulaEditorProgram;
 
     bool isStudent() const { return role == QLatin1String("zeri"); }
 };

@@ -1,0 +1,109 @@
+#include "testsupport.h"
+
+#include "shared/core/appcontext.h"
+#include "shared/core/random.h"
+#include "shared/ui/messages.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <memory>
+
+namespace zant::test {
+
+Workspace::Workspace(quint32 seed)
+{
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    QDir root(m_dir.path());
+    const char *folders[] = {
+        "DUVuzi/RsZT_E/res_PM", "DUVuzi/RsZT_E/res_CME", "DUVuzi/RsZT_E/ExeS", "DUVuzi/RsZT_E/icons",
+        "DUVuzi/TempE", "DUVuzi/ConfigFiles", "DUVuzi/StudentDir",
+        "DUVuzi/DUVuzi/RsZT_E/res_PM", "DUVuzi/DUVuzi/RsZT_E/res_CME", "DUVuzi/DUVuzi/RsZT_E/ExeS",
+        "DUVuzi/DUVuzi/RsZT_E/icons", "DUVuzi/DUVuzi/TempE", "DUVuzi/DUVuzi/ConfigFiles",
+        "RODave/res_CMP", "RODave/TempP", "RODave/Helps", "RODave/ZANTExeApps",
+        "ZiDurerivi/HelpFiles", "ZiDurerivi/Dorurerod", "Temp", "TempoZip",
+    };
+    for (const char *f : folders)
+        root.mkpath(QString::fromLatin1(f));
+
+    auto l = std::make_unique<zant::RecordingLauncher>();
+    m_launcher = l.get();
+    zant::setLauncher(std::move(l));
+    zant::setMessageSink([this](QWidget *, const QString &text) { messages << text; });
+    zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &r) {
+        dialogRequests << r;
+        if (dialogAnswers.empty())
+            return QString();
+        QString a = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return a;
+    });
+    zant::SetRandSeed(seed);
+    setTeacher();
+}
+
+Workspace::~Workspace()
+{
+    zant::setFileDialogHook({});
+    zant::setMessageSink({});
+    zant::setLauncher(nullptr);
+    setTeacher();
+    QDir::setCurrent(m_oldCwd);
+}
+
+QString Workspace::path(const QString &relative) const
+{
+    QString r = relative;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (r.startsWith(QLatin1Char('/')))
+        r.remove(0, 1);
+    return m_dir.path() + QLatin1Char('/') + r;
+}
+
+zant::RecordingLauncher &Workspace::launched() { return *m_launcher; }
+
+void Workspace::setStudent(const QString &name)
+{
+    auto &c = zant::appContext();
+    c.role = QStringLiteral("zeri");
+    c.nsdir = path(QStringLiteral("DUVuzi/StudentDir/") + name) + QLatin1Char('/');
+    QDir().mkpath(c.nsdir);
+}
+
+void Workspace::setTeacher()
+{
+    auto &c = zant::appContext();
+    c.role = QStringLiteral("rivovore");
+    c.nsdir.clear();
+}
+
+void touch(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QStringList listNames(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QString grabToFile(QWidget *w, const QString &name)
+{
+    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
+    w->grab().save(file);
+    return file;
+}
+
+} // namespace zant::test

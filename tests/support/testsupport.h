@@ -1,0 +1,77 @@
+#pragma once
+// What every window test shares: a workspace in a temporary current directory with
+// the program's folder tree, the recording launcher, the message and file-dialog
+// seams, a fixed generator seed and the role switch; finding named controls; and
+// small file helpers.
+//
+// Helpers that check something use QVERIFY/QCOMPARE; callers follow them with
+//     if (QTest::currentTestFailed()) return;
+// so a failed check inside a helper stops the test.
+
+#include "shared/core/launcher.h"
+#include "shared/ui/dialogs.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+
+namespace zant::test {
+
+class Workspace {
+public:
+    // Makes the temporary folder the current directory, creates the folder tree,
+    // installs a RecordingLauncher, a message sink, a file-dialog hook and sets the
+    // generator seed; the role is the teacher's until setStudent().
+    explicit Workspace(quint32 seed = 12345);
+    ~Workspace();
+    Workspace(const Workspace &) = delete;
+    Workspace &operator=(const Workspace &) = delete;
+
+    QString root() const { return m_dir.path(); }
+    // An absolute path under the workspace ("a/b.txt" or "\\a\\b.txt").
+    QString path(const QString &relative) const;
+
+    // The messages shown since the start (or the last clearMessages()).
+    QStringList messages;
+    void clearMessages() { messages.clear(); }
+
+    // Answers for the next file dialogs, in order; an empty answer cancels. With
+    // no answer queued a dialog is cancelled. The requests are recorded.
+    std::deque<QString> dialogAnswers;
+    QList<zant::FileDialogRequest> dialogRequests;
+
+    // What was launched.
+    zant::RecordingLauncher &launched();
+
+    void setStudent(const QString &name = QStringLiteral("Ana"));
+    void setTeacher();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+    zant::RecordingLauncher *m_launcher = nullptr;
+};
+
+// The child of root with objectName name and type T; fails the test when missing.
+template <typename T>
+T *findControl(QObject *root, const QString &name)
+{
+    T *c = root ? root->findChild<T *>(name) : nullptr;
+    if (!c)
+        QTest::qFail(qPrintable(QStringLiteral("control %1 not found").arg(name)), __FILE__, __LINE__);
+    return c;
+}
+
+// File helpers.
+void touch(const QString &path, const QByteArray &bytes = QByteArray());
+QByteArray readBytes(const QString &path);
+QStringList listNames(const QString &dir); // names in the folder, sorted
+
+// Grabs a window at its size to /tmp/<name>.png (for looking at it); returns the path.
+QString grabToFile(QWidget *w, const QString &name);
+
+} // namespace zant::test
