@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a demo workspace for the teacher and student editions: the folder tree of
 # both roles, a generated textbook of a few spreads (scrambled), the settings grid,
-# empty resource lists and a roster with two students.
+# a roster with two students, and one sample of every quiz kind placed on the
+# pages (scripts/demo-samples).
 #   scripts/make-demo-workspace.sh [folder] [build dir] [spreads]
 # Defaults: <build dir>/demo-workspace, build-release, 6 spreads.
 set -euo pipefail
@@ -14,5 +15,5 @@ tool="$build/shell/start/ZantMakeDemo"
 if [ ! -x "$tool" ]; then
   cmake --build "$build" --target ZantMakeDemo
 fi
-QT_QPA_PLATFORM=offscreen "$tool" "$folder" "$spreads"
+QT_QPA_PLATFORM=offscreen "$tool" "$folder" "$spreads" "$here/scripts/demo-samples"
 echo "$folder"

@@ -11,7 +11,22 @@
 
 namespace zant::shell {
 
-void makeDemoWorkspace(const QString &root, int spreads)
+QStringList demoSampleLines(const QStringList &files)
+{
+    static const char *const xs[] = {"0.08", "0.28", "0.58", "0.78"};
+    QStringList lines;
+    for (int i = 0; i < files.size(); ++i) {
+        const int leftPage = 2 * (i / 4); // spread i/4 + 1
+        lines << QStringLiteral("p%1A%2(%3;0.12)%4")
+                     .arg(leftPage, 3, 10, QLatin1Char('0'))
+                     .arg(i)
+                     .arg(QLatin1String(xs[i % 4]))
+                     .arg(files.at(i));
+    }
+    return lines;
+}
+
+void makeDemoWorkspace(const QString &root, int spreads, const QString &samplesDir)
 {
     const QDir base(root);
     const QStringList folders = {
@@ -48,6 +63,18 @@ void makeDemoWorkspace(const QString &root, int spreads)
                                 QStringLiteral("DUVuzi/RsZT_E/res_PM/ResPM.txt"),
                                 QStringLiteral("RODave/res_CMP/ResCMP.txt")})
         saveWhole(base.filePath(file), emptyList);
+
+    if (!samplesDir.isEmpty()) {
+        QStringList files = QDir(samplesDir).entryList(QDir::Files, QDir::Name);
+        files.removeAll(QStringLiteral("README.md"));
+        for (const QString &dir : {QStringLiteral("DUVuzi/DUVuzi/RsZT_E/res_PM"), QStringLiteral("DUVuzi/RsZT_E/res_PM")}) {
+            for (const QString &f : files)
+                saveWhole(base.filePath(dir + QLatin1Char('/') + f), readWhole(QDir(samplesDir).filePath(f)));
+            const QStringList lines = demoSampleLines(files);
+            const QString text = lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+            saveWhole(base.filePath(dir + QStringLiteral("/ResPM.txt")), encodeText(text, TextEncoding::Utf8Bom));
+        }
+    }
 
     const Roster roster{QStringLiteral("Profesor Demo"), QStringLiteral("profesor.demo@scoala.ro"), kDemoStudents};
     const QByteArray list = writeRoster(roster, rosterOffset());

@@ -11,7 +11,11 @@ namespace zant::shell {
 inline const QStringList kDemoStudents = {QStringLiteral("Popescu Ana"), QStringLiteral("Ionescu Mihai")};
 
 // Builds the tree under root (created when missing); existing files are replaced.
-// Throws IoError.
-void makeDemoWorkspace(const QString &root, int spreads = 6);
+// Every file of samplesDir (README.md aside) becomes an on-page resource of both
+// editions, four to a spread from the first one. Throws IoError.
+void makeDemoWorkspace(const QString &root, int spreads = 6, const QString &samplesDir = QString());
+
+// The on-page list lines that place the given files, four to a spread.
+QStringList demoSampleLines(const QStringList &files);
 
 } // namespace zant::shell
