@@ -507,6 +507,25 @@ void RichQuizDocument::SaveToFile(const QString &fileName)
     saveWhole(fileName, SaveToBytes());
 }
 
+void RichQuizDocument::SaveToText(const QString &fileName) const
+{
+    if (fileName.trimmed().isEmpty())
+        throw IoError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
+    saveWhole(fileName, encodeText(GetAsText(), TextEncoding::Windows1250));
+}
+
+void RichQuizDocument::SaveToText(const QString &fileName, TextEncoding encoding) const
+{
+    if (fileName.trimmed().isEmpty())
+        throw IoError(QStringLiteral("Cannot create file \"%1\"").arg(fileName));
+    // As a list of lines: a final line break ends the last line rather than
+    // starting an empty one, and every line is written with its own break.
+    QString text = GetAsText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1StringView("\r\n")))
+        text += QLatin1StringView("\r\n");
+    saveWhole(fileName, encodeText(text, encoding));
+}
+
 void RichQuizDocument::LoadFromStream(QIODevice &in)
 {
     LoadFromBytes(in.readAll());

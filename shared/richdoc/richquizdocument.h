@@ -4,6 +4,7 @@
 // loading and appending, saving whole or a selection, plain text and plain-text positions.
 // Headless; a rich editor widget shows it and keeps it in step.
 
+#include "shared/core/textfile.h"
 #include "shared/richdoc/richelements.h"
 
 #include <QObject>
@@ -135,6 +136,12 @@ public:
     // Writes the whole document (as SaveToStream) to the file, whole or not at all.
     // Throws IoError; the old file is then left as it was.
     void SaveToFile(const QString &fileName);
+    // Writes the plain text (text runs, CR LF for each line break), whole. With an
+    // encoding the text is written as a list of lines: the encoding's mark, each line
+    // followed by CR LF. Without one the text's own bytes are written as they are, in
+    // the default code page (Windows-1250). Throws IoError.
+    void SaveToText(const QString &fileName) const;
+    void SaveToText(const QString &fileName, TextEncoding encoding) const;
     // Writes the state record and the selected part only (runs cut at the selection ends,
     // which splits them in this document); no tab record, no tidying.
     void SaveSelectionToStream(QIODevice &out);

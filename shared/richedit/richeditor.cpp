@@ -3,6 +3,7 @@
 #include "shared/core/errors.h"
 
 #include <QBuffer>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -86,6 +87,8 @@ void RichEditor::syncView()
     m_building = true;
     m_map = toTextDocument(m_model, *QTextEdit::document());
     applyModelCursor();
+    if (m_scrollFromModel)
+        applyModelScroll();
     m_building = false;
     m_viewStale = false;
     m_modelStale = false;
@@ -112,6 +115,24 @@ void RichEditor::applyModelCursor()
     }
     setTextCursor(c);
     m_building = was;
+}
+
+// The view's scroll offsets are part of the document's state: saved with it and
+// applied when a loaded state brings them.
+void RichEditor::takeViewScroll()
+{
+    if (m_viewStale)
+        return; // the view shows an older content; the model's offsets stand
+    m_model.SetTop(verticalScrollBar()->value());
+    m_model.SetLeft(horizontalScrollBar()->value());
+}
+
+void RichEditor::applyModelScroll()
+{
+    m_scrollFromModel = false;
+    QTextEdit::document()->size(); // lays the content out, so the ranges are known
+    verticalScrollBar()->setValue(m_model.Top());
+    horizontalScrollBar()->setValue(m_model.Left());
 }
 
 void RichEditor::takeViewCursor()
@@ -177,21 +198,25 @@ void RichEditor::LoadFromFile(const QString &fileName)
     ensureModel();
     modelChanged();
     m_model.LoadFromFile(fileName);
+    m_scrollFromModel = true;
 }
 
 void RichEditor::AppendFile(const QString &fileName)
 {
     doc().AppendFile(fileName);
+    m_scrollFromModel = true;
 }
 
 void RichEditor::LoadFromStream(QIODevice &in)
 {
     doc().LoadFromStream(in);
+    m_scrollFromModel = true;
 }
 
 void RichEditor::LoadFromBytes(const QByteArray &bytes)
 {
     doc().LoadFromBytes(bytes);
+    m_scrollFromModel = true;
 }
 
 // Saving tidies (merges runs) and a selection save cuts runs: both change the element
@@ -214,6 +239,7 @@ struct CountWatch {
 void RichEditor::SaveToFile(const QString &fileName)
 {
     ensureModel();
+    takeViewScroll();
     CountWatch w{m_model, [this] { modelChanged(); }};
     m_model.SaveToFile(fileName);
 }
@@ -221,6 +247,7 @@ void RichEditor::SaveToFile(const QString &fileName)
 void RichEditor::SaveToStream(QIODevice &out)
 {
     ensureModel();
+    takeViewScroll();
     CountWatch w{m_model, [this] { modelChanged(); }};
     m_model.SaveToStream(out);
 }
@@ -236,6 +263,7 @@ QByteArray RichEditor::SaveToBytes()
 void RichEditor::SaveSelectionToStream(QIODevice &out)
 {
     ensureModel();
+    takeViewScroll();
     CountWatch w{m_model, [this] { modelChanged(); }};
     m_model.SaveSelectionToStream(out);
 }

@@ -122,6 +122,8 @@ private:
     void modelChanged();
     void applyModelCursor();
     void takeViewCursor();
+    void takeViewScroll();
+    void applyModelScroll();
     bool needsView(QEvent::Type t) const;
 
     RichQuizDocument m_model;
@@ -131,6 +133,7 @@ private:
     bool m_modelStale = false;    // the view was edited; the model holds an older content
     bool m_cursorFromView = false; // the user moved the caret or selection in the view
     bool m_building = false;
+    bool m_scrollFromModel = false; // a load brought scroll offsets the view must take
     bool m_rebuildPosted = false;
 };
 

@@ -4,11 +4,11 @@
 #include "shell/start/tfp.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -225,7 +225,9 @@ void TFSettings::Button2Click()
 
 void TFSettings::irsDblClick(TIconPicture *picture)
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Images (*.*)"));
+    zant::FileDialogRequest r;
+    r.filter = QStringLiteral("Images|*.*");
+    const QString file = zant::askOpenFileName(this, r);
     if (file.isEmpty())
         return;
     QImage img;
@@ -246,9 +248,17 @@ void TFSettings::Button1Click()
 void TFSettings::agrid1CellDblClick(int col, int row)
 {
     setWindowTitle(QStringLiteral("col%1:row%2").arg(col).arg(row));
+    if (col == 2 && row == 3) {
+        // Offered for choosing the formula editor program; the choice is not kept.
+        zant::FileDialogRequest r;
+        r.title = QStringLiteral("qqq.www");
+        r.fileName = QStringLiteral("Editor.exe");
+        zant::askOpenFileName(this, r);
+        return;
+    }
     if (col != 2 || row != 1)
         return;
-    const QString file = QFileDialog::getOpenFileName(this);
+    const QString file = zant::askOpenFileName(this, {});
     if (file.isEmpty())
         return;
     m_grid.setCell(2, 1, file);

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void insertFromStreamAtCaret();
     void insertSelectionFromStreamReplaces();
     void changedSignal();
+    void saveToText_data();
+    void saveToText();
 };
 
 void tst_RichDocument::emptyStreamChangesNothing()
@@ -462,3 +464,37 @@ void tst_RichDocument::changedSignal()
 
 QTEST_GUILESS_MAIN(tst_RichDocument)
 #include "tst_richdocument.moc"
+
+void tst_RichDocument::saveToText_data()
+{
+    QTest::addColumn<int>("encoding"); // -1: none, the raw bytes
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray body = QByteArray("Ab\xC4\x83\r\n") + "\r\ncd";
+    QTest::newRow("UTF-8 with mark") << int(TextEncoding::Utf8Bom)
+                                     << QByteArray("\xEF\xBB\xBF") + body + "\r\n";
+    QTest::newRow("Windows-1250 lines") << int(TextEncoding::Windows1250) << QByteArray("Ab\xE3\r\n\r\ncd\r\n");
+    QTest::newRow("raw bytes") << -1 << QByteArray("Ab\xE3\r\n\r\ncd");
+}
+
+void tst_RichDocument::saveToText()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    RichQuizDocument d;
+    d.AddText(QStringLiteral("Ab"));
+    d.AddText(QStringLiteral("ă"));
+    d.AddLineBreak();
+    d.AddPicture(QImage(3, 3, QImage::Format_RGB32)); // no text of its own
+    d.AddLineBreak();
+    d.AddText(QStringLiteral("cd"));
+    if (encoding < 0)
+        d.SaveToText(path);
+    else
+        d.SaveToText(path, TextEncoding(encoding));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    QVERIFY_THROWS_EXCEPTION(zant::IoError, d.SaveToText(dir.filePath(QStringLiteral("no/such/dir/t.txt"))));
+}

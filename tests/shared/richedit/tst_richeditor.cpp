@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void placedControlDrag();
     void selectionFontSize();
     void contentHeightGrows();
+    void scrollOffsetsTravelWithTheFile();
 
 private:
     std::unique_ptr<RichEditor> m_ed;
@@ -497,3 +499,33 @@ void tst_RichEditor::contentHeightGrows()
 
 QTEST_MAIN(tst_RichEditor)
 #include "tst_richeditor.moc"
+
+void tst_RichEditor::scrollOffsetsTravelWithTheFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.arcx"));
+    for (int i = 0; i < 200; ++i) {
+        m_ed->AddText(QStringLiteral("Rândul %1").arg(i));
+        m_ed->AddLineBreak();
+    }
+    m_ed->syncView();
+    QScrollBar *bar = m_ed->verticalScrollBar();
+    QVERIFY(bar->maximum() > 200);
+    bar->setValue(bar->maximum() / 2);
+    const int top = bar->value();
+    m_ed->SaveToFile(file);
+    QCOMPARE(m_ed->constDoc().Top(), top);
+
+    RichEditor other;
+    other.resize(400, 300);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.LoadFromFile(file);
+    other.syncView();
+    QCOMPARE(other.verticalScrollBar()->value(), top);
+    // Later edits do not jump back to the loaded place.
+    other.verticalScrollBar()->setValue(0);
+    other.AddText(QStringLiteral("x"));
+    other.syncView();
+    QCOMPARE(other.verticalScrollBar()->value(), 0);
+}

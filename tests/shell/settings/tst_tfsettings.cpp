@@ -6,6 +6,7 @@
 #include "shell/start/demoworkspace.h"
 #include "shell/start/startup.h"
 #include "shared/core/textfile.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
 #include <QPushButton>
@@ -78,6 +79,31 @@ private Q_SLOTS:
     {
         FSettings->agrid1CellDblClick(1, 1);
         QCOMPARE(FSettings->windowTitle(), QStringLiteral("col1:row1"));
+    }
+
+    void cellDialogs()
+    {
+        QList<zant::FileDialogRequest> asked;
+        QStringList answers = {QStringLiteral("/opt/chosen.exe"), QString(), QStringLiteral("/opt/fe2.exe")};
+        zant::setFileDialogHook([&](QWidget *, const zant::FileDialogRequest &r) {
+            asked << r;
+            return answers.takeFirst();
+        });
+        const QString before = FSettings->cellText(2, 3);
+        // Cell (2, 3) offers the program dialog and keeps nothing of the choice.
+        FSettings->agrid1CellDblClick(2, 3);
+        QCOMPARE(FSettings->windowTitle(), QStringLiteral("col2:row3"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("qqq.www"));
+        QCOMPARE(asked[0].fileName, QStringLiteral("Editor.exe"));
+        QCOMPARE(FSettings->cellText(2, 3), before);
+        // Cell (2, 1): a cancelled dialog changes nothing, a choice fills the cell.
+        const QString was = FSettings->cellText(2, 1);
+        FSettings->agrid1CellDblClick(2, 1);
+        QCOMPARE(FSettings->cellText(2, 1), was);
+        FSettings->agrid1CellDblClick(2, 1);
+        QCOMPARE(FSettings->cellText(2, 1), QStringLiteral("/opt/fe2.exe"));
+        zant::setFileDialogHook({});
     }
 
     void typedCellIsSavedAndReloaded()
