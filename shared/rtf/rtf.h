@@ -11,6 +11,10 @@
 // left/right indents, line breaks, rules (a paragraph with a bottom border), tabs, PNG and
 // JPEG pictures with their shown size. Bullets are written as their text; named pictures,
 // emoticons, graphics, table markers and the tab carrier have no RTF form and are left out.
+// On reading, pictures and text boxes that a word processor keeps in shapes come in where
+// the shape is anchored, and the symbol fonts' private-use bullets become their Unicode
+// characters. What a reader cannot keep (a table, a page break, a metafile picture, a shape
+// without picture or text) is flattened or left out and reported in the result.
 
 #include <QByteArray>
 #include <QString>
@@ -29,7 +33,8 @@ QByteArray toRtf(const RichQuizDocument &doc);
 // stays as it was.
 void saveRtfFile(const QString &fileName, const RichQuizDocument &doc);
 
-// How an import went. A damaged file (truncated, unbalanced braces, a picture or binary
+// How an import went. Content flattened or left out makes `complete` false with the reason.
+// A damaged file (truncated, unbalanced braces, a picture or binary
 // block running past the end, bad hex, nesting too deep, too many elements) is read as far
 // as it makes sense: what was read is appended and `complete` is false with the first
 // problem in `problem`.

@@ -105,10 +105,12 @@ bool Reader::closeGroup()
         return false;
     const State &parent = m_stack.back();
     if (m_st.dest == Dest::Picture && parent.dest != Dest::Picture) {
-        if (parent.dest == Dest::Text)
+        if (parent.dest == Dest::Text || parent.dest == Dest::PibValue)
             finishPicture();
         m_pict = PictureBuilder();
     }
+    if (m_st.shapes > parent.shapes)
+        endShape();
     if (m_st.dest == Dest::FontTable)
         commitFont();
     if (m_st.field > parent.field && !m_fieldInstrs.empty())
@@ -299,6 +301,10 @@ void Reader::byte(uchar b)
         }
         break;
     }
+    case Dest::PropName:
+        if (m_propName.size() < 64)
+            m_propName.append(QChar(b < 0x80 ? b : '?'));
+        break;
     case Dest::FieldInst:
         if (m_st.field > 0 && size_t(m_st.field) <= m_fieldInstrs.size())
             m_fieldInstrs[size_t(m_st.field - 1)].append(QChar(b < 0x80 ? b : '?'));
@@ -391,10 +397,35 @@ void Reader::flushBytes()
     addText(cleaned);
 }
 
-void Reader::addText(const QString &text)
+QString mapSymbolBullets(QString text)
 {
-    if (text.isEmpty())
+    for (QChar &ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0xF020 || c > 0xF0FF)
+            continue;
+        switch (c) {
+        case 0xF0B7: ch = QChar(0x2022); break; // Symbol: bullet
+        case 0xF0A7: ch = QChar(0x25AA); break; // Wingdings: small square
+        case 0xF06E: ch = QChar(0x25A0); break; // Wingdings: black square
+        case 0xF071: ch = QChar(0x2751); break; // Wingdings: shadowed square
+        case 0xF076: ch = QChar(0x2756); break; // Wingdings: diamond of four
+        case 0xF0D8: ch = QChar(0x27A2); break; // Wingdings: arrowhead
+        case 0xF0FC: ch = QChar(0x2714); break; // Wingdings: check mark
+        case 0xF0A8: ch = QChar(0x25FB); break; // Wingdings: white square
+        case 0xF06C: ch = QChar(0x25CF); break; // Wingdings: black circle
+        case 0xF0E0: ch = QChar(0x27A4); break; // Wingdings: arrow
+        case 0xF02D: ch = QChar(0x2013); break; // Symbol: dash
+        default: break;
+        }
+    }
+    return text;
+}
+
+void Reader::addText(const QString &input)
+{
+    if (input.isEmpty())
         return;
+    const QString text = mapSymbolBullets(input);
     const RunFormat f = format();
     if (!m_runText.isEmpty() && !(f == m_runFormat))
         emitRun();
@@ -466,8 +497,12 @@ void Reader::finishPicture()
 {
     PictureBuilder pict = std::move(m_pict);
     m_pict = PictureBuilder();
-    if (pict.format != PictureBuilder::Png && pict.format != PictureBuilder::Jpeg)
-        return; // metafiles and device bitmaps have no form in the model
+    if (pict.format != PictureBuilder::Png && pict.format != PictureBuilder::Jpeg) {
+        // Metafiles and device bitmaps have no form in the model.
+        problem(QStringLiteral("The RTF document holds a picture in a format that cannot be shown "
+                               "(a metafile or device bitmap); it was left out"));
+        return;
+    }
     const bool png = pict.data.startsWith("\x89PNG\r\n\x1a\n");
     const bool jpeg = pict.data.startsWith("\xFF\xD8\xFF");
     if (!(pict.format == PictureBuilder::Png ? png : jpeg)) {
@@ -486,14 +521,47 @@ void Reader::finishPicture()
             px = px * scale / 100.0;
         return std::clamp(int(std::lround(px)), 0, kMaxPicturePixels);
     };
+    int width = side(pict.goalw, pict.picw, natural.width(), pict.scalex);
+    int height = side(pict.goalh, pict.pich, natural.height(), pict.scaley);
+    if (m_st.dest == Dest::Picture && !m_stack.empty() && m_stack.back().dest == Dest::PibValue
+        && !m_shapes.empty()) {
+        // A shape's picture: shown at the shape's size when the shape gives one.
+        ShapeRecord &shape = m_shapes.back();
+        shape.content = true;
+        if (shape.right > shape.left && shape.bottom > shape.top) {
+            width = std::clamp(int(std::lround((qint64(shape.right) - shape.left) / 15.0)), 1, kMaxPicturePixels);
+            height = std::clamp(int(std::lround((qint64(shape.bottom) - shape.top) / 15.0)), 1, kMaxPicturePixels);
+        }
+    }
     flushBytes();
     emitRun();
     auto e = std::make_unique<TPictureElement>();
     e->SetPictureData(pict.data);
-    e->SetPictureWidth(side(pict.goalw, pict.picw, natural.width(), pict.scalex));
-    e->SetPictureHeight(side(pict.goalh, pict.pich, natural.height(), pict.scaley));
+    e->SetPictureWidth(width);
+    e->SetPictureHeight(height);
     applyFormat(*e, format());
     push(std::move(e));
+}
+
+void Reader::beginShape()
+{
+    flushBytes();
+    m_shapes.push_back({m_out->size(), m_runText.size()});
+    m_st.shapes = int(m_shapes.size());
+    m_st.dest = Dest::Container;
+}
+
+void Reader::endShape()
+{
+    if (m_shapes.empty())
+        return;
+    const ShapeRecord shape = m_shapes.back();
+    m_shapes.pop_back();
+    const bool grew = m_out->size() != shape.outStart || m_runText.size() != shape.textStart;
+    if (!shape.content && !grew)
+        problem(QStringLiteral("The RTF document holds a drawing shape without a picture or text; it was left out"));
+    else if (!m_shapes.empty())
+        m_shapes.back().content = true;
 }
 
 void Reader::commitFont()

@@ -29,19 +29,23 @@ enum class Dest {
     ColorTable,
     Picture,
     FieldInst,  // field instruction text
+    ShapeInst,  // a shape's instructions: properties, size, text box, inner shapes
+    ShapeProp,  // one shape property: its name and value
+    PropName,   // the property's name
+    PibValue,   // the value of the shape's picture property: a picture
 };
 
 // Every control word the reader acts on.
 enum class Kw {
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bin,
     FontTable, ColorTable, Pict, Field, FldInst, FldRslt, Object, Result, ShpPict, NonShpPict,
-    Upr, Ud, Shp, ShpRslt, Skip,
+    Upr, Ud, Shp, ShpRslt, ShpInst, ShpTxt, Sp, Sn, Sv, ShpLeft, ShpTop, ShpRight, ShpBottom, Skip,
     F, FCharset, Cpg, Red, Green, Blue,
     PngBlip, JpegBlip, OtherBlip, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     Plain, B, I, Strike, StrikeD, UlNone, Fs, Cf, Cb, Super, Sub, NoSuperSub, Up, Dn,
     Pard, Ql, Qr, Qc, Qj, Li, Ri, BrdrB, BrdrOther, BrdrNone, BrdrS, BrdrDash, BrdrDot,
     BrdrDashD, BrdrDashDd, BrdrW,
-    Par, Line, Tab, Cell, Row, Char, Nothing,
+    Par, Line, Page, Tab, Cell, Row, Char, Nothing,
 };
 
 struct WordInfo {
@@ -81,6 +85,7 @@ struct State {
     bool rule = false;
     TPenStyle ruleStyle = TPenStyle::psSolid;
     int ruleTwips = 0;
+    int shapes = 0; // how many shapes enclose the group
 };
 
 struct FontEntry {
@@ -99,6 +104,19 @@ struct PictureBuilder {
     int nibble = -1;
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
 };
+
+// A shape being read: where the output stood when it began, whether it brought
+// content (a picture or a text box) and its size in twips.
+struct ShapeRecord {
+    size_t outStart = 0;
+    qsizetype textStart = 0;
+    bool content = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Private-use characters of the symbol fonts that lists use as bullets, as the
+// Unicode characters they show.
+QString mapSymbolBullets(QString text);
 
 class Reader {
 public:
@@ -139,6 +157,8 @@ private:
     void endParagraph(bool hard);
     void assignParagraph();
     void finishPicture();
+    void beginShape();
+    void endShape();
     void commitFont();
     int fontEntryCodePage() const;
     static QString hyperlink(const QString &instr);
@@ -169,6 +189,8 @@ private:
     ColorEntry m_color;
 
     PictureBuilder m_pict;
+    std::vector<ShapeRecord> m_shapes;
+    QString m_propName;
     std::vector<QString> m_fieldInstrs;
 
     CodePageDecoder m_decoder;

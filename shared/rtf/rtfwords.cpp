@@ -18,7 +18,10 @@ const std::unordered_map<std::string_view, WordInfo> &words()
             {"field", {Kw::Field}}, {"fldinst", {Kw::FldInst}}, {"fldrslt", {Kw::FldRslt}},
             {"object", {Kw::Object}}, {"result", {Kw::Result}}, {"shppict", {Kw::ShpPict}},
             {"nonshppict", {Kw::NonShpPict}}, {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
-            {"shp", {Kw::Shp}}, {"shprslt", {Kw::ShpRslt}},
+            {"shp", {Kw::Shp}}, {"shpgrp", {Kw::Shp}}, {"shprslt", {Kw::ShpRslt}},
+            {"shpinst", {Kw::ShpInst}}, {"shptxt", {Kw::ShpTxt}}, {"sp", {Kw::Sp}}, {"sn", {Kw::Sn}},
+            {"sv", {Kw::Sv}}, {"shpleft", {Kw::ShpLeft}}, {"shptop", {Kw::ShpTop}},
+            {"shpright", {Kw::ShpRight}}, {"shpbottom", {Kw::ShpBottom}},
             {"f", {Kw::F}}, {"fcharset", {Kw::FCharset}}, {"cpg", {Kw::Cpg}},
             {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
             {"pngblip", {Kw::PngBlip}}, {"jpegblip", {Kw::JpegBlip}},
@@ -38,7 +41,7 @@ const std::unordered_map<std::string_view, WordInfo> &words()
             {"brdrnil", {Kw::BrdrNone}}, {"brdrs", {Kw::BrdrS}}, {"brdrth", {Kw::BrdrS}},
             {"brdrdb", {Kw::BrdrS}}, {"brdrdash", {Kw::BrdrDash}}, {"brdrdot", {Kw::BrdrDot}},
             {"brdrdashd", {Kw::BrdrDashD}}, {"brdrdashdd", {Kw::BrdrDashDd}}, {"brdrw", {Kw::BrdrW}},
-            {"par", {Kw::Par}}, {"line", {Kw::Line}}, {"page", {Kw::Line}}, {"sect", {Kw::Line}},
+            {"par", {Kw::Par}}, {"line", {Kw::Line}}, {"page", {Kw::Page}}, {"sect", {Kw::Page}},
             {"tab", {Kw::Tab}}, {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}}, {"row", {Kw::Row}},
             {"nestrow", {Kw::Row}},
             {"lquote", {Kw::Char, 0x2018}}, {"rquote", {Kw::Char, 0x2019}},
@@ -55,7 +58,7 @@ const std::unordered_map<std::string_view, WordInfo> &words()
                  "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore",
                  "generator", "pn", "pntxta", "pntxtb", "txe", "xe", "tc", "rxe", "bkmkstart",
                  "bkmkend", "objdata", "objclass", "objname", "picprop", "blipuid", "template",
-                 "docvar", "background", "shpinst", "author", "operator", "title", "subject",
+                 "docvar", "background", "author", "operator", "title", "subject",
                  "keywords", "doccomm", "private", "fldtype", "formfield", "datafield",
                  "mmathPr", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"})
             t.emplace(w, WordInfo{Kw::Skip});
@@ -77,7 +80,8 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         const Kw kw = it == table.end() ? Kw::Skip : it->second.kw;
         if (d == Dest::Skip)
             return;
-        if (kw == Kw::FldInst || kw == Kw::ShpPict || kw == Kw::Ud) {
+        if (kw == Kw::FldInst || kw == Kw::ShpPict || kw == Kw::Ud
+            || (kw == Kw::ShpInst && (d == Dest::Container || d == Dest::ShapeInst) && !m_shapes.empty())) {
             destinationWord(kw);
         } else {
             m_st.dest = Dest::Skip;
@@ -137,6 +141,42 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         }
         return;
     }
+    case Dest::ShapeInst:
+        switch (info.kw) {
+        case Kw::ShpLeft: m_shapes.back().left = param; break;
+        case Kw::ShpTop: m_shapes.back().top = param; break;
+        case Kw::ShpRight: m_shapes.back().right = param; break;
+        case Kw::ShpBottom: m_shapes.back().bottom = param; break;
+        case Kw::Sp:
+            m_st.dest = Dest::ShapeProp;
+            m_propName.clear();
+            break;
+        case Kw::ShpTxt:
+            // A text box: its paragraphs come in where the shape is anchored.
+            m_shapes.back().content = true;
+            m_st.dest = Dest::Text;
+            break;
+        case Kw::Shp:
+            beginShape();
+            break;
+        default: break;
+        }
+        return;
+    case Dest::ShapeProp:
+        if (info.kw == Kw::Sn) {
+            m_st.dest = Dest::PropName;
+            m_propName.clear();
+        } else if (info.kw == Kw::Sv) {
+            m_st.dest = m_propName.trimmed() == QLatin1String("pib") ? Dest::PibValue : Dest::Skip;
+        }
+        return;
+    case Dest::PibValue:
+        if (info.kw == Kw::Pict) {
+            flushBytes();
+            m_st.dest = Dest::Picture;
+            m_pict = PictureBuilder();
+        }
+        return;
     case Dest::Picture:
         switch (info.kw) {
         case Kw::PngBlip: m_pict.format = PictureBuilder::Png; break;
@@ -195,13 +235,22 @@ bool Reader::destinationWord(Kw kw)
         return true;
     case Kw::Object:
     case Kw::Upr:
-    case Kw::Shp:
         m_st.dest = Dest::Container;
+        return true;
+    case Kw::Shp:
+        beginShape();
+        return true;
+    case Kw::ShpInst:
+        m_st.dest = m_shapes.empty() ? Dest::Skip : Dest::ShapeInst;
         return true;
     case Kw::Result:
     case Kw::Ud:
-    case Kw::ShpRslt:
         m_st.dest = Dest::Text;
+        return true;
+    case Kw::ShpRslt:
+        // The shape's stand-in for readers without shapes: read only when the shape
+        // itself brought nothing, so a picture does not arrive twice.
+        m_st.dest = !m_shapes.empty() && m_shapes.back().content ? Dest::Skip : Dest::Text;
         return true;
     case Kw::ShpPict:
         return true;
@@ -303,8 +352,14 @@ void Reader::textWord(const WordInfo &info, std::string_view, bool hasParam, int
     case Kw::Line:
         endParagraph(false);
         break;
-    case Kw::Tab:
-    case Kw::Cell: {
+    case Kw::Page:
+        problem(QStringLiteral("The RTF document holds a page or section break; it became a line break"));
+        endParagraph(false);
+        break;
+    case Kw::Cell:
+        problem(QStringLiteral("The RTF document holds a table; its cells became tabs and its rows lines"));
+        [[fallthrough]];
+    case Kw::Tab: {
         flushBytes();
         emitRun();
         auto tab = std::make_unique<TTabElement>();
