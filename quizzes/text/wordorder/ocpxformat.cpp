@@ -1,7 +1,7 @@
 #include "ocpxformat.h"
 
 #include "shared/core/textfile.h"
-#include "shared/richedit/richfragments.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 
 namespace zant::wordorder {
 
