@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running ZANT needs.
-# Idempotent: when everything is present it only checks, and runs apt-get update
-# only when something is missing.
+# Idempotent: when everything is present it runs one dpkg-query and no package
+# tool at all; apt-get update and install run only when something is missing.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git clang lld
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   qt6-speech-dev qt6-speech-flite-plugin qt6-webengine-dev qt6-tools-dev
   qt6-l10n-tools libqt6opengl6-dev libgl-dev
   libpoppler-qt6-dev poppler-utils qpdf
@@ -20,11 +20,15 @@ PACKAGES=(
   libbenchmark-dev libmuparser-dev pandoc
 )
 
+# One query for the whole list: a package counts only when dpkg reports it
+# installed; names dpkg does not know at all are missing too.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+  | awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)"
+declare -A have=()
+while read -r name; do have["$name"]=1; done <<<"$installed"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${have[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
