@@ -52,81 +52,83 @@ QString folderFor(const QString &folder)
     return f;
 }
 
-// Owns a file descriptor being written; the file is removed unless kept, so a
-// failed copy leaves no partial file behind.
+// A member being written: a temporary file in the target folder, created
+// exclusively (never through a link), renamed over the member's name only when
+// it is whole. Until then the old file of that name stays as it was; a member
+// that fails removes its temporary file.
 class NewFile {
 public:
-    NewFile(const QByteArray &path, int fd) : m_path(path), m_fd(fd) {}
+    NewFile(const QString &folder, const QString &name, const QByteArray &path)
+        : m_folder(folder), m_name(name), m_path(path)
+    {
+        // A folder of the member's name cannot be replaced by a file.
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            throw IoError(QStringLiteral("Cannot create file \"%1%2\"").arg(folder, name));
+        m_temp = QFile::encodeName(folder) + QByteArrayLiteral(".zant-member-XXXXXX");
+        m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            throw IoError(QStringLiteral("Cannot create file \"%1%2\": %3")
+                              .arg(folder, name, QString::fromLocal8Bit(std::strerror(errno))));
+    }
     ~NewFile()
     {
-        if (m_fd >= 0) {
+        if (m_fd >= 0)
             ::close(m_fd);
-            ::unlink(m_path.constData());
-        }
+        if (!m_done)
+            ::unlink(m_temp.constData());
     }
     NewFile(const NewFile &) = delete;
     NewFile &operator=(const NewFile &) = delete;
 
-    bool write(const char *data, qint64 size)
+    void write(const char *data, qint64 size)
     {
         while (size > 0) {
             const ssize_t n = ::write(m_fd, data, size_t(size));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                return false;
+                fail();
             data += n;
             size -= n;
         }
-        return true;
     }
-    bool keep()
+    // Gives the file the usual permissions, closes it and puts it in place (a
+    // link of the member's name is replaced, not followed).
+    void keep()
     {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
         const int fd = m_fd;
         m_fd = -1;
-        if (::close(fd) != 0) {
-            ::unlink(m_path.constData());
-            return false;
-        }
-        return true;
+        const bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !ok || ::rename(m_temp.constData(), m_path.constData()) != 0)
+            fail();
+        m_done = true;
     }
 
 private:
-    QByteArray m_path;
-    int m_fd;
+    [[noreturn]] void fail() const
+    {
+        throw IoError(QStringLiteral("Cannot write file \"%1%2\"").arg(m_folder, m_name));
+    }
+
+    QString m_folder, m_name;
+    QByteArray m_path, m_temp;
+    int m_fd = -1;
+    bool m_done = false;
 };
 
-// Creates one member as a new file: an existing file or link of that name is
-// removed first (a link is never followed), and the file is created exclusively,
-// so nothing can be written through a link put there meanwhile either. Returns
-// the open descriptor; throws IoError when the file cannot be created.
-int createMember(const QByteArray &path, const QString &folder, const QString &name)
-{
-    struct stat st;
-    if (::lstat(path.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode) || ::unlink(path.constData()) != 0)
-            throw IoError(QStringLiteral("Cannot create file \"%1%2\"").arg(folder, name));
-    }
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw IoError(QStringLiteral("Cannot create file \"%1%2\": %3")
-                          .arg(folder, name, QString::fromLocal8Bit(std::strerror(errno))));
-    return fd;
-}
-
-// Copies `size` bytes of the stream into the new member file and closes it.
-void copyMember(detail::InflateReader &z, NewFile &file, const QString &folder, const QString &name,
-                qint64 size, char *block)
+// Copies `size` bytes of the stream into the member's file and puts it in place.
+void copyMember(detail::InflateReader &z, NewFile &file, qint64 size, char *block)
 {
     while (size > 0) {
         const qint64 chunk = std::min(size, kBlock);
         z.read(block, chunk);
-        if (!file.write(block, chunk))
-            throw IoError(QStringLiteral("Cannot write file \"%1%2\"").arg(folder, name));
+        file.write(block, chunk);
         size -= chunk;
     }
-    if (!file.keep())
-        throw IoError(QStringLiteral("Cannot write file \"%1%2\"").arg(folder, name));
+    file.keep();
 }
 
 } // namespace
@@ -194,10 +196,9 @@ void readPackedArchive(QIODevice &in, const QString &folder,
             throw FormatError(QStringLiteral("Invalid stream format: bad size %1 of \"%2\"").arg(size).arg(name));
         // A member whose file cannot even be created is not reported; one whose
         // content fails to copy is, as the callers list what they tried to extract.
-        const QByteArray path = QFile::encodeName(dest + name);
-        NewFile file(path, createMember(path, dest, name));
+        NewFile file(dest, name, QFile::encodeName(dest + name));
         try {
-            copyMember(z, file, dest, name, size, block.get());
+            copyMember(z, file, size, block.get());
         } catch (...) {
             if (onFile)
                 onFile(name);

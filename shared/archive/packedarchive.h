@@ -6,8 +6,9 @@
 //
 // Member names come from outside, so the readers keep only the part after the last
 // "/" or "\", refuse empty, ".", ".." and NUL names, check every length and size
-// against what the stream can still hold, and create each file anew (an existing
-// file or link of that name is removed, never written through).
+// against what the stream can still hold, and write each member to a temporary
+// file in the target folder that replaces the old file of its name only once the
+// member is whole (a link of that name is replaced, never written through).
 
 #include <QIODevice>
 #include <QString>
@@ -27,7 +28,8 @@ void writePackedArchive(QIODevice &out, const QStringList &files);
 // also for a member whose content could not be copied, just before the error is
 // thrown (not for one whose file could not be created). Throws FormatError for damaged or truncated data, lying lengths or
 // refused names, IoError when a file cannot be written. Files extracted before
-// the failure stay; a member that failed leaves no file of its name.
+// the failure stay; a member that failed leaves the old file of its name as it
+// was (or none, when there was none), and no temporary file.
 void readPackedArchive(QIODevice &in, const QString &folder,
                        const std::function<void(const QString &)> &onFile = {});
 

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void missingArchiveRaises();
     void failedSaveKeepsOldArchive();
     void extractionReplacesLinkNotItsTarget();
+    void failedMemberKeepsOldFile_data();
+    void failedMemberKeepsOldFile();
     void listingGivesSortedFullPaths();
 
 private:
@@ -343,6 +345,37 @@ void tst_PackedArchive::extractionReplacesLinkNotItsTarget()
     QVERIFY(!QFileInfo(m_out + "a.txt").isSymLink());
     QCOMPARE(readFile(m_out + "a.txt"), QByteArray("new"));
     QCOMPARE(readFile(m_root + "src/secret.txt"), QByteArray("untouched"));
+}
+
+void tst_PackedArchive::failedMemberKeepsOldFile_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QByteArray>("okContent");
+    const QByteArray whole = le32(2) + member("ok.txt", "new") + member("a.txt", "new content");
+    QTest::addRow("content cut short") << deflated(le32(2) + member("ok.txt", "new") + le32(5) + "a.txt" + le32(50) + "short")
+                                       << QByteArray("new");
+    QTest::addRow("stream cut in the member") << deflated(whole).left(deflated(whole).size() - 8) << QByteArray("new");
+    QTest::addRow("damaged data") << [&] {
+        QByteArray d = deflated(whole);
+        d[d.size() / 2] = char(d[d.size() / 2] ^ 0x55);
+        d[d.size() / 2 + 1] = char(d[d.size() / 2 + 1] ^ 0x55);
+        return d;
+    }() << QByteArray();
+}
+
+void tst_PackedArchive::failedMemberKeepsOldFile()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QByteArray, okContent);
+    writeFile(m_out + "a.txt", "old content");
+    writeFile(m_out + "ok.txt", "old");
+    writeFile(m_root + "cut.gim", stream);
+    QVERIFY_THROWS_EXCEPTION(AppError, Descomprimir(m_root + "cut.gim", m_out));
+    // The member that failed left the old file whole, and no temporary file.
+    QCOMPARE(readFile(m_out + "a.txt"), QByteArray("old content"));
+    QCOMPARE(allUnder(m_out), QStringList({"a.txt", "ok.txt"}));
+    if (!okContent.isEmpty())
+        QCOMPARE(readFile(m_out + "ok.txt"), okContent);
 }
 
 void tst_PackedArchive::listingGivesSortedFullPaths()
