@@ -4,11 +4,13 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
+#include "shared/core/settings.h"
 #include "shared/core/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -22,6 +24,9 @@ namespace zant {
 namespace {
 
 constexpr qint64 kBlock = 1024 * 1024;
+// Below this declared total the ratio is not checked: a few megabytes of zeros
+// compress a thousand times and harm nothing.
+constexpr qint64 kRatioFrom = 16 * 1024 * 1024;
 
 struct ZipCloser {
     void operator()(zip_t *z) const { zip_discard(z); }
@@ -84,7 +89,8 @@ bool isLinkEntry(zip_t *za, zip_uint64_t i)
 
 // Streams one entry into a temporary file beside its destination, then renames it
 // over the destination entry (a link there is replaced, not followed).
-bool extractEntry(zip_t *za, zip_uint64_t i, const QString &dest, char *block)
+// `budget` is what may still be written in all; it shrinks by what is written.
+bool extractEntry(zip_t *za, zip_uint64_t i, const QString &dest, char *block, qint64 &budget)
 {
     std::unique_ptr<zip_file_t, ZipFileCloser> zf(zip_fopen_index(za, i, 0));
     if (!zf)
@@ -99,7 +105,8 @@ bool extractEntry(zip_t *za, zip_uint64_t i, const QString &dest, char *block)
             return false;
         if (n == 0)
             break;
-        if (tmp.write(block, n) != n)
+        budget -= n;
+        if (budget < 0 || tmp.write(block, n) != n)
             return false;
     }
     tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -119,17 +126,58 @@ bool extractEntry(zip_t *za, zip_uint64_t i, const QString &dest, char *block)
 
 } // namespace
 
-bool UnZipFile(const QString &zip, const QString &folder)
+UnzipLimits unzipLimits()
 {
-    if (folder.trimmed().isEmpty())
+    QSettings &s = programSettings();
+    bool ok = false;
+    UnzipLimits l{qint64(1) << 30, 100};
+    const qint64 bytes = s.value(QStringLiteral("limits/unzipMaxBytes")).toLongLong(&ok);
+    if (ok && bytes > 0)
+        l.maxBytes = bytes;
+    const double ratio = s.value(QStringLiteral("limits/unzipMaxRatio")).toDouble(&ok);
+    if (ok && ratio > 0)
+        l.maxRatio = ratio;
+    return l;
+}
+
+bool UnZipFile(const QString &zip, const QString &folder, QString *why)
+{
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    const QString cannot = QStringLiteral("Cannot extract \"%1\"").arg(zip);
+    if (folder.trimmed().isEmpty())
+        return fail(QStringLiteral("No destination folder given"));
     int err = 0;
     ZipPtr za(zip_open(QFile::encodeName(resolveCase(zip)).constData(), ZIP_RDONLY, &err));
     if (!za)
-        return false;
+        return fail(cannot);
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     if (count < 0)
-        return false;
+        return fail(cannot);
+
+    // What the entries declare, checked before anything is written.
+    const UnzipLimits limits = unzipLimits();
+    qint64 declared = 0, packed = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
+            || !(st.valid & ZIP_STAT_COMP_SIZE))
+            return fail(cannot);
+        if (st.size > zip_uint64_t(limits.maxBytes) || (declared += qint64(st.size)) > limits.maxBytes)
+            return fail(QStringLiteral("The archive \"%1\" would take more than %2 bytes when extracted; "
+                                       "nothing was extracted")
+                            .arg(zip)
+                            .arg(limits.maxBytes));
+        packed += qint64(std::min<zip_uint64_t>(st.comp_size, zip_uint64_t(limits.maxBytes)));
+    }
+    if (declared > kRatioFrom && double(declared) > limits.maxRatio * double(std::max<qint64>(packed, 1)))
+        return fail(QStringLiteral("The archive \"%1\" would grow more than %2 times when extracted; "
+                                   "nothing was extracted")
+                        .arg(zip)
+                        .arg(limits.maxRatio));
 
     struct Entry {
         QStringList parts;
@@ -141,30 +189,32 @@ bool UnZipFile(const QString &zip, const QString &folder)
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!raw || isLinkEntry(za.get(), zip_uint64_t(i)))
-            return false;
+            return fail(QStringLiteral("The archive \"%1\" holds a link; nothing was extracted").arg(zip));
         Entry &e = entries[size_t(i)];
         if (!entryParts(QString::fromUtf8(raw), e.parts, e.isDir))
-            return false;
+            return fail(QStringLiteral("The archive \"%1\" holds an entry outside its folder; nothing was extracted")
+                            .arg(zip));
     }
 
     QString base = resolveCase(folder);
     while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (!QDir().mkpath(base))
-        return false;
+        return fail(cannot);
     std::unique_ptr<char[]> block(new char[kBlock]);
+    qint64 budget = declared;
     for (zip_int64_t i = 0; i < count; ++i) {
         const Entry &e = entries[size_t(i)];
         QString path;
         if (e.isDir) {
             if (!makeFolders(base, e.parts, path))
-                return false;
+                return fail(cannot);
             continue;
         }
         if (!makeFolders(base, e.parts.mid(0, e.parts.size() - 1), path))
-            return false;
-        if (!extractEntry(za.get(), zip_uint64_t(i), path + QLatin1Char('/') + e.parts.last(), block.get()))
-            return false;
+            return fail(cannot);
+        if (!extractEntry(za.get(), zip_uint64_t(i), path + QLatin1Char('/') + e.parts.last(), block.get(), budget))
+            return fail(cannot);
     }
     return true;
 }

@@ -11,8 +11,20 @@ namespace zant {
 // existing files. Returns false, and writes nothing, when any entry name is
 // absolute, carries a drive letter or a ".." part, or is a link; returns false
 // after a partial extraction when the zip is damaged or the folder cannot be
-// written. Never writes through an existing link.
-bool UnZipFile(const QString &zip, const QString &folder);
+// written. Never writes through an existing link. A zip whose entries declare
+// more than the "limits/unzipMaxBytes" setting in all (default 1 GiB), or that
+// would grow more than "limits/unzipMaxRatio" times (default 100; checked once
+// the declared total passes 16 MiB), is refused before anything is written;
+// extraction also stops when the bytes written pass the declared total. `why`,
+// when given, receives the reason of a refusal or failure.
+bool UnZipFile(const QString &zip, const QString &folder, QString *why = nullptr);
+
+// The bounds UnZipFile applies, read from the program's settings.
+struct UnzipLimits {
+    qint64 maxBytes;
+    double maxRatio;
+};
+UnzipLimits unzipLimits();
 
 // Writes `zip` (replacing an old one only when the new one is complete) holding
 // every file under `folder`, deflated, each named by its path relative to the

@@ -1,10 +1,13 @@
 // Zip archives of folders: a folder with sub-folders round-trips, and entries that
 // would land outside the target are refused before anything is written.
 #include "shared/core/errors.h"
+#include "shared/core/settings.h"
 #include "shared/fileutil/ziputil.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +89,7 @@ QStringList entryNames(const QString &path)
 class tst_ZipUtil : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
     void folderWithSubFoldersRoundTrips();
@@ -96,6 +100,8 @@ private Q_SLOTS:
     void damagedOrMissingZipFails();
     void existingFilesAreReplaced();
     void existingLinkedFolderIsNotEntered();
+    void oversizedZipRefusedBeforeWriting_data();
+    void oversizedZipRefusedBeforeWriting();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -112,6 +118,7 @@ void tst_ZipUtil::init()
 
 void tst_ZipUtil::cleanup()
 {
+    programSettings().remove(QStringLiteral("limits"));
     delete m_dir;
     m_dir = nullptr;
 }
@@ -206,6 +213,47 @@ void tst_ZipUtil::existingLinkedFolderIsNotEntered()
     QVERIFY(UnZipFile(m_root + "f.zip", m_root + "target"));
     QVERIFY(!QFileInfo(m_root + "target/f.txt").isSymLink());
     QCOMPARE(readFile(m_root + "elsewhere/secret"), QByteArray("keep"));
+}
+
+void tst_ZipUtil::oversizedZipRefusedBeforeWriting_data()
+{
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<double>("maxRatio");
+    QTest::addColumn<QList<int>>("sizes"); // of zero-filled entries
+    QTest::addColumn<QString>("refusal");  // empty: extracted
+    QTest::addRow("total over the set limit") << qint64(1000) << 0.0 << QList<int>{600, 600} << "more than 1000 bytes";
+    QTest::addRow("one entry over the set limit") << qint64(1000) << 0.0 << QList<int>{1001} << "more than 1000 bytes";
+    QTest::addRow("total at the set limit") << qint64(1000) << 0.0 << QList<int>{500, 500} << "";
+    QTest::addRow("ratio over the default") << qint64(0) << 0.0 << QList<int>{20 << 20} << "more than 100 times";
+    QTest::addRow("ratio allowed by the setting") << qint64(0) << 5000.0 << QList<int>{20 << 20} << "";
+    QTest::addRow("high ratio of a small zip") << qint64(0) << 0.0 << QList<int>{4 << 20} << "";
+}
+
+void tst_ZipUtil::oversizedZipRefusedBeforeWriting()
+{
+    QFETCH(qint64, maxBytes);
+    QFETCH(double, maxRatio);
+    QFETCH(QList<int>, sizes);
+    QFETCH(QString, refusal);
+    if (maxBytes > 0)
+        programSettings().setValue(QStringLiteral("limits/unzipMaxBytes"), maxBytes);
+    if (maxRatio > 0)
+        programSettings().setValue(QStringLiteral("limits/unzipMaxRatio"), maxRatio);
+    QList<Entry> entries;
+    for (int i = 0; i < sizes.size(); ++i)
+        entries.append({QByteArray("z") + QByteArray::number(i) + ".bin", QByteArray(sizes[i], '\0')});
+    writeZip(m_root + "bomb.zip", entries);
+    QString why;
+    const bool ok = UnZipFile(m_root + "bomb.zip", m_root + "target", &why);
+    if (refusal.isEmpty()) {
+        QVERIFY2(ok, qPrintable(why));
+        QCOMPARE(allUnder(m_root + "target").size(), sizes.size());
+    } else {
+        QVERIFY(!ok);
+        QVERIFY2(why.contains(refusal), qPrintable(why));
+        QVERIFY(why.contains("nothing was extracted"));
+        QCOMPARE(allUnder(m_root + "target"), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ZipUtil)
