@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QUrlQuery>
 
 namespace zant {
 
@@ -13,24 +15,46 @@ bool isOpenableUrl(const QUrl &url)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("mailto");
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme != QLatin1String("mailto"))
+        return false;
+    // Other fields (attach, attachment, ...) could make a mail program send local
+    // files; only these pass.
+    static const QStringList allowed = {QStringLiteral("subject"), QStringLiteral("body"), QStringLiteral("cc"),
+                                        QStringLiteral("bcc")};
+    const QUrlQuery query(url);
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded))
+        if (!allowed.contains(item.first.trimmed().toLower()))
+            return false;
+    return true;
 }
 
-namespace {
-bool isStartable(const QString &program)
+QString startableProgram(const QString &program)
 {
-    const QFileInfo fi(resolveCase(program));
-    return fi.exists() && fi.isFile() && fi.isExecutable();
+    if (program.isEmpty())
+        return {};
+    QString path;
+    if (program.contains(QLatin1Char('/')) || program.contains(QLatin1Char('\\')))
+        path = QFileInfo(resolveCase(program)).absoluteFilePath();
+    else
+        path = QStandardPaths::findExecutable(program);
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.isAbsolute() || !fi.isFile() || !fi.isExecutable())
+        return {};
+    return fi.absoluteFilePath();
 }
-} // namespace
+
+QUrl localFileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(QFileInfo(resolveCase(path)).absoluteFilePath());
+}
 
 bool SystemLauncher::openDocument(const QString &path)
 {
-    const QString p = resolveCase(path);
-    if (!QFileInfo(p).isFile())
+    if (!QFileInfo(resolveCase(path)).isFile())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+    return QDesktopServices::openUrl(localFileUrl(path));
 }
 
 bool SystemLauncher::openUrl(const QUrl &url)
@@ -40,22 +64,20 @@ bool SystemLauncher::openUrl(const QUrl &url)
 
 bool SystemLauncher::startProgram(const QString &program, const QStringList &args)
 {
-    if (!isStartable(program))
-        return false;
-    return QProcess::startDetached(resolveCase(program), args);
+    const QString exe = startableProgram(program);
+    return !exe.isEmpty() && QProcess::startDetached(exe, args);
 }
 
 bool SystemLauncher::openFolder(const QString &path)
 {
-    const QString p = resolveCase(path);
-    if (!QFileInfo(p).isDir())
+    if (!QFileInfo(resolveCase(path)).isDir())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(p));
+    return QDesktopServices::openUrl(localFileUrl(path));
 }
 
 bool RecordingLauncher::openDocument(const QString &path)
 {
-    calls.push_back({QStringLiteral("document"), path, {}});
+    calls.push_back({QStringLiteral("document"), localFileUrl(path).toLocalFile(), {}});
     return QFileInfo(resolveCase(path)).isFile();
 }
 
@@ -69,15 +91,16 @@ bool RecordingLauncher::openUrl(const QUrl &url)
 
 bool RecordingLauncher::startProgram(const QString &program, const QStringList &args)
 {
-    if (!isStartable(program))
+    const QString exe = startableProgram(program);
+    if (exe.isEmpty())
         return false;
-    calls.push_back({QStringLiteral("program"), program, args});
+    calls.push_back({QStringLiteral("program"), exe, args});
     return true;
 }
 
 bool RecordingLauncher::openFolder(const QString &path)
 {
-    calls.push_back({QStringLiteral("folder"), path, {}});
+    calls.push_back({QStringLiteral("folder"), localFileUrl(path).toLocalFile(), {}});
     return QFileInfo(resolveCase(path)).isDir();
 }
 

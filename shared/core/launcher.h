@@ -17,16 +17,26 @@ public:
     // Opens a file with its default program. False when the file is missing or
     // nothing could open it.
     virtual bool openDocument(const QString &path) = 0;
-    // Opens a web address; only http, https and mailto addresses are opened.
+    // Opens a web address; only the addresses isOpenableUrl accepts are opened.
     virtual bool openUrl(const QUrl &url) = 0;
-    // Starts a program with arguments, without waiting. Only an existing
-    // executable file is started.
+    // Starts a program with arguments, without waiting. The program is resolved
+    // to one absolute path (startableProgram), and that file is started.
     virtual bool startProgram(const QString &program, const QStringList &args) = 0;
     virtual bool openFolder(const QString &path) = 0;
 };
 
-// True for the web addresses the program agrees to open.
+// True for the web addresses the program agrees to open: http and https with a
+// host, and mailto with no fields but subject, body, cc and bcc.
 bool isOpenableUrl(const QUrl &url);
+
+// The one absolute path a program name stands for: a name with a folder
+// separator is taken from the current folder, a bare name is looked up on PATH.
+// Empty unless that path is an executable file.
+QString startableProgram(const QString &program);
+
+// The absolute file address of a local file or folder, so that no opener takes
+// a name like "-n.pdf" for an option.
+QUrl localFileUrl(const QString &path);
 
 // Opens through QDesktopServices and QProcess::startDetached.
 class SystemLauncher : public Launcher {
@@ -38,6 +48,8 @@ public:
 };
 
 // Records every request and opens nothing; the same refusals as SystemLauncher.
+// Documents and folders are recorded by the absolute path their file address
+// names, programs by the absolute path that would be started.
 class RecordingLauncher : public Launcher {
 public:
     struct Call {
