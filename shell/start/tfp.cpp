@@ -298,11 +298,21 @@ void TFP::Button9Click()
         zant::showMessage(this, QStringLiteral("Invalid Student Name"));
         return;
     }
+    // The student's folder must exist before the name is taken: a name the file
+    // system refuses (too long, a file in the way) is refused here.
+    const bool needsFolder = typed != QLatin1String("Select Name") && role() == kRoleStudent;
+    QString folder;
+    if (needsFolder) {
+        folder = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + typed);
+        if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+            zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(folder));
+            return;
+        }
+    }
     npe = typed;
     setWindowTitle(QStringLiteral("ZANT Zeri ") + npe);
-    if (npe != QLatin1String("Select Name") && role() == kRoleStudent) {
-        nsdir = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + npe);
-        QDir().mkdir(nsdir);
+    if (needsFolder) {
+        nsdir = folder;
         zant::appContext().nsdir = nsdir;
         aButton7->show();
     }
@@ -313,7 +323,10 @@ void TFP::aButton7Click()
     if (!zant::isBareName(npe))
         return;
     nsdir = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + npe);
-    QDir().mkdir(nsdir);
+    if (!QDir().mkpath(nsdir) || !QFileInfo(nsdir).isDir()) {
+        zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(nsdir));
+        return;
+    }
     zant::appContext().nsdir = nsdir;
     if (!MainForm)
         return;

@@ -191,6 +191,34 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("DUVuzi/StudentDir"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), before);
     }
 
+    void folderThatCannotBeMadeIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::addRow("too long for the file system") << QString(300, QLatin1Char('a')) << false;
+        QTest::addRow("a file of that name") << QStringLiteral("Popa Dan") << true;
+    }
+    void folderThatCannotBeMadeIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fileInTheWay);
+        start(Edition::Student);
+        FP->aedit5->addItem(name);
+        const QString folder = m_dir.filePath(QStringLiteral("DUVuzi/StudentDir/")) + name;
+        if (fileInTheWay) {
+            QFile f(folder);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        typeName(name);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot create the student folder \"%1\"").arg(folder)});
+        QCOMPARE(FP->windowTitle(), QStringLiteral("ZANT Zeri "));
+        QVERIFY(FP->nsdir.isEmpty());
+        QVERIFY(zant::appContext().nsdir.isEmpty());
+        QVERIFY(!FP->findChild<QPushButton *>(QStringLiteral("aButton7"))->isVisible());
+        if (fileInTheWay)
+            QVERIFY(QFile::remove(folder));
+    }
+
     void validareSeedsFromTheNormalisedName()
     {
         start(Edition::Student);
