@@ -7,6 +7,8 @@
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
+#include <QApplication>
+#include <QAbstractItemDelegate>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -184,6 +186,22 @@ void TFSettings::buildForm()
     connect(agrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { agrid1CellDblClick(col, row); });
     connect(agrid1, &QTableWidget::cellChanged, this, &TFSettings::takeCellEdit);
+}
+
+TFSettings::~TFSettings()
+{
+    if (agrid1) {
+        {
+            // A cell editor lives in the grid's viewport and has the focus.
+            QWidget *editor = QApplication::focusWidget();
+            if (editor && agrid1->viewport()->isAncestorOf(editor)) {
+                QMetaObject::invokeMethod(agrid1, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
+                QMetaObject::invokeMethod(agrid1, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
+                                          Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+            }
+        }
+        disconnect(agrid1, nullptr, this, nullptr);
+    }
 }
 
 void TFSettings::FormCreate()

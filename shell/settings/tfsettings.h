@@ -39,6 +39,10 @@ class TFSettings : public QWidget {
     Q_OBJECT
 public:
     explicit TFSettings(QWidget *parent = nullptr);
+    // Takes the text of a cell editor still open, then stops listening to the
+    // grid, which would otherwise report the editor's commit into this window
+    // after it is gone.
+    ~TFSettings() override;
 
     QTabWidget *TabControl1 = nullptr;
     QWidget *TabItem1 = nullptr, *TabItem2 = nullptr, *TabItem3 = nullptr, *TabItem4 = nullptr;

@@ -118,6 +118,39 @@ private Q_SLOTS:
         QCOMPARE(g.cell(2, 1), QStringLiteral("/opt/fe"));
         QCOMPARE(g.cell(1, 1), QStringLiteral("Editor formule"));
     }
+
+    void openCellEditorAtShutDownIsTakenWhileTheWindowIsWhole()
+    {
+        auto *w = new TFSettings;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QTabWidget *>(QStringLiteral("TabControl1"))->setCurrentIndex(1);
+        QTableWidget *grid = w->agrid1;
+        grid->setRowCount(2);
+        grid->setItem(1, 1, new QTableWidgetItem(QStringLiteral("vechi")));
+        // Every report of the grid must reach a whole settings window.
+        int whole = 0, broken = 0;
+        QString taken;
+        connect(grid, &QTableWidget::cellChanged, this, [&](int row, int col) {
+            if (auto *s = qobject_cast<TFSettings *>(grid->window())) {
+                ++whole;
+                taken = s->cellText(col, row);
+            } else {
+                ++broken;
+            }
+        });
+        grid->setCurrentCell(1, 1);
+        grid->editItem(grid->item(1, 1));
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && grid->isAncestorOf(editor));
+        editor->setProperty("text", QStringLiteral("editor nou"));
+        whole = 0;
+        delete w;
+        QCOMPARE(broken, 0);
+        QCOMPARE(whole, 1);
+        QCOMPARE(taken, QStringLiteral("editor nou"));
+    }
 };
 
 QTEST_MAIN(tst_TFSettings)
