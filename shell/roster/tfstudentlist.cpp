@@ -7,6 +7,7 @@
 #include "shared/ui/messages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,17 @@ TFStudentList::TFStudentList(QWidget *parent) : QWidget(parent, Qt::Window)
 void TFStudentList::FormCreate()
 {
     Memo2->hide();
+    // An existing class is shown as it was saved, so that saving again keeps it;
+    // the placeholders are for a new class only.
+    const QString file = rosterFile();
+    if (!QFileInfo::exists(file))
+        return;
+    zant::guarded(this, [&] {
+        const zant::shell::Roster roster = zant::shell::readRoster(zant::readWhole(file), zant::shell::rosterOffset());
+        Edit4->setText(roster.teacher);
+        Edit3->setText(roster.email);
+        Memo1->setPlainText(roster.students.join(QLatin1Char('\n')));
+    });
 }
 
 QString TFStudentList::rosterFile()

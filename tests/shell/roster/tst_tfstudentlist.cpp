@@ -81,6 +81,31 @@ private Q_SLOTS:
         QCOMPARE(zant::readWhole(listFile()), first);
     }
 
+    void savedRosterIsShownAgain()
+    {
+        const zant::shell::Roster saved{QStringLiteral("Ion Pop"), QStringLiteral("ion.pop@scoala.ro"),
+                                        {QStringLiteral("Popescu Ana"), QStringLiteral("Țurcanu Ștefan")}};
+        const QByteArray bytes = zant::shell::writeRoster(saved, zant::shell::rosterOffset());
+        zant::saveWhole(listFile(), bytes);
+        TFStudentList w;
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Edit4"))->text(), saved.teacher);
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Edit3"))->text(), saved.email);
+        QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+                 QStringLiteral("Popescu Ana\nȚurcanu Ștefan"));
+        // Saving it again unchanged keeps the class.
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Informația a fost salvată")});
+        QCOMPARE(zant::readWhole(listFile()), bytes);
+    }
+
+    void newClassShowsThePlaceholders()
+    {
+        TFStudentList w;
+        QCOMPARE(w.findChild<QLineEdit *>(QStringLiteral("Edit4"))->text(), QStringLiteral("NumeProf PrenumeProf"));
+        QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+                 QStringLiteral("Nume1 Prenume1\nNume2 Prenume2\nNume3 Prenume3\n"));
+    }
+
     void missingPackageFolderIsReported()
     {
         QTemporaryDir other;
