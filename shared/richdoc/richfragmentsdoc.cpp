@@ -45,8 +45,22 @@ void DDD(RichQuizDocument &doc, DddMode mode)
 {
     if (mode == DddMode::Inactive)
         return;
-    while (!doc.isEmpty() && doc.element(doc.count() - 1).Text().isEmpty())
+    auto picture = [](const TREElement &e) {
+        switch (e.kind()) {
+        case ElementKind::Picture:
+        case ElementKind::NamedPicture:
+        case ElementKind::EmoticonPicture:
+        case ElementKind::Graphic:
+            return true;
+        default:
+            return false;
+        }
+    };
+    while (!doc.isEmpty() && doc.element(doc.count() - 1).Text().isEmpty()) {
+        if (mode == DddMode::KeepPictures && picture(doc.element(doc.count() - 1)))
+            break;
         doc.removeElement(doc.count() - 1);
+    }
 }
 
 void AAA(RichQuizDocument &doc)

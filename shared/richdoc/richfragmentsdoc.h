@@ -63,8 +63,9 @@ void MergeRED(RichQuizDocument &source, RichQuizDocument &target, MergeTrailer t
 // ---- Clean-ups ----------------------------------------------------------------------------
 
 // Removes trailing elements without text (line breaks, pictures, bullets, empty runs, ...).
-// Inactive: the windows whose namesake does nothing.
-enum class DddMode { Active, Inactive };
+// Inactive: the windows whose namesake does nothing. KeepPictures stops at a trailing
+// picture (a picture that ends a fragment is content, not padding).
+enum class DddMode { Active, Inactive, KeepPictures };
 void DDD(RichQuizDocument &doc, DddMode mode = DddMode::Active);
 
 // Removes the last element, whatever it is; nothing when empty.

@@ -18,7 +18,6 @@ namespace zant {
 
 // ---- LoadRED ------------------------------------------------------------------------------
 
-
 void LoadRED(RichEditor &source, RichEditor &target, int p1, int p2, const LoadRedOptions &options)
 {
     LoadRED(source.doc(), target.doc(), p1, p2, options);
@@ -33,7 +32,6 @@ void LoadRED(RichEditor &source, RichEditor &target, int p1, int p2, LoadRedLeng
 
 // ---- MergeRED -----------------------------------------------------------------------------
 
-
 void MergeRED(RichEditor &source, RichEditor &target, MergeTrailer trailer)
 {
     MergeRED(source.doc(), target.doc(), trailer);
@@ -41,27 +39,21 @@ void MergeRED(RichEditor &source, RichEditor &target, MergeTrailer trailer)
 
 // ---- Clean-ups ----------------------------------------------------------------------------
 
-
 void DDD(RichEditor &editor, DddMode mode)
 {
-    if (mode == DddMode::Active)
+    if (mode != DddMode::Inactive)
         DDD(editor.doc(), mode);
 }
-
 
 void AAA(RichEditor &editor)
 {
     AAA(editor.doc());
 }
 
-
-
-
 void trimRC(RichEditor &editor, TrimRcMode mode)
 {
     trimRC(editor.doc(), mode);
 }
-
 
 void MemoClearVids(QPlainTextEdit *memo)
 {

@@ -193,6 +193,8 @@ void tst_RichFragments::dddAndAaa()
     d.AddLineBreak();
     DDD(d, DddMode::Inactive);
     QCOMPARE(d.count(), 5);
+    DDD(d, DddMode::KeepPictures);
+    QCOMPARE(d.count(), 3);
     DDD(d);
     QCOMPARE(describe(d), QStringList{"\"a\""});
 
