@@ -32,6 +32,13 @@ QString withExtension(const QString &name, const QString &ext)
     return name + ext;
 }
 
+QString withExtension(const QString &name, const QString &test, const QString &ext)
+{
+    if (ext.isEmpty() || (!test.isEmpty() && name.contains(test)))
+        return name;
+    return name + ext;
+}
+
 QString guideMissingMessage(const QString &guideFile)
 {
     return guideFile + QStringLiteral(" is missing in the \\RODave\\Helps\\ folder");

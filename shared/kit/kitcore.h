@@ -16,6 +16,9 @@ QString qtFilter(const QString &filter);
 // The name with ext (".arcx") appended unless the name already holds ext anywhere,
 // compared with regard to case (the rule every "Save As" of the quiz windows uses).
 QString withExtension(const QString &name, const QString &ext);
+// The same with a test text of its own: ext is appended unless the name holds test
+// (the tick quizzes test "itrs" or "brsc" and append ".itrs" or ".brsc").
+QString withExtension(const QString &name, const QString &test, const QString &ext);
 
 // The message shown when a creator's guide is not in the help folder.
 QString guideMissingMessage(const QString &guideFile);

@@ -48,6 +48,26 @@ private Q_SLOTS:
         QCOMPARE(withExtension(name, ext), out);
     }
 
+    void extensionWithTest_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("appended") << "/a/q" << "itrs" << ".itrs" << "/a/q.itrs";
+        QTest::newRow("test without dot held") << "/a/qitrs" << "itrs" << ".itrs" << "/a/qitrs";
+        QTest::newRow("other case appended") << "/a/TEST.ITRS" << "itrs" << ".itrs" << "/a/TEST.ITRS.itrs";
+        QTest::newRow("test with dot") << "/a/qb1rc" << ".b1rc" << ".b1rc" << "/a/qb1rc.b1rc";
+    }
+    void extensionWithTest()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, test);
+        QFETCH(QString, ext);
+        QFETCH(QString, out);
+        QCOMPARE(withExtension(name, test, ext), out);
+    }
+
     void guideMessage()
     {
         QCOMPARE(guideMissingMessage(QStringLiteral("PBI_Creator.pdf")),
