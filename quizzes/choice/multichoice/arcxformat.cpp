@@ -1,0 +1,246 @@
+#include "quizzes/choice/multichoice/arcxformat.h"
+
+#include "shared/core/errors.h"
+#include "shared/richdoc/richfragmentsdoc.h"
+
+#include <QFile>
+
+namespace zant::choice {
+
+namespace {
+
+void appendFragment(RichQuizDocument &doc, const Fragment &fragment)
+{
+    if (fragment.isEmpty())
+        return;
+    doc.LoadFromBytes(fragment); // appends the whole fragment, as MergeRED with no trailer
+}
+
+void appendMarker(RichQuizDocument &doc, const QString &marker)
+{
+    doc.AddLineBreak();
+    doc.AddText(marker);
+}
+
+// One line of the document: elements [first, end) between line breaks, and its text.
+struct Line {
+    int first;
+    int end;
+    QString text;
+};
+
+std::vector<Line> linesOf(const RichQuizDocument &doc)
+{
+    std::vector<Line> lines;
+    Line cur{0, 0, QString()};
+    for (int i = 0; i < doc.count(); ++i) {
+        const TREElement &e = doc.element(i);
+        if (e.isLineBreak()) {
+            cur.end = i;
+            lines.push_back(cur);
+            cur = Line{i + 1, i + 1, QString()};
+        } else if (e.isTextRun()) {
+            cur.text += e.Text();
+        }
+    }
+    cur.end = doc.count();
+    lines.push_back(cur);
+    return lines;
+}
+
+[[noreturn]] void missing(const QString &marker)
+{
+    throw FormatError(QStringLiteral("Fișierul nu este un test cu alegere multiplă (lipsește marcajul %1).")
+                          .arg(marker));
+}
+
+bool twoDigits(QStringView s, int &value)
+{
+    if (s.size() != 2 || !s.at(0).isDigit() || !s.at(1).isDigit() || s.at(0).unicode() > '9'
+        || s.at(1).unicode() > '9')
+        return false;
+    value = (s.at(0).unicode() - '0') * 10 + (s.at(1).unicode() - '0');
+    return true;
+}
+
+class Reader {
+public:
+    explicit Reader(const RichQuizDocument &doc) : m_doc(doc), m_lines(linesOf(doc)) {}
+
+    // The first line after `after` for which match holds; -1 when none.
+    template <typename Match>
+    int find(int after, Match match) const
+    {
+        for (int l = after + 1; l < int(m_lines.size()); ++l)
+            if (match(m_lines[size_t(l)].text))
+                return l;
+        return -1;
+    }
+    int findExact(int after, const QString &text) const
+    {
+        return find(after, [&](const QString &t) { return t == text; });
+    }
+    int findPrefixed(int after, const QString &prefix, int length) const
+    {
+        return find(after, [&](const QString &t) { return t.size() == length && t.startsWith(prefix); });
+    }
+    const QString &text(int line) const { return m_lines[size_t(line)].text; }
+    // The elements between the line break that ends line `from` and the one that starts
+    // line `to` (to > from).
+    Fragment between(int from, int to) const
+    {
+        const int first = m_lines[size_t(from)].end + 1;
+        const int end = m_lines[size_t(to)].first - 1;
+        return fragmentOf(m_doc, first, end);
+    }
+    Fragment before(int line) const { return fragmentOf(m_doc, 0, m_lines[size_t(line)].first - 1); }
+
+private:
+    const RichQuizDocument &m_doc;
+    std::vector<Line> m_lines;
+};
+
+QString itemPrefix(int i) { return QStringLiteral("I$") + IntToStrM(i) + QLatin1Char('@'); }
+QString answerPrefix(int i, int j)
+{
+    return QStringLiteral("R$") + IntToStrM(i) + QLatin1Char('_') + QString::number(j) + QLatin1Char('_');
+}
+const QString kEnd = QStringLiteral("&&&");
+
+} // namespace
+
+Fragment fragmentOf(const RichQuizDocument &doc, int first, int end)
+{
+    first = qMax(0, first);
+    end = qMin(end, doc.count());
+    if (first >= end)
+        return Fragment();
+    RichQuizDocument part;
+    part.SetFontName(doc.FontName());
+    part.SetFontSize(doc.FontSize());
+    part.SetFontStyle(doc.FontStyle());
+    part.SetTextColorC(quint32(doc.TextColorC()));
+    part.SetColorC(quint32(doc.ColorC()));
+    for (int i = first; i < end; ++i)
+        part.appendElement(doc.element(i).clone());
+    return part.SaveToBytes();
+}
+
+QString fragmentText(const Fragment &fragment)
+{
+    if (fragment.isEmpty())
+        return QString();
+    RichQuizDocument d;
+    d.LoadFromBytes(fragment);
+    return d.GetAsText();
+}
+
+Fragment textFragment(const QString &text)
+{
+    RichQuizDocument d;
+    d.AddText(text);
+    return d.SaveToBytes();
+}
+
+void encodeArcx(const ArcxQuiz &quiz, RichQuizDocument &doc)
+{
+    doc.Clear();
+    const int n = int(quiz.items.size());
+    if (n > kArcxMaxItems)
+        throw UserError(QStringLiteral("Un test poate avea cel mult %1 de itemi.").arg(kArcxMaxItems));
+    for (int i = 0; i < n; ++i)
+        if (quiz.items[size_t(i)].answers.size() > size_t(kArcxMaxAnswers))
+            throw UserError(QStringLiteral("Itemul %1 are mai mult de %2 răspunsuri.").arg(i + 1).arg(kArcxMaxAnswers));
+    appendFragment(doc, quiz.statement);
+    appendMarker(doc, QStringLiteral("Q$") + IntToStrM(n));
+    for (int i = 0; i < n; ++i) {
+        const ArcxItem &item = quiz.items[size_t(i)];
+        appendMarker(doc, itemPrefix(i) + IntToStrM(int(item.answers.size())));
+        doc.AddLineBreak();
+        appendFragment(doc, item.statement);
+        for (int j = 0; j < int(item.answers.size()); ++j) {
+            const ArcxAnswer &a = item.answers[size_t(j)];
+            appendMarker(doc, answerPrefix(i, j) + (a.correct ? QLatin1Char('1') : QLatin1Char('0')));
+            doc.AddLineBreak();
+            appendFragment(doc, a.content);
+        }
+    }
+    appendMarker(doc, kEnd);
+}
+
+QByteArray writeArcx(const ArcxQuiz &quiz)
+{
+    RichQuizDocument doc;
+    encodeArcx(quiz, doc);
+    return doc.SaveToBytes();
+}
+
+void saveArcx(const ArcxQuiz &quiz, const QString &fileName)
+{
+    RichQuizDocument doc;
+    encodeArcx(quiz, doc);
+    doc.SaveToFile(fileName);
+}
+
+ArcxQuiz decodeArcx(const RichQuizDocument &doc)
+{
+    const Reader r(doc);
+    ArcxQuiz quiz;
+    int n = 0;
+    const int lq = r.find(-1, [&](const QString &t) {
+        return t.size() == 4 && t.startsWith(QLatin1String("Q$")) && twoDigits(QStringView(t).mid(2), n);
+    });
+    if (lq < 0)
+        missing(QStringLiteral("Q$"));
+    quiz.statement = r.before(lq);
+    // The marker after item i: the next item's, or the end marker after the last item.
+    auto nextItemOrEnd = [&](int i, int after) {
+        return i + 1 < n ? r.findPrefixed(after, itemPrefix(i + 1), 7) : r.findExact(after, kEnd);
+    };
+    int li = n > 0 ? r.findPrefixed(lq, itemPrefix(0), 7) : r.findExact(lq, kEnd);
+    for (int i = 0; i < n; ++i) {
+        if (li < 0)
+            missing(itemPrefix(i));
+        int count = 0;
+        if (!twoDigits(QStringView(r.text(li)).mid(5), count) || count > kArcxMaxAnswers)
+            throw FormatError(QStringLiteral("Fișierul nu este un test cu alegere multiplă "
+                                             "(numărul de răspunsuri din marcajul %1 nu este între 00 și 09).")
+                                  .arg(r.text(li)));
+        ArcxItem item;
+        int lr = count > 0 ? r.findPrefixed(li, answerPrefix(i, 0), 8) : nextItemOrEnd(i, li);
+        if (lr < 0)
+            missing(count > 0 ? answerPrefix(i, 0) : (i + 1 < n ? itemPrefix(i + 1) : kEnd));
+        item.statement = r.between(li, lr);
+        for (int j = 0; j < count; ++j) {
+            const int next = j + 1 < count ? r.findPrefixed(lr, answerPrefix(i, j + 1), 8) : nextItemOrEnd(i, lr);
+            if (next < 0)
+                missing(j + 1 < count ? answerPrefix(i, j + 1) : (i + 1 < n ? itemPrefix(i + 1) : kEnd));
+            ArcxAnswer a;
+            a.correct = r.text(lr).at(7) == QLatin1Char('1');
+            a.content = r.between(lr, next);
+            item.answers.push_back(std::move(a));
+            lr = next;
+        }
+        quiz.items.push_back(std::move(item));
+        li = lr;
+    }
+    if (li < 0)
+        missing(kEnd);
+    return quiz;
+}
+
+ArcxQuiz readArcx(const QByteArray &bytes)
+{
+    RichQuizDocument doc;
+    doc.LoadFromBytes(bytes);
+    return decodeArcx(doc);
+}
+
+ArcxQuiz loadArcx(const QString &fileName)
+{
+    RichQuizDocument doc;
+    doc.LoadFromFile(fileName);
+    return decodeArcx(doc);
+}
+
+} // namespace zant::choice
