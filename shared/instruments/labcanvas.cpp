@@ -115,21 +115,25 @@ void LabItem::repaint()
 void LabItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     event->accept();
+    m_lastScenePos = event->scenePos();
     Q_EMIT mousePressed(event->button(), event->modifiers(), event->pos());
 }
 
 void LabItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_lastScenePos = event->scenePos();
     Q_EMIT mouseMoved(event->buttons(), event->modifiers(), event->pos());
 }
 
 void LabItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_lastScenePos = event->scenePos();
     Q_EMIT mouseReleased(event->button(), event->modifiers(), event->pos());
 }
 
 void LabItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
+    m_lastScenePos = event->scenePos();
     Q_EMIT mouseMoved(Qt::NoButton, event->modifiers(), event->pos());
 }
 

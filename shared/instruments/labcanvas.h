@@ -46,6 +46,11 @@ public:
     // Whether the item takes mouse events (a control's hit test).
     void setHitTest(bool on);
 
+    // The pointer's scene position at the item's last pointer event. During a
+    // drag the local positions of the signals are mapped with the transform the
+    // item had at the press, so a handler that moves the item reads this instead.
+    QPointF lastScenePos() const { return m_lastScenePos; }
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -71,6 +76,7 @@ private:
     double m_angle = 0;
     QPointF m_rotationCenter{0.5, 0.5};
     QPointF m_scale{1, 1};
+    QPointF m_lastScenePos;
 };
 
 // A picture control: shows its bitmap stretched over its size.
