@@ -18,12 +18,6 @@ TFFsymbol::TFFsymbol(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FFsymbol"));
 }
 
-QPointer<TFPolygonLab> FPolygonLab;
-TFPolygonLab::TFPolygonLab(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("FPolygonLab"));
-}
-
 QPointer<TFVectoriLab> FVectoriLab;
 TFVectoriLab::TFVectoriLab(QWidget *parent) : QWidget(parent, Qt::Window)
 {

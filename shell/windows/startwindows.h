@@ -31,12 +31,7 @@ public:
 extern QPointer<TFFsymbol> FFsymbol;
 
 // The polygon lab.
-class TFPolygonLab : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFPolygonLab(QWidget *parent = nullptr);
-};
-extern QPointer<TFPolygonLab> FPolygonLab;
+#include "labs/polygonlab/tfpolygonlab.h"
 
 // The vector lab.
 class TFVectoriLab : public QWidget {
