@@ -2,6 +2,11 @@
 
 #include "naturalscore.h"
 #include "tnn.h"
+#include "worksheet.h"
+
+#include "shared/richedit/richeditor.h"
+#include "shared/rtf/rtf.h"
+#include "shared/ui/dialogs.h"
 
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
@@ -11,6 +16,10 @@
 #include "shared/ui/messages.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QDoubleSpinBox>
+#include <QToolBar>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -371,6 +380,46 @@ TFM5Un1::TFM5Un1(QWidget *parent) : QWidget(parent)
     sg3 = make<QTableWidget>(generator, "sg3", {3000, 430, 400, 200});
     sg4 = make<QTableWidget>(generator, "sg4", {3000, 640, 500, 280});
     Panel10 = make<QWidget>(generator, "Panel10", {10, 10, 400, 100});
+    label(generator, "Label9", QStringLiteral("Nr Variante"), {10, 10, 120, 28});
+    SpinBox7 = make<QSpinBox>(generator, "SpinBox7", {130, 10, 70, 28});
+    SpinBox7->setRange(1, 200);
+    SpinBox7->setValue(3);
+    label(generator, "Label10", QStringLiteral("Număr cifre 4..12"), {10, 44, 120, 28});
+    SpinBox1 = make<QSpinBox>(generator, "SpinBox1", {130, 44, 70, 28});
+    SpinBox1->setRange(2, 12);
+    SpinBox1->setValue(6);
+    label(generator, "Label11", QStringLiteral("Scală imagini"), {10, 78, 120, 28});
+    NumberBox1 = make<QDoubleSpinBox>(generator, "NumberBox1", {130, 78, 70, 28});
+    NumberBox1->setRange(0.1, 10);
+    NumberBox1->setDecimals(2);
+    NumberBox1->setSingleStep(0.05);
+    NumberBox1->setValue(1.65);
+    Label5 = label(generator, "Label5", QString(), {210, 10, 60, 28}, 14);
+    Button11 = button(generator, "Button11", QStringLiteral("GVariante"), {10, 120, 190, 32});
+    Button12 = button(generator, "Button12", QStringLiteral("View *.pdf"), {10, 160, 190, 32});
+    Button27 = button(generator, "Button27", QStringLiteral("Salvare *.rtf"), {10, 200, 190, 32});
+    Button25 = button(generator, "Button25", QStringLiteral("Button25"), {10, 240, 190, 32});
+    FToolBar1 = make<QToolBar>(generator, "FToolBar1", {290, 4, 600, 32});
+    red1 = make<RichEditor>(generator, "red1", {290, 40, 1050, 440});
+    {
+        QFont f = red1->font();
+        f.setPixelSize(14);
+        red1->setFont(f);
+        QAction *bold = FToolBar1->addAction(QStringLiteral("B"), red1, [this] {
+            red1->setFontWeight(red1->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+        });
+        bold->setObjectName(QStringLiteral("BoldAction"));
+        FToolBar1->addAction(QStringLiteral("I"), red1, [this] { red1->setFontItalic(!red1->fontItalic()); })
+            ->setObjectName(QStringLiteral("ItalicAction"));
+        FToolBar1->addAction(QStringLiteral("U"), red1, [this] { red1->setFontUnderline(!red1->fontUnderline()); })
+            ->setObjectName(QStringLiteral("UnderlineAction"));
+        auto *size = new QSpinBox(FToolBar1);
+        size->setObjectName(QStringLiteral("FontSizeBox"));
+        size->setRange(6, 72);
+        size->setValue(14);
+        FToolBar1->addWidget(size);
+        connect(size, &QSpinBox::valueChanged, red1, [this](int v) { red1->SetSelFontSize(v); });
+    }
 
     // FormCreate
     for (QTableWidget *g : {sg1, sg2, sg3, sg4, sg5})
@@ -420,6 +469,10 @@ TFM5Un1::TFM5Un1(QWidget *parent) : QWidget(parent)
     on(Button13, &TFM5Un1::Button13Click);
     on(Button24, &TFM5Un1::Button24Click);
     on(Button26, &TFM5Un1::Button26Click);
+    on(Button11, &TFM5Un1::Button11Click);
+    on(Button12, &TFM5Un1::Button12Click);
+    on(Button27, &TFM5Un1::Button27Click);
+    on(Button25, &TFM5Un1::Button25Click);
     View->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     View->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(ComboEdit7, &QComboBox::activated, this, [this] { ComboEdit7Change(); });
@@ -753,6 +806,55 @@ void TFM5Un1::Button24Click()
 }
 
 void TFM5Un1::Button26Click() { Label15->setText(QString::number(RomanToInt(QStringLiteral("IXIX")))); }
+
+void TFM5Un1::Button11Click()
+{
+    buildWorksheet(red1->doc(), SpinBox7->value(), SpinBox1->value(), NumberBox1->value(), [this](int v) {
+        Label5->setText(QString::number(v));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    red1->doc(); // the view may have been built while the sheet grew: build it again
+    red1->syncView();
+}
+
+void TFM5Un1::Button12Click()
+{
+    saveRichPdf(QStringLiteral("a.pdf"), red1->constDoc(), worksheetPdfSettings());
+}
+
+namespace {
+zant::FileDialogRequest rtfDialog()
+{
+    zant::FileDialogRequest r;
+    r.filter = QStringLiteral("*.rtf)|*.RTF|Rtf files (*.rtf)|*.RTF");
+    return r;
+}
+} // namespace
+
+void TFM5Un1::Button27Click()
+{
+    QString file = zant::askSaveFileName(this, rtfDialog());
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".rtf");
+    zant::saveRtfFile(file, red1->constDoc());
+}
+
+void TFM5Un1::Button25Click()
+{
+    const QString file = zant::askOpenFileName(this, rtfDialog());
+    if (file.isEmpty())
+        return;
+    // As the editor's RTF import: read into a fresh sheet, then shown in place of the old one.
+    zant::RichQuizDocument sheet;
+    const zant::RtfReadResult r = zant::appendRtfFile(file, sheet);
+    red1->Clear();
+    red1->LoadFromBytes(sheet.SaveToBytes());
+    red1->syncView();
+    if (!r.complete)
+        zant::showMessage(this, r.problem);
+}
 
 bool TFM5Un1::eventFilter(QObject *watched, QEvent *event)
 {

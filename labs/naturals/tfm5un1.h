@@ -21,6 +21,12 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class TNN;
+class QDoubleSpinBox;
+class QToolBar;
+namespace zant {
+class RichEditor;
+}
+using zant::RichEditor;
 
 class TFM5Un1 : public QWidget {
     Q_OBJECT
@@ -61,8 +67,14 @@ public:
     QLineEdit *Edit18, *Edit19;
     QPushButton *Button24, *Button26;
     QLabel *Label14;
-    // Generator (worksheet grids)
+    // Generator (worksheets)
     QTableWidget *sg1, *sg2, *sg3, *sg4;
+    QSpinBox *SpinBox7, *SpinBox1;
+    QDoubleSpinBox *NumberBox1;
+    QLabel *Label5;
+    QPushButton *Button11, *Button12, *Button27, *Button25;
+    RichEditor *red1;
+    QToolBar *FToolBar1;
 
     // Lesson state
     int64_t split5 = 0;
@@ -103,6 +115,10 @@ public:
     void Button13Click();
     void Button24Click();
     void Button26Click();
+    void Button11Click();
+    void Button12Click();
+    void Button27Click();
+    void Button25Click();
 
     // Tile drag (positions relative to TabControl3's page)
     void tilePressed(QLabel *tile, QPointF local);
