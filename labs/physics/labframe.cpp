@@ -1,0 +1,248 @@
+#include "labframe.h"
+
+#include "labclock.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace zant::labs::physics {
+
+PhysicsLabWindow::PhysicsLabWindow(const QString &caption, const QSize &client, QWidget *parent)
+    : QWidget(parent)
+    , m_clock(std::make_shared<SteadyLabClock>())
+{
+    setWindowTitle(caption);
+    resize(client);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+PhysicsLabWindow::~PhysicsLabWindow() = default;
+
+void PhysicsLabWindow::setClock(std::shared_ptr<LabClock> clock)
+{
+    m_clock = std::move(clock);
+}
+
+double PhysicsLabWindow::now() const
+{
+    return m_clock->seconds();
+}
+
+QLineEdit *makeNameBox(QWidget *parent, const QString &objectName)
+{
+    return makeEdit(parent, objectName, QStringLiteral("Nume Prenume"));
+}
+
+QTableWidget *rebuildResultsGrid(QWidget *parent, QPointer<QTableWidget> &grid, const GridSpec &spec)
+{
+    const QString name = grid ? grid->objectName() : QStringLiteral("TMSFNCGrid1");
+    delete grid.data();
+    auto *g = new QTableWidget(spec.rows, spec.columns, parent);
+    g->setObjectName(name);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setDefaultSectionSize(spec.columnWidth);
+    g->horizontalHeader()->setMinimumSectionSize(0);
+    const int rowHeight = g->verticalHeader()->defaultSectionSize();
+    g->setGeometry(QRect(spec.at, QSize(spec.width, rowHeight * spec.rows + 10)));
+    for (int c = 0; c < spec.columns && c < spec.header.size(); ++c) {
+        auto *item = new QTableWidgetItem(spec.header.at(c));
+        if (c == 0)
+            item->setTextAlignment(Qt::AlignCenter);
+        g->setItem(0, c, item);
+    }
+    if (spec.numberRows)
+        for (int r = 1; r < spec.rows - (spec.meansSpan > 0 ? 1 : 0); ++r)
+            g->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+    if (spec.meansSpan > 0) {
+        const int last = spec.rows - 1;
+        if (spec.meansSpan > 1)
+            g->setSpan(last, 0, 1, spec.meansSpan);
+        auto *item = new QTableWidgetItem(QStringLiteral("Valori medii"));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = g->font();
+        f.setPixelSize(18);
+        item->setFont(f);
+        g->setItem(last, 0, item);
+    }
+    g->show();
+    grid = g;
+    return g;
+}
+
+QString cellText(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid ? grid->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void setCellText(QTableWidget *grid, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = grid->item(row, column))
+        item->setText(text);
+    else
+        grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+std::vector<QStringList> gridTexts(const QTableWidget *grid)
+{
+    std::vector<QStringList> rows;
+    if (!grid)
+        return rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            line << cellText(grid, r, c);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+namespace {
+QScrollBar *makeBar(QWidget *parent, const QString &objectName, int max, int rest)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(objectName);
+    bar->setRange(1, max);
+    bar->setValue(rest);
+    return bar;
+}
+} // namespace
+
+QScrollBar *makeZoomBar(QWidget *parent, const QString &objectName)
+{
+    return makeBar(parent, objectName, 100, 50);
+}
+
+QScrollBar *makePanBar(QWidget *parent, const QString &objectName)
+{
+    return makeBar(parent, objectName, 800, 400);
+}
+
+void toggleShown(QWidget *w)
+{
+    w->setVisible(w->isHidden());
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    return b;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(objectName);
+    return e;
+}
+
+LabShape::LabShape(Kind kind, QGraphicsItem *parent)
+    : LabItem(parent)
+    , m_kind(kind)
+{
+}
+
+void LabShape::setFill(const QColor &fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void LabShape::setStroke(const QColor &stroke, qreal width)
+{
+    m_stroke = stroke;
+    m_strokeWidth = width;
+    update();
+}
+
+void LabShape::setOverlay(std::function<void(QPainter &, const QSizeF &)> overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
+}
+
+void LabShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = boundingRect().adjusted(m_strokeWidth / 2, m_strokeWidth / 2, -m_strokeWidth / 2,
+                                             -m_strokeWidth / 2);
+    painter->setBrush(m_fill);
+    painter->setPen(m_strokeWidth > 0 ? QPen(m_stroke, m_strokeWidth) : QPen(Qt::NoPen));
+    switch (m_kind) {
+    case Rectangle:
+        painter->drawRect(r);
+        break;
+    case Ellipse:
+        painter->drawEllipse(r);
+        break;
+    case RoundedRectangle:
+        painter->drawRoundedRect(r, m_radius, m_radius);
+        break;
+    case None:
+        break;
+    }
+    if (m_overlay)
+        m_overlay(*painter, size());
+}
+
+} // namespace zant::labs::physics
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace zant::labs::physics {
+
+QWidget *makeViewPanel(QWidget *parent, const QString &objectName, const QString &titleName,
+                       const QString &title, const QString &resetName, const QList<ViewBar> &bars)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(objectName);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(2, 0, 2, 0);
+    grid->setHorizontalSpacing(4);
+    QFont small = panel->font();
+    small.setPixelSize(11);
+    panel->setFont(small);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(makeLabel(panel, titleName, title), 0, 0);
+    grid->addWidget(makeButton(panel, resetName, QStringLiteral("Resetare")), 1, 0);
+    int column = 1;
+    for (const ViewBar &b : bars) {
+        QLabel *label = makeLabel(panel, b.labelName, b.labelText);
+        QScrollBar *bar = b.zoom ? makeZoomBar(panel, b.barName) : makePanBar(panel, b.barName);
+        bar->setMinimumWidth(62);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(bar, 1, column);
+        ++column;
+    }
+    return panel;
+}
+
+QWidget *labelledColumn(QWidget *parent, QLabel *label, QWidget *control)
+{
+    auto *box = new QWidget(parent);
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    label->setParent(box);
+    control->setParent(box);
+    v->addWidget(label);
+    v->addWidget(control);
+    return box;
+}
+
+} // namespace zant::labs::physics
