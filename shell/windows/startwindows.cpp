@@ -18,12 +18,6 @@ TFFsymbol::TFFsymbol(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FFsymbol"));
 }
 
-QPointer<TFVectoriLab> FVectoriLab;
-TFVectoriLab::TFVectoriLab(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("FVectoriLab"));
-}
-
 QPointer<TFAlgebraMatrici1> FAlgebraMatrici1;
 TFAlgebraMatrici1::TFAlgebraMatrici1(QWidget *parent) : QWidget(parent, Qt::Window)
 {

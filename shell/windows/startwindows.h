@@ -34,12 +34,7 @@ extern QPointer<TFFsymbol> FFsymbol;
 #include "labs/polygonlab/tfpolygonlab.h"
 
 // The vector lab.
-class TFVectoriLab : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFVectoriLab(QWidget *parent = nullptr);
-};
-extern QPointer<TFVectoriLab> FVectoriLab;
+#include "labs/vectorlab/tfvectorilab.h"
 
 // The matrix generator.
 class TFAlgebraMatrici1 : public QWidget {
