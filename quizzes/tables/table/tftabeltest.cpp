@@ -354,7 +354,7 @@ void TFTabelTest::reset()
             c->clear();
         setTextColour(c, kBlack);
     }
-    red1->resize(red1->width(), std::max(red1->ContentHeight(), 1));
+    red1->resize(red1->width(), std::max(red1->ContentHeight() + 2 * red1->frameWidth() + 4, 1));
     fitPanel();
 }
 

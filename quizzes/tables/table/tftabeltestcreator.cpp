@@ -205,11 +205,11 @@ void TFTabelTestCreator::Button9Click()
             b->setVisible(kind != CellKind::Hidden);
             b->raise();
         }
-        red1->resize(red1->width(), std::max(red1->ContentHeight(), 20));
+        red1->resize(red1->width(), std::max(red1->ContentHeight() + 2 * red1->frameWidth() + 4, 20));
         red1m->Clear();
         MergeRED(red1->doc(), red1m->doc(), MergeTrailer::Blank);
         substituteStatement(red1m->doc(), m_engine.k, int(lines.size()));
-        red1m->resize(red1->width(), std::max(red1m->ContentHeight(), 20));
+        red1m->resize(red1->width(), std::max(red1m->ContentHeight() + 2 * red1m->frameWidth() + 4, 20));
         relayoutDesign();
     });
 }

@@ -176,7 +176,10 @@ void TFTabelTestCreator::buildForm()
                        static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button5),
                        static_cast<QWidget *>(Button18), static_cast<QWidget *>(Button19),
                        static_cast<QWidget *>(Button20), static_cast<QWidget *>(Button21)})
+    {
+        w->setMaximumWidth(qobject_cast<QCheckBox *>(w) ? 100 : 64);
         row2->addWidget(w);
+    }
     row2->addWidget(labelled(QStringLiteral("Coloane"), SpinBox1));
     row2->addWidget(labelled(QStringLiteral("Randuri"), SpinBox2));
     row2->addWidget(Button12);

@@ -1,14 +1,17 @@
 #pragma once
-// Small table quizzes the window tests write into their workspace.
+// Small table quizzes the window tests write into their workspace, and the grab at a
+// screen scale.
 
 #include "quizzes/tables/table/tablefile.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
 namespace zant::tables::test {
 
-// A statement with a picture of a 2 x 3 table and the given cells.
+// A statement with a picture of a table and the given cells.
 inline void writeSampleQuiz(const QString &path, int cols, int rows, const std::vector<TableCellLine> &cells,
                             int width = 600, int height = 207)
 {
@@ -16,14 +19,14 @@ inline void writeSampleQuiz(const QString &path, int cols, int rows, const std::
     statement.SetFontSize(14);
     statement.AddText(QStringLiteral("Completați tabelul: ă â î ș ț"));
     statement.AddLineBreak();
-    QImage picture(240, 90, QImage::Format_ARGB32);
+    QImage picture(240, 100, QImage::Format_ARGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setPen(Qt::black);
-    for (int x = 0; x <= 240; x += 80)
-        p.drawLine(qMin(x, 239), 0, qMin(x, 239), 89);
-    for (int y = 0; y <= 90; y += 30)
-        p.drawLine(0, qMin(y, 89), 239, qMin(y, 89));
+    for (int x = 0; x < 240; x += 80)
+        p.drawRect(x, 0, 79, 99);
+    p.drawLine(0, 33, 239, 33);
+    p.drawLine(0, 66, 239, 66);
     p.end();
     statement.AddPicture(picture);
     statement.AddLineBreak();
@@ -36,9 +39,21 @@ inline void writeSampleQuiz(const QString &path, int cols, int rows, const std::
 // One column, three rows: K00 fixed, K01 an answer, K02 hidden.
 inline std::vector<TableCellLine> sampleCells()
 {
-    return {{20, 60, 50, 22, QStringLiteral("K00"), QStringLiteral("K00=5+random(10)")},
-            {20, 90, 50, 22, QStringLiteral("xxx"), QStringLiteral("K01=2*K00")},
-            {20, 120, 50, 22, QStringLiteral("zzz"), QStringLiteral("K02=K01-K00")}};
+    return {{20, 30, 50, 22, QStringLiteral("K00"), QStringLiteral("K00=5+random(10)")},
+            {20, 62, 50, 22, QStringLiteral("xxx"), QStringLiteral("K01=2*K00")},
+            {20, 95, 50, 22, QStringLiteral("zzz"), QStringLiteral("K02=K01-K00")}};
+}
+
+// The window drawn as a screen of the given scale shows it, saved to /tmp/<name>.png.
+inline QString grabAt(QWidget *w, const QString &name, double scale)
+{
+    QPixmap pm(w->size() * scale);
+    pm.setDevicePixelRatio(scale);
+    pm.fill(Qt::white);
+    w->render(&pm);
+    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
+    pm.save(file);
+    return file;
 }
 
 } // namespace zant::tables::test
