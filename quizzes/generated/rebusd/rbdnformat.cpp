@@ -1,0 +1,135 @@
+#include "rbdnformat.h"
+
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+
+#include <algorithm>
+
+namespace zant::rebusd {
+
+QString markerNumber(int n)
+{
+    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
+}
+
+void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, int last)
+{
+    target.Clear();
+    const int total = source.TextLength();
+    first = std::max(first, 0);
+    last = std::min(last, total - 1);
+    if (last < first)
+        return;
+    source.SetSelStart(first);
+    source.SetSelLength(last - first + 1);
+    try {
+        target.LoadFromBytes(source.SaveSelectionToBytes());
+    } catch (const AppError &) {
+        // A fragment that cannot be read back is dropped, as every copy does.
+    }
+    source.ClearSelection();
+}
+
+void appendWithBlank(RichQuizDocument &source, RichQuizDocument &target)
+{
+    try {
+        target.LoadFromBytes(source.SaveToBytes());
+    } catch (const AppError &) {
+    }
+    target.AddText(QStringLiteral(" "));
+}
+
+namespace {
+
+// 1-based index of the first occurrence, 0 when absent.
+int find(const QString &text, const QString &marker)
+{
+    return int(text.indexOf(marker)) + 1;
+}
+
+// Leading characters that the trim after reading removes: one blank (or tab). A
+// bracket, a letter or a picture is the clue's own content and stays.
+void trimLeadingBlank(RichQuizDocument &doc)
+{
+    const QString text = doc.GetAsText();
+    if (text.isEmpty() || (text[0] != QLatin1Char(' ') && text[0] != QLatin1Char('\t')))
+        return;
+    doc.SetSelStart(0);
+    doc.SetSelLength(1);
+    doc.DeleteSelection();
+    doc.ClearSelection();
+}
+
+} // namespace
+
+RebusDData readRebusD(RichQuizDocument &doc, StatementRange range)
+{
+    RebusDData data;
+    const QString text = doc.GetAsText();
+    const int a = find(text, QStringLiteral("@"));
+    copyRange(doc, *data.statement, 0, range == StatementRange::Player ? a - 2 : a - 4);
+    const int n = std::clamp(StrToInt(text.mid(a, 2)), 0, kMaxStoredWords);
+    for (int i = 0; i < n; ++i) {
+        const QString ii = markerNumber(i);
+        const int c1 = find(text, QStringLiteral("$C") + ii);
+        const int c2 = find(text, QStringLiteral("$C&") + ii);
+        const int d1 = find(text, QStringLiteral("$D") + ii);
+        const int d2 = find(text, QStringLiteral("$D&") + ii);
+        QString word;
+        if (c1 > 0 && c2 > 0 && c2 - 4 >= c1 + 5)
+            word = text.mid(c1 + 5, c2 - 4 - (c1 + 5) + 1);
+        data.words << word;
+        auto desc = std::make_unique<RichQuizDocument>();
+        if (d1 > 0 && d2 > 0) {
+            copyRange(doc, *desc, d1 + 5, d2 - 5);
+            trimLeadingBlank(*desc);
+        }
+        data.descriptions.push_back(std::move(desc));
+    }
+    return data;
+}
+
+RebusDData readRebusDFile(const QString &path, StatementRange range)
+{
+    RichQuizDocument doc;
+    doc.LoadFromFile(path);
+    return readRebusD(doc, range);
+}
+
+void buildRebusD(RichQuizDocument &out, RichQuizDocument &statement, const QStringList &words,
+                 const std::vector<RichQuizDocument *> &descriptions)
+{
+    const auto stored = std::count_if(words.begin(), words.end(),
+                                      [](const QString &w) { return !w.contains(QLatin1String("**")); });
+    if (stored > kMaxStoredWords)
+        throw UserError(QStringLiteral("Un rebus poate avea cel mult %1 de cuvinte.").arg(kMaxStoredWords));
+    out.Clear();
+    appendWithBlank(statement, out);
+    out.AddLineBreak();
+    out.AddText(QStringLiteral("@") + markerNumber(int(stored)));
+    out.AddLineBreak();
+    auto line = [&out](const QString &t) {
+        if (!t.isEmpty())
+            out.AddText(t);
+        out.AddLineBreak();
+    };
+    int k = 0;
+    for (int i = 0; i < words.size(); ++i) {
+        if (words[i].contains(QLatin1String("**")))
+            continue;
+        const QString kk = markerNumber(k++);
+        line(QStringLiteral("$C") + kk);
+        line(words[i]);
+        line(QStringLiteral("$C&") + kk);
+        line(QStringLiteral("$D") + kk);
+        if (size_t(i) < descriptions.size() && descriptions[size_t(i)]) {
+            appendWithBlank(*descriptions[size_t(i)], out);
+        } else {
+            out.AddText(QStringLiteral(" "));
+        }
+        out.AddLineBreak();
+        line(QStringLiteral("$D&") + kk);
+    }
+}
+
+} // namespace zant::rebusd

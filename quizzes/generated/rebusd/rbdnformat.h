@@ -1,0 +1,55 @@
+#pragma once
+// The ".rbdn" file of the dynamic crossword: a rich quiz document holding the
+// statement, then "@NN" and, per word, the rows "$Ckk", word, "$C&kk", "$Dkk",
+// description, "$D&kk". Readers find each marker by its first occurrence in the
+// document's plain text (a line break counts two positions, a picture none).
+
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace zant::rebusd {
+
+using DocPtr = std::unique_ptr<RichQuizDocument>;
+
+// A crossword as the windows hold it.
+struct RebusDData {
+    DocPtr statement = std::make_unique<RichQuizDocument>();
+    QStringList words;                 // as stored, in order
+    std::vector<DocPtr> descriptions;  // one per word
+};
+
+// The creator takes the statement up to the blank before the "@" row; the player keeps
+// that blank and the line break after it.
+enum class StatementRange { Creator, Player };
+
+// The most words a file holds (the count is read as two characters).
+inline constexpr int kMaxStoredWords = 99;
+
+// Reads a crossword out of a loaded document. A missing marker gives an empty word or
+// description; ranges are kept inside the document. Throws ConvertError when the two
+// characters after "@" (or at the start, without "@") are not a number.
+RebusDData readRebusD(RichQuizDocument &doc, StatementRange range);
+// Loads the file, then reads it. Throws IoError / FormatError for a file that cannot
+// be read or is not a rich quiz document, ConvertError as readRebusD.
+RebusDData readRebusDFile(const QString &path, StatementRange range);
+
+// Builds the document: words holding "**" are left out with their descriptions and the
+// others numbered without gaps. Throws UserError when more than 99 words would be
+// stored (the count could not be read back). descriptions may be shorter than words
+// (missing ones are empty).
+void buildRebusD(RichQuizDocument &out, RichQuizDocument &statement, const QStringList &words,
+                 const std::vector<RichQuizDocument *> &descriptions);
+
+// Copies the plain-text positions first..last (inclusive) of source into target (which
+// is cleared first), with formats and pictures; nothing when last < first. Positions
+// are clamped to the document.
+void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, int last);
+// Appends the whole of source to target, then one blank.
+void appendWithBlank(RichQuizDocument &source, RichQuizDocument &target);
+// Two-digit numbering of the markers ("07", "12").
+QString markerNumber(int n);
+
+} // namespace zant::rebusd

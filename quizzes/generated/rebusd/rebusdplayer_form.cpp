@@ -1,0 +1,119 @@
+// The controls of TFRebusD and their layout.
+#include "rebusdplayer.h"
+
+#include "shared/core/appcontext.h"
+#include "shared/crosscell/cellnavigation.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+void TFRebusD::createForm()
+{
+    setWindowTitle(QStringLiteral("Rebus Dinamic Vizualizator"));
+    resize(1000, 700);
+
+    auto *top = new QVBoxLayout(this);
+    auto *bar = named(new QWidget(this), "ToolBar1");
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 4, 4, 4);
+    Button1 = button(bar, "Button1", QStringLiteral("Resetare"));
+    Button4 = button(bar, "Button4", QStringLiteral("Zoom -"));
+    Button3 = button(bar, "Button3", QStringLiteral("Zoom +"));
+    Button6 = button(bar, "Button6", QStringLiteral("Verificare"));
+    Salvare = button(bar, "Salvare", QStringLiteral("SalvareRebus(*.png)"));
+    Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar), "Label1");
+    MaxWords = named(new QSpinBox(bar), "MaxWords");
+    MaxWords->setRange(0, 1000);
+    MaxWords->setValue(50);
+    const auto dir = zant::crosscell::createDirectionButtons(this);
+    SB1 = static_cast<QToolButton *>(dir.SB1);
+    SB2 = static_cast<QToolButton *>(dir.SB2);
+    SB1->setParent(bar);
+    SB2->setParent(bar);
+    Button7 = button(bar, "Button7", QStringLiteral("Rezolvare Corecta"));
+    Button13 = button(bar, "Button13", QStringLiteral("IncarcareRebusD"));
+    for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4),
+                       static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button6),
+                       static_cast<QWidget *>(Salvare), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(MaxWords), static_cast<QWidget *>(SB1),
+                       static_cast<QWidget *>(SB2), static_cast<QWidget *>(Button7),
+                       static_cast<QWidget *>(Button13)})
+        row->addWidget(w);
+    row->addStretch(1);
+    top->addWidget(bar);
+
+    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    top->addWidget(TabControl1, 1);
+
+    // "Testare": the legend beside the grid.
+    TabItem1 = named(new QWidget, "TabItem1");
+    auto *testLayout = new QHBoxLayout(TabItem1);
+    Splitter1 = named(new QSplitter(Qt::Horizontal, TabItem1), "Splitter1");
+    red1 = named(new zant::RichEditor(Splitter1), "red1");
+    red1->setReadOnly(true);
+    zant::attachPasteHandler(red1);
+    ScrollBox2 = named(new QScrollArea(Splitter1), "ScrollBox2");
+    Panel2 = named(new QWidget, "Panel2");
+    ScrollBox2->setWidget(Panel2);
+    ScrollBox2->setWidgetResizable(false);
+    aImage1 = named(new QWidget(Panel2), "aImage1");
+    aImage1->resize(0, 0);
+    Panel2->resize(10, 10);
+    Splitter1->addWidget(red1);
+    Splitter1->addWidget(ScrollBox2);
+    Splitter1->setSizes({185, 800});
+    testLayout->addWidget(Splitter1);
+    TabControl1->addTab(TabItem1, QStringLiteral("Testare"));
+
+    // "CreareGeneratorRebus": the working area, never shown.
+    TabItem2 = named(new QWidget, "TabItem2");
+    auto *workLayout = new QVBoxLayout(TabItem2);
+    EntRb = named(new zant::RichEditor(TabItem2), "EntRb");
+    Memo2 = named(new QPlainTextEdit(TabItem2), "Memo2");
+    Memo5 = named(new QPlainTextEdit(TabItem2), "Memo5");
+    CountLbl = named(new QLabel(TabItem2), "CountLbl");
+    MaxWordSize = named(new QSpinBox(TabItem2), "MaxWordSize");
+    MaxWordSize->setRange(1, 100);
+    MaxWordSize->setValue(8);
+    Image4 = named(new QLabel(TabItem2), "Image4");
+    for (QWidget *w : {static_cast<QWidget *>(EntRb), static_cast<QWidget *>(Memo2),
+                       static_cast<QWidget *>(Memo5), static_cast<QWidget *>(CountLbl),
+                       static_cast<QWidget *>(MaxWordSize), static_cast<QWidget *>(Image4)})
+        workLayout->addWidget(w);
+    Memo5->hide();
+    CountLbl->hide();
+    TabControl1->addTab(TabItem2, QStringLiteral("CreareGeneratorRebus"));
+    TabControl1->setTabVisible(1, false);
+    TabControl1->setCurrentIndex(0);
+
+    Button13->hide();
+    Button7->hide();
+}
