@@ -3,6 +3,7 @@
 #include "rbdnformat.h"
 
 #include "shared/core/numtext.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richdoc/richquizdocument.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void buildLegend(RichQuizDocument &legend, RichQuizDocument &statement, const QS
                  const std::vector<RichQuizDocument *> &descriptions)
 {
     legend.Clear();
-    appendWithBlank(statement, legend);
+    MergeRED(statement, legend);
     legend.AddLineBreak();
     addHeading(legend, QStringLiteral("Cuvinte pe verticală:"));
     legend.AddLineBreak();
@@ -100,7 +101,7 @@ void buildLegend(RichQuizDocument &legend, RichQuizDocument &statement, const QS
             addHeading(legend, entry.left(dot) + QStringLiteral(". "));
             const auto row = TryStrToInt(QStringView(entry).mid(dot + 1));
             if (row && *row >= 0 && size_t(*row) < descriptions.size() && descriptions[size_t(*row)])
-                appendWithBlank(*descriptions[size_t(*row)], legend);
+                MergeRED(*descriptions[size_t(*row)], legend);
             else
                 legend.AddText(QStringLiteral(" "));
         }

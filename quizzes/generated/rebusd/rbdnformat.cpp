@@ -2,15 +2,11 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 
 #include <algorithm>
 
 namespace zant::rebusd {
-
-QString markerNumber(int n)
-{
-    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
-}
 
 void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, int last)
 {
@@ -20,23 +16,8 @@ void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, in
     last = std::min(last, total - 1);
     if (last < first)
         return;
-    source.SetSelStart(first);
-    source.SetSelLength(last - first + 1);
-    try {
-        target.LoadFromBytes(source.SaveSelectionToBytes());
-    } catch (const AppError &) {
-        // A fragment that cannot be read back is dropped, as every copy does.
-    }
+    LoadRED(source, target, first, last, LoadRedOptions::alwaysInclusive());
     source.ClearSelection();
-}
-
-void appendWithBlank(RichQuizDocument &source, RichQuizDocument &target)
-{
-    try {
-        target.LoadFromBytes(source.SaveToBytes());
-    } catch (const AppError &) {
-    }
-    target.AddText(QStringLiteral(" "));
 }
 
 namespace {
@@ -70,7 +51,7 @@ RebusDData readRebusD(RichQuizDocument &doc, StatementRange range)
     copyRange(doc, *data.statement, 0, range == StatementRange::Player ? a - 2 : a - 4);
     const int n = std::clamp(StrToInt(text.mid(a, 2)), 0, kMaxStoredWords);
     for (int i = 0; i < n; ++i) {
-        const QString ii = markerNumber(i);
+        const QString ii = IntToStrM(i);
         const int c1 = find(text, QStringLiteral("$C") + ii);
         const int c2 = find(text, QStringLiteral("$C&") + ii);
         const int d1 = find(text, QStringLiteral("$D") + ii);
@@ -104,9 +85,9 @@ void buildRebusD(RichQuizDocument &out, RichQuizDocument &statement, const QStri
     if (stored > kMaxStoredWords)
         throw UserError(QStringLiteral("Un rebus poate avea cel mult %1 de cuvinte.").arg(kMaxStoredWords));
     out.Clear();
-    appendWithBlank(statement, out);
+    MergeRED(statement, out);
     out.AddLineBreak();
-    out.AddText(QStringLiteral("@") + markerNumber(int(stored)));
+    out.AddText(QStringLiteral("@") + IntToStrM(int(stored)));
     out.AddLineBreak();
     auto line = [&out](const QString &t) {
         if (!t.isEmpty())
@@ -117,13 +98,13 @@ void buildRebusD(RichQuizDocument &out, RichQuizDocument &statement, const QStri
     for (int i = 0; i < words.size(); ++i) {
         if (words[i].contains(QLatin1String("**")))
             continue;
-        const QString kk = markerNumber(k++);
+        const QString kk = IntToStrM(k++);
         line(QStringLiteral("$C") + kk);
         line(words[i]);
         line(QStringLiteral("$C&") + kk);
         line(QStringLiteral("$D") + kk);
         if (size_t(i) < descriptions.size() && descriptions[size_t(i)]) {
-            appendWithBlank(*descriptions[size_t(i)], out);
+            MergeRED(*descriptions[size_t(i)], out);
         } else {
             out.AddText(QStringLiteral(" "));
         }

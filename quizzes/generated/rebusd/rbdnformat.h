@@ -43,13 +43,8 @@ RebusDData readRebusDFile(const QString &path, StatementRange range);
 void buildRebusD(RichQuizDocument &out, RichQuizDocument &statement, const QStringList &words,
                  const std::vector<RichQuizDocument *> &descriptions);
 
-// Copies the plain-text positions first..last (inclusive) of source into target (which
-// is cleared first), with formats and pictures; nothing when last < first. Positions
-// are clamped to the document.
+// LoadRED of the plain-text positions first..last (inclusive), with the range clamped to
+// the document: nothing when last < first, never a range outside it.
 void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, int last);
-// Appends the whole of source to target, then one blank.
-void appendWithBlank(RichQuizDocument &source, RichQuizDocument &target);
-// Two-digit numbering of the markers ("07", "12").
-QString markerNumber(int n);
 
 } // namespace zant::rebusd

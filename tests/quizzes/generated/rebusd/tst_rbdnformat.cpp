@@ -63,6 +63,14 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
             f.close();
+            // The demo workspace's sample.
+            const QStringList words{"CARTE", "ELEV", "CLASA", "TABLA", "CRETA", "BANCA", "CAIET"};
+            QStringList descs;
+            for (const QString &w : words)
+                descs << QStringLiteral("Descriere cuvânt ") + w.toLower();
+            QFile demo(QStringLiteral(FIXTURE_DIR "/../../../../../scripts/demo-samples/rebus_dinamic.rbdn"));
+            QVERIFY(demo.open(QIODevice::WriteOnly));
+            demo.write(build(QStringLiteral("Rebus: lucruri din clasă. Completați cuvintele."), words, descs));
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, f.readAll());
