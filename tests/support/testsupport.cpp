@@ -4,7 +4,9 @@
 #include "shared/core/random.h"
 #include "shared/ui/messages.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <memory>
 
@@ -49,6 +51,20 @@ Workspace::~Workspace()
     zant::setLauncher(nullptr);
     setTeacher();
     QDir::setCurrent(m_oldCwd);
+}
+
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        }
+    }
 }
 
 QString Workspace::path(const QString &relative) const

@@ -66,6 +66,10 @@ T *findControl(QObject *root, const QString &name)
     return c;
 }
 
+// Types text into w with key events; characters beyond ASCII (Romanian letters) are
+// sent as key events that carry their text, as a keyboard layout would send them.
+void typeText(QWidget *w, const QString &text);
+
 // File helpers.
 void touch(const QString &path, const QByteArray &bytes = QByteArray());
 QByteArray readBytes(const QString &path);

@@ -7,8 +7,6 @@
 #include "shared/kit/kindregistry.h"
 #include "tests/support/testsupport.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,21 +69,6 @@ void buildByDragging(TFOrdCuvProp *w, const QStringList &words)
     }
 }
 
-// Types text with key events; letters beyond ASCII go as key events carrying their text.
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(w, char(c.unicode()));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &press);
-            QApplication::sendEvent(w, &release);
-        }
-    }
-}
-
 } // namespace
 
 class tst_WordOrderWindows : public QObject {
@@ -116,11 +99,11 @@ void tst_WordOrderWindows::creatorBuildsSavesAndReopens()
     QCOMPARE(w.memoLines(), TFOrdCuvPropCreator::designLines());
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_Delete);
-    typeText(memo, QStringLiteral("Ordonați cuvintele"));
+    zant::test::typeText(memo, QStringLiteral("Ordonați cuvintele"));
     QTest::keyClick(memo, Qt::Key_Return);
-    typeText(memo, QStringLiteral("Zilele însorite ale verii au trecut."));
+    zant::test::typeText(memo, QStringLiteral("Zilele însorite ale verii au trecut."));
     QTest::keyClick(memo, Qt::Key_Return);
-    typeText(memo, QStringLiteral("Ana are mere."));
+    zant::test::typeText(memo, QStringLiteral("Ana are mere."));
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
     QCOMPARE(findControl<QLabel>(&w, "Label1")->text(), QStringLiteral("KeyChar"));
 
@@ -153,7 +136,7 @@ void tst_WordOrderWindows::creatorBuildsSavesAndReopens()
     auto *memo2 = findControl<QPlainTextEdit>(c, "Memo3");
     memo2->moveCursor(QTextCursor::End);
     QTest::keyClick(memo2, Qt::Key_Return);
-    typeText(memo2, QStringLiteral("Cine are carte, ajunge departe"));
+    zant::test::typeText(memo2, QStringLiteral("Cine are carte, ajunge departe"));
     QPointer<TFOrdCuvPropCreator> guard(c);
     QTest::mouseClick(findControl<QPushButton>(c, "Button8"), Qt::LeftButton);
     QCOMPARE(ws.messages, QStringList{QStringLiteral("Resursa a fost actualizată")});

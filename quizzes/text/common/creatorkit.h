@@ -1,0 +1,58 @@
+#pragma once
+// What the text quiz creators share: the rows of item tabs (a tab, its rich editor
+// "rit"k and an optional check box "ckb"k per slot, shown up to a count) and the
+// save-back step of the creator protocol.
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QTabWidget;
+class QWidget;
+
+namespace zant {
+class RichEditor;
+class RichQuizDocument;
+namespace kit {
+class FormatToolBar;
+}
+} // namespace zant
+
+namespace zant::textquiz {
+
+// Ten (or count) slots on a tab widget; tab k is captioned captionPrefix + (k + 1).
+class ItemTabs {
+public:
+    struct Slot {
+        QWidget *tab = nullptr;
+        RichEditor *editor = nullptr;
+        QCheckBox *check = nullptr; // only when a check box caption was given
+    };
+
+    // Builds the slots, each editor with RedKD, the pasted-picture handler and the
+    // format toolbar's double click; every tab starts hidden.
+    ItemTabs(QTabWidget *tabs, int count, const QString &captionPrefix, kit::FormatToolBar *toolbar,
+             const QString &checkCaption = QString());
+
+    int size() const { return int(m_slots.size()); }
+    const Slot &slot(int k) const { return m_slots[size_t(k)]; }
+    RichEditor *editor(int k) const { return m_slots[size_t(k)].editor; }
+    // Shows the first n tabs and hides the others.
+    void showFirst(int n);
+    bool isShown(int k) const;
+
+private:
+    QTabWidget *m_tabs;
+    std::vector<Slot> m_slots;
+};
+
+// Calls handler when w is clicked with the left button (the pictures of the toolbars).
+void onClick(QWidget *w, std::function<void()> handler);
+
+// The save-back button: writes doc to the path box's path, then shows the message and
+// closes the window. A failed write is reported and the window stays open with its work.
+void saveBack(QWidget *window, RichQuizDocument &doc, const QString &path, const QString &message);
+
+} // namespace zant::textquiz

@@ -1,0 +1,28 @@
+// Installs the true-or-false windows in the kind registry.
+#include "shared/kit/kindregistry.h"
+#include "shared/kit/windowkit.h"
+#include "tftestasf.h"
+#include "tftestasfcreator.h"
+
+void zantRegisterTrueFalse(zant::kit::KindRegistry &r)
+{
+    r.setPlayer(QStringLiteral(".asfx"), [] {
+        FTestASF = new TFTestASF;
+        return static_cast<QWidget *>(FTestASF.data());
+    });
+    r.setCreator(QStringLiteral(".asfx"), [] {
+        FTestAsFCreator = new TFTestAsFCreator;
+        return static_cast<QWidget *>(FTestAsFCreator.data());
+    });
+    // The menu entry hands the creator the formula editor program of the settings.
+    r.setWindow(
+        QStringLiteral("MenuItem18"),
+        [] {
+            FTestAsFCreator = new TFTestAsFCreator;
+            return static_cast<QWidget *>(FTestAsFCreator.data());
+        },
+        [](QWidget *w) {
+            if (auto *c = qobject_cast<TFTestAsFCreator *>(w))
+                c->fmathEd = zant::kit::formulaEditorProgram();
+        });
+}

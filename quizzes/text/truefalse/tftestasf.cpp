@@ -1,0 +1,242 @@
+#include "tftestasf.h"
+
+#include "asfxformat.h"
+#include "shared/core/paths.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/messages.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+
+QPointer<TFTestASF> FTestASF;
+
+using namespace zant;
+using zant::truefalse::Reader;
+
+namespace {
+constexpr int kItemWidth = 800;
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+} // namespace
+
+double &TFTestASF::zoomFactor()
+{
+    struct State {
+        double z = 1.0;
+    };
+    return kit::runState<State>().z;
+}
+
+TFTestASF::TFTestASF(QWidget *parent)
+    : QWidget(parent)
+    , m_zoom(zoomFactor())
+{
+    setObjectName(QStringLiteral("FTestASF"));
+    setWindowTitle(QStringLiteral("True / False Quiz"));
+    resize(1025, 419);
+
+    ToolBar = new QWidget(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar1"));
+    Button4 = makeButton(ToolBar, "Button4", QStringLiteral("Resetare"));
+    Button3 = makeButton(ToolBar, "Button3", QStringLiteral("Verificare"));
+    QFont f = Button3->font();
+    f.setPixelSize(14);
+    Button3->setFont(f);
+    Button5 = makeButton(ToolBar, "Button5", QStringLiteral("Zoom +"));
+    Button6 = makeButton(ToolBar, "Button6", QStringLiteral("Zoom -"));
+    Button1 = makeButton(ToolBar, "Button1", QString());
+    Button1->hide();
+    Button2 = makeButton(ToolBar, "Button2", QStringLiteral("DeschideTest"));
+    Button2->hide();
+
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    RichEditor1 = new RichEditor;
+    RichEditor1->setObjectName(QStringLiteral("RichEditor1"));
+    QFont sf = RichEditor1->font();
+    sf.setPixelSize(14);
+    RichEditor1->setFont(sf);
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Splitter1->addWidget(RichEditor1);
+    Splitter1->addWidget(Panel1);
+    Splitter1->setSizes({80, 300});
+    Splitter1->setStretchFactor(1, 1);
+
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    kit::setFill(Panel2, 0xFFE8E8F0);
+    SBox1 = new QScrollArea(Panel1);
+    SBox1->setObjectName(QStringLiteral("SBox1"));
+    SBoxContent = new QWidget;
+    SBoxContent->setObjectName(QStringLiteral("SBoxContent"));
+    SBox1->setWidget(SBoxContent);
+    SBox1->setWidgetResizable(false);
+    attachPasteHandler(RichEditor1);
+    Panel1->installEventFilter(this);
+    m_zoom.addPanel(Panel2);
+    m_zoom.addPanel(SBoxContent);
+
+    connect(Button4, &QPushButton::clicked, this, &TFTestASF::Button4Click);
+    connect(Button3, &QPushButton::clicked, this, &TFTestASF::Button3Click);
+    connect(Button5, &QPushButton::clicked, this, &TFTestASF::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TFTestASF::Button6Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, &TFTestASF::Button2Click);
+}
+
+void TFTestASF::resizeEvent(QResizeEvent *)
+{
+    int x = 4;
+    for (QPushButton *b : {Button4, Button3, Button5, Button6}) {
+        const int w = qMax(80, b->sizeHint().width() + 8);
+        b->setGeometry(x, 4, w, qMax(30, b->sizeHint().height()));
+        x += w + 6;
+    }
+    const int bar = qMax(38, Button3->height() + 8);
+    ToolBar->setGeometry(0, 0, width(), bar);
+    Splitter1->setGeometry(0, bar, width(), height() - bar);
+    layoutPanel1();
+}
+
+bool TFTestASF::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        layoutPanel1();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFTestASF::layoutPanel1()
+{
+    const int left = qRound(60 * m_zoom.scale());
+    Panel2->setGeometry(0, 0, left, qMax(Panel1->height(), Panel2->height()));
+    SBox1->setGeometry(left, 0, Panel1->width() - left, Panel1->height());
+}
+
+QString TFTestASF::key(int i) const
+{
+    return m_items[size_t(i)].key->text();
+}
+
+void TFTestASF::freeItems()
+{
+    for (Item &it : m_items) {
+        delete it.editor;
+        delete it.key;
+        delete it.answer;
+        delete it.mark;
+    }
+    m_items.clear();
+}
+
+void TFTestASF::Button1Click(QObject *)
+{
+    guarded(this, [&] {
+        // Read into a fresh document first: a file that cannot be read leaves the window as it was.
+        RichQuizDocument loaded;
+        loaded.LoadFromFile(resolveCase(ffile));
+        truefalse::readCount(loaded);
+        RichEdit1.Clear();
+        RichEdit1.LoadFromBytes(loaded.SaveToBytes());
+        RichEdit1.SelectAll();
+        Button4Click();
+    });
+}
+
+void TFTestASF::Button4Click()
+{
+    guarded(this, [&] {
+        const int n = truefalse::readCount(RichEdit1);
+        m_zoom.withDesignScale([&] {
+            freeItems();
+            RichEditor1->Clear();
+            truefalse::readStatement(RichEdit1, RichEditor1->doc(), Reader::Player);
+            int top = 0;
+            for (int i = 0; i < n; ++i) {
+                Item it;
+                it.editor = new RichEditor(SBoxContent);
+                it.editor->setObjectName(QStringLiteral("rit%1").arg(i));
+                attachPasteHandler(it.editor);
+                truefalse::readItem(RichEdit1, i, it.editor->doc(), Reader::Player);
+                const int h = kit::fitToContent(it.editor, kItemWidth);
+                it.editor->setGeometry(0, top, kItemWidth, h);
+                it.editor->show();
+                top += h;
+                it.key = new QLineEdit(this);
+                it.key->hide();
+                it.key->setText(truefalse::readFlag(RichEdit1, i, RichEditorTemp) ? QStringLiteral("A")
+                                                                                     : QStringLiteral("F"));
+                it.answer = new QComboBox(Panel2);
+                it.answer->setObjectName(QStringLiteral("cb%1").arg(i));
+                it.answer->setEditable(true);
+                it.answer->addItems({QStringLiteral("A"), QStringLiteral("F")});
+                it.answer->setCurrentIndex(-1);
+                it.answer->setEditText(QString());
+                QFont af = it.answer->font();
+                af.setPixelSize(30);
+                it.answer->setFont(af);
+                it.answer->show();
+                it.mark = new QWidget(Panel2);
+                it.mark->setObjectName(QStringLiteral("mark%1").arg(i));
+                kit::setFill(it.mark, 0x00000000);
+                it.mark->show();
+                m_items.push_back(it);
+            }
+            // Second pass: answer boxes centred beside their items, marks as tall as them.
+            int t = 0;
+            for (Item &it : m_items) {
+                const int h = it.editor->height();
+                const int ah = it.answer->sizeHint().height();
+                it.answer->setGeometry(5, t + (h - ah) / 2, 45, ah);
+                it.mark->setGeometry(50, t, 10, h);
+                t += h;
+            }
+            SBoxContent->resize(kItemWidth, qMax(t, 1));
+            Panel2->resize(Panel2->width(), qMax(t, Panel1->height()));
+        });
+        layoutPanel1();
+    });
+}
+
+void TFTestASF::Button3Click()
+{
+    for (Item &it : m_items) {
+        QPalette p = it.editor->palette();
+        p.setColor(QPalette::Base, QColor::fromRgba(0xFFFFFFFF));
+        it.editor->setPalette(p);
+        const bool right = it.answer->currentText() == it.key->text();
+        kit::setFill(it.mark, right ? kit::kCheckGreen : kit::kCheckRed);
+    }
+}
+
+void TFTestASF::Button5Click()
+{
+    m_zoom.step(+0.1);
+    layoutPanel1();
+}
+
+void TFTestASF::Button6Click()
+{
+    m_zoom.step(-0.1);
+    layoutPanel1();
+}
+
+void TFTestASF::Button2Click()
+{
+    const QString path = askOpenFileName(
+        this, {FileDialogKind::Open, QStringLiteral("DeschideTest"), QString(), QString(),
+               QStringLiteral("Fișiere ASFX(*.asfx)|*.ASFX")});
+    if (!path.isEmpty())
+        ffile = path;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// TFTestASF: the true-or-false player. The statement on top, the items stacked by their
+// content height in a scroll box, and beside each item an answer box ("A" true, "F"
+// false) and a mark that "Verificare" fills green or red.
+
+#include "shared/kit/protocols.h"
+#include "shared/kit/quizkit.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+
+namespace zant {
+class RichEditor;
+}
+
+class TFTestASF : public QWidget, public zant::kit::QuizPlayer {
+    Q_OBJECT
+public:
+    explicit TFTestASF(QWidget *parent = nullptr);
+
+    void loadClicked(QObject *sender) override { Button1Click(sender); }
+
+    void Button1Click(QObject *sender); // load
+    void Button4Click();                // Resetare
+    void Button3Click();                // Verificare
+    void Button5Click();                // Zoom +
+    void Button6Click();                // Zoom -
+    void Button2Click();                // DeschideTest (hidden)
+
+    // The run-wide zoom factor of the kind.
+    static double &zoomFactor();
+
+    int itemCount() const { return int(m_items.size()); }
+    zant::RichEditor *itemEditor(int i) const { return m_items[size_t(i)].editor; }
+    QComboBox *answerBox(int i) const { return m_items[size_t(i)].answer; }
+    QWidget *mark(int i) const { return m_items[size_t(i)].mark; }
+    QString key(int i) const;
+    zant::RichEditor *statementEditor() const { return RichEditor1; }
+    double scale() const { return m_zoom.scale(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Item {
+        zant::RichEditor *editor = nullptr;
+        QLineEdit *key = nullptr;
+        QComboBox *answer = nullptr;
+        QWidget *mark = nullptr;
+    };
+    void layoutPanel1();
+    void freeItems();
+
+    QWidget *ToolBar;
+    QPushButton *Button4, *Button3, *Button5, *Button6, *Button1, *Button2;
+    QSplitter *Splitter1;
+    zant::RichEditor *RichEditor1;
+    QWidget *Panel1, *Panel2, *SBoxContent;
+    QScrollArea *SBox1;
+    zant::RichQuizDocument RichEdit1;      // the work document: the whole file
+    zant::RichQuizDocument RichEditorTemp; // scratch for one flag character
+    std::vector<Item> m_items;
+    zant::kit::PlayerZoom m_zoom;
+};
+
+extern QPointer<TFTestASF> FTestASF;

@@ -1,0 +1,287 @@
+#include "tftestasfcreator.h"
+
+#include "asfxformat.h"
+#include "shared/core/paths.h"
+#include "shared/kit/quizkit.h"
+#include "shared/kit/windowkit.h"
+#include "shared/richedit/redkd.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/messages.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QPointer<TFTestAsFCreator> FTestAsFCreator;
+
+using namespace zant;
+using zant::truefalse::Reader;
+
+namespace {
+const QString kLoadFilter = QStringLiteral("Fișiere ASFX(*.asfx)|*.ASFX");
+const QString kSaveFilter = QStringLiteral("Fișiere AVC(*.asfx)|*.ASFX");
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel *makePicture(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+void writeLines(RichEditor *e, const QStringList &lines, bool breakAfterLast)
+{
+    e->Clear();
+    for (int i = 0; i < lines.size(); ++i) {
+        e->AddText(lines.at(i));
+        if (breakAfterLast || i + 1 < lines.size())
+            e->AddLineBreak();
+    }
+}
+} // namespace
+
+TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FTestAsFCreator"));
+    setWindowTitle(QStringLiteral("True or False Quiz Maker"));
+    resize(1021, 480);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Image1 = makePicture(Panel1, "Image1", QStringLiteral("√x"));
+    Image2 = makePicture(Panel1, "Image2", QStringLiteral("Ω"));
+    ftbar = new kit::FormatToolBar(Panel1);
+    Button2 = makeButton(Panel1, "Button2", QStringLiteral("New Quiz"));
+    Button3 = makeButton(Panel1, "Button3", QStringLiteral("Load Quiz"));
+    Button4 = makeButton(Panel1, "Button4", QStringLiteral("Save  As"));
+    Button6 = makeButton(Panel1, "Button6", QStringLiteral("Save ZANT"));
+    Help = makeButton(Panel1, "Help", QStringLiteral("Help"));
+    Button5 = makeButton(Panel1, "Button5", QStringLiteral("Resetare"));
+    Button5->hide();
+
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto *p2 = new QVBoxLayout(Panel2);
+    p2->setContentsMargins(4, 2, 4, 2);
+    Label1 = new QLabel(QStringLiteral("Activity Title"), Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RichEditor1 = new RichEditor(Panel2);
+    RichEditor1->setObjectName(QStringLiteral("RichEditor1"));
+    QFont sf = RichEditor1->font();
+    sf.setPixelSize(14);
+    RichEditor1->setFont(sf);
+    p2->addWidget(Label1);
+    p2->addWidget(RichEditor1, 1);
+    Edit1 = new QLineEdit(RichEditor1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+
+    auto *lower = new QWidget;
+    auto *lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    Panel3 = new QWidget(lower);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFixedHeight(43);
+    Label2 = new QLabel(QStringLiteral("Nr. Itemi"), Panel3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SpinBox1 = new QSpinBox(Panel3);
+    SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
+    SpinBox1->setRange(1, truefalse::kMaxItems);
+    SpinBox1->setValue(1);
+    Button1 = makeButton(Panel3, "Button1", QStringLiteral("OK"));
+    TabControl1 = new QTabWidget(lower);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    lowerLayout->addWidget(Panel3);
+    lowerLayout->addWidget(TabControl1, 1);
+    Splitter1->addWidget(Panel2);
+    Splitter1->addWidget(lower);
+    Splitter1->setSizes({105, 300});
+    Splitter1->setStretchFactor(1, 1);
+
+    // Set-up: the statement's instructions and the ten item slots.
+    attachRedKD(RichEditor1);
+    attachPasteHandler(RichEditor1);
+    ftbar->bindOnDoubleClick(RichEditor1);
+    ftbar->attach(RichEditor1);
+    writeLines(RichEditor1,
+               {QStringLiteral("1.In fereastra curentă, redactați Enunțul Testului;"),
+                QStringLiteral("2.Selectați numărul de itemi (max 9) și apăsaați butonul OK"),
+                QStringLiteral("3.Completați itemii;   4.Bifați răspunsurile corecte;   5.Salvați testul"),
+                QStringLiteral("!!! Pentru formatarea enunțului și a itemilor, realizați DClick în fereastra editorului")},
+               true);
+    m_items = std::make_unique<textquiz::ItemTabs>(TabControl1, 10, QStringLiteral(" Item "), ftbar,
+                                                   QStringLiteral("Se bifează dacă afirmația este corectă"));
+    for (int k = 0; k < 10; ++k)
+        m_items->editor(k)->AddText(QStringLiteral("Redactare  item %1; ").arg(k + 1));
+
+    connect(Button1, &QPushButton::clicked, this, &TFTestAsFCreator::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TFTestAsFCreator::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFTestAsFCreator::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TFTestAsFCreator::Button4Click);
+    connect(Button6, &QPushButton::clicked, this, &TFTestAsFCreator::Button6Click);
+    connect(Help, &QPushButton::clicked, this, &TFTestAsFCreator::HelpClick);
+    connect(Button5, &QPushButton::clicked, this, &TFTestAsFCreator::Button5Click);
+    kit::onDoubleClick(Edit1, [this] { pathBoxDoubleClicked(Edit1); });
+    textquiz::onClick(Image1, [this] { Image1Click(); });
+    textquiz::onClick(Image2, [this] { Image2Click(); });
+}
+
+void TFTestAsFCreator::resizeEvent(QResizeEvent *)
+{
+    int x = 4;
+    int h = 30;
+    for (QPushButton *b : {Button2, Button3, Button4, Button6, Help})
+        h = qMax(h, b->sizeHint().height());
+    Image1->setGeometry(x, 4, h, h);
+    x += h + 4;
+    Image2->setGeometry(x, 4, h, h);
+    x += h + 8;
+    for (QPushButton *b : {Button2, Button3, Button4, Button6, Help}) {
+        const int w = qMax(80, b->sizeHint().width() + 8);
+        b->setGeometry(x, 4, w, h);
+        x += w + 6;
+    }
+    const int lw = Label2->sizeHint().width() + 4;
+    Label2->setGeometry(8, 8, lw, 27);
+    SpinBox1->setGeometry(12 + lw, 6, qMax(60, SpinBox1->sizeHint().width()), 31);
+    Button1->setGeometry(SpinBox1->geometry().right() + 8, 6, qMax(60, Button1->sizeHint().width() + 8), 31);
+    ftbar->setGeometry(4, h + 8, qMax(260, ftbar->sizeHint().width()), qMax(28, ftbar->sizeHint().height()));
+    const int top = qMax(73, ftbar->geometry().bottom() + 4);
+    Panel1->setGeometry(0, 0, width(), top);
+    Splitter1->setGeometry(0, top, width(), height() - top);
+}
+
+void TFTestAsFCreator::Button1Click()
+{
+    m_items->showFirst(SpinBox1->value());
+}
+
+void TFTestAsFCreator::Button2Click()
+{
+    writeLines(RichEditor1,
+               {QStringLiteral("1.In fereastra curentă redactare Enunțul Testului;"),
+                QStringLiteral("2.Selectați numărul de itemi și apăsaați butonul OK"),
+                QStringLiteral("3.Completați itemii;   4.Bifați răspunsurile corecte;   5.Salvați testul")},
+               false);
+    for (int k = 0; k < m_items->size(); ++k) {
+        m_items->editor(k)->Clear();
+        m_items->editor(k)->AddText(QStringLiteral("Redactare  itemms %1;").arg(k + 1));
+    }
+}
+
+void TFTestAsFCreator::loadFile(const QString &path)
+{
+    // Read and check the whole file first: a file that cannot be read, or is not a
+    // true-or-false quiz, leaves the editors as they were.
+    RichQuizDocument loaded;
+    loaded.LoadFromFile(resolveCase(path));
+    truefalse::readCount(loaded);
+    Richedit1.Clear();
+    Richedit1.LoadFromBytes(loaded.SaveToBytes());
+    Button5Click();
+}
+
+void TFTestAsFCreator::Button5Click()
+{
+    guarded(this, [&] {
+        const int n = truefalse::readCount(Richedit1);
+        RichEditor1->Clear();
+        truefalse::readStatement(Richedit1, RichEditor1->doc(), Reader::Creator);
+        SpinBox1->setValue(n);
+        for (int k = 0; k < m_items->size(); ++k) {
+            if (k < n) {
+                m_items->editor(k)->Clear();
+                truefalse::readItem(Richedit1, k, m_items->editor(k)->doc(), Reader::Creator);
+                m_items->slot(k).check->setChecked(truefalse::readFlag(Richedit1, k, RichEditorTemp));
+            }
+        }
+        m_items->showFirst(qMin(n, m_items->size()));
+    });
+}
+
+void TFTestAsFCreator::pathBoxDoubleClicked(QObject *)
+{
+    guarded(this, [&] {
+        m_saveName = Edit1->text();
+        loadFile(Edit1->text());
+    });
+}
+
+void TFTestAsFCreator::Button3Click()
+{
+    guarded(this, [&] {
+        const QString path = askOpenFileName(
+            this, {FileDialogKind::Open, QStringLiteral("Load Quiz"), ApInDir, QString(), kLoadFilter});
+        if (path.isEmpty())
+            return;
+        loadFile(path);
+    });
+}
+
+void TFTestAsFCreator::buildDocument()
+{
+    std::vector<RichQuizDocument *> items;
+    std::vector<bool> flags;
+    const int n = SpinBox1->value();
+    for (int i = 0; i < n; ++i) {
+        items.push_back(&m_items->editor(i)->doc());
+        flags.push_back(m_items->slot(i).check->isChecked());
+    }
+    truefalse::buildAsfx(Richedit1, RichEditor1->doc(), items, flags);
+}
+
+void TFTestAsFCreator::Button4Click()
+{
+    guarded(this, [&] {
+        const QString name = m_saveName.isEmpty() ? QStringLiteral(" ") : m_saveName;
+        const QString path = askSaveFileName(
+            this, {FileDialogKind::Save, QStringLiteral("Save  As"), QDir::currentPath(), name, kSaveFilter},
+            QStringLiteral(".asfx"));
+        if (path.isEmpty())
+            return;
+        buildDocument();
+        Richedit1.SaveToFile(path);
+    });
+}
+
+void TFTestAsFCreator::Button6Click()
+{
+    guarded(this, [&] {
+        buildDocument();
+        textquiz::saveBack(this, Richedit1, Edit1->text(), QStringLiteral("Resursa a fost actualizată"));
+    });
+}
+
+void TFTestAsFCreator::HelpClick()
+{
+    guarded(this, [&] { kit::openGuide(this, QStringLiteral("TestAdevaratFals_Creator.pdf")); });
+}
+
+void TFTestAsFCreator::Image1Click()
+{
+    guarded(this, [&] { kit::openFormulaEditor(this, fmathEd); });
+}
+
+void TFTestAsFCreator::Image2Click()
+{
+    guarded(this, [&] { kit::openCharacterMap(this); });
+}
