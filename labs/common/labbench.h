@@ -3,6 +3,7 @@
 // the lab canvas, the arrow keys of the rotation boxes, the zoom floor and the
 // small builders of named controls.
 
+#include "shared/instruments/instruments.h"
 #include "shared/instruments/labcanvas.h"
 
 #include <QPointF>
@@ -34,6 +35,40 @@ struct DragState {
     // Mouse move reported by `sender`: when `flag`, cc moves.
     void move(LabItem *sender, bool flag);
     void clearFlags() { brgl = brpt = bc = false; }
+};
+
+// The paper, the ruler and the protractor of a lab tab with their drags; the
+// handlers carry the names the labs give them.
+class LabInstruments {
+public:
+    instruments::TPlotHmm *g1 = nullptr;
+    instruments::TRiglaMM *rgl = nullptr;
+    instruments::TRaportor *rpt = nullptr;
+    DragState drag;
+
+    // The paper as the canvas' client item at 3 pixels per millimetre; on it the
+    // protractor (turning about the middle of its bottom edge, hidden, in front)
+    // and the ruler at `rulerPos`, 500 x 25, unturned, hidden. Their pointer events
+    // go to the handlers below; `context` holds the connections.
+    void create(instruments::LabCanvas *canvas, QPointF rulerPos, QObject *context);
+
+    void RglMD();
+    void RglMM(LabItem *sender);
+    void RglMU();
+    void RptMD();
+    void RptMM(LabItem *sender);
+    void RptMU();
+    // The pointer moves over the paper: a drag goes on outside its control.
+    void g1MM();
+
+    // Shows or hides an instrument and brings it to the front.
+    static void toggleInFront(LabItem *item);
+    // The protractor's scale (x and y alike) changed by step, at least 0.1.
+    void scaleProtractorBy(double step);
+    // The protractor's scale from a scale box: (value - 50) * 0.1 + 1, at least 0.1.
+    void scaleProtractorFromBox(double value);
+    // Turns an instrument by `degrees` and returns its new angle.
+    static double turn(LabItem *item, double degrees);
 };
 
 // Arrow keys in a rotation box call turn(degrees): Right +1, Up +0.1, Left -1,

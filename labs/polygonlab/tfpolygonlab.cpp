@@ -308,36 +308,13 @@ void TFPolygonLab::FormCreate()
     m_canvas = new LabCanvas;
     m_canvas->setObjectName(QStringLiteral("LabCanvas"));
     m_canvas->setMouseTracking(true);
-    g1 = new TPlotHmm;
-    g1->setObjectName(QStringLiteral("g1"));
-    m_canvas->labScene()->addItem(g1);
-    m_canvas->setClientItem(g1);
-    g1->SetFrequency(3);
+    ins.create(m_canvas, QPointF(300, 100), this);
+    g1 = ins.g1;
+    rgl = ins.rgl;
+    rpt = ins.rpt;
     bgr = true;
     parentPaperTo(TabItem1);
-    connect(g1, &LabItem::mouseMoved, this, [this] { g1MM(); });
     m_canvas->viewport()->installEventFilter(this);
-
-    rpt = new TRaportor(g1);
-    rpt->setObjectName(QStringLiteral("rpt"));
-    rpt->setRotationCenter(QPointF(0.5, 1));
-    rpt->setCursor(Qt::PointingHandCursor);
-    rpt->setVisible(false);
-    rpt->bringToFront();
-    connect(rpt, &LabItem::mousePressed, this, [this] { RptMD(); });
-    connect(rpt, &LabItem::mouseMoved, this, [this] { RptMM(rpt); });
-    connect(rpt, &LabItem::mouseReleased, this, [this] { RptMU(); });
-
-    rgl = new TRiglaMM(g1);
-    rgl->setObjectName(QStringLiteral("rgl"));
-    rgl->setCursor(Qt::PointingHandCursor);
-    rgl->setPosition(QPointF(300, 100));
-    rgl->setSize(QSizeF(500, 25));
-    rgl->setRotationAngle(0);
-    rgl->setVisible(false);
-    connect(rgl, &LabItem::mousePressed, this, [this] { RglMD(); });
-    connect(rgl, &LabItem::mouseMoved, this, [this] { RglMM(rgl); });
-    connect(rgl, &LabItem::mouseReleased, this, [this] { RglMU(); });
 
     // The polygon pictures wait off-screen until a polygon is drawn.
     plg = new LabPicture;
@@ -439,26 +416,22 @@ void TFPolygonLab::Button27Click()
 
 void TFPolygonLab::Button5Click()
 {
-    rpt->setVisible(!rpt->isVisible());
-    rpt->bringToFront();
+    ins.toggleInFront(rpt);
 }
 
 void TFPolygonLab::Button20Click()
 {
-    const double s = rpt->scaleXY().x() + 0.1;
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorBy(0.1);
 }
 
 void TFPolygonLab::Button23Click()
 {
-    const double s = zant::labs::zoomStep(rpt->scaleXY().x(), -0.1);
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorBy(-0.1);
 }
 
 void TFPolygonLab::SpinBox2Change()
 {
-    const double s = std::max(0.1, (SpinBox2->value() - 50) * 0.1 + 1);
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorFromBox(SpinBox2->value());
 }
 
 void TFPolygonLab::SpinBox5Change()
@@ -468,8 +441,7 @@ void TFPolygonLab::SpinBox5Change()
 
 void TFPolygonLab::Button6Click()
 {
-    rgl->setVisible(!rgl->isVisible());
-    rgl->bringToFront();
+    ins.toggleInFront(rgl);
 }
 
 void TFPolygonLab::setRulerVisibleOn(QWidget *tab)
@@ -548,67 +520,24 @@ void TFPolygonLab::TabItem2Click()
 
 void TFPolygonLab::SpinBox5KeyDown(double turn)
 {
-    rpt->setRotationAngle(rpt->rotationAngle() + turn);
-    SpinBox5->setValue(rpt->rotationAngle());
+    SpinBox5->setValue(ins.turn(rpt, turn));
 }
 
 void TFPolygonLab::SpinBox10KeyDown(double turn)
 {
-    rgl->setRotationAngle(rgl->rotationAngle() + turn);
-    SpinBox10->setValue(rgl->rotationAngle());
+    SpinBox10->setValue(ins.turn(rgl, turn));
     rgl->update();
     rgl->bringToFront();
 }
 
 void TFPolygonLab::SpinBox2KeyDown(double turn)
 {
-    rpt->setRotationAngle(rpt->rotationAngle() + turn);
+    ins.turn(rpt, turn);
 }
 
 void TFPolygonLab::SpinBox3KeyDown(double turn)
 {
-    rgl->setRotationAngle(rgl->rotationAngle() + turn);
-}
-
-void TFPolygonLab::RglMD()
-{
-    drag.press(rgl);
-    drag.brgl = true;
-}
-
-void TFPolygonLab::RglMM(LabItem *sender)
-{
-    drag.move(sender, drag.brgl);
-}
-
-void TFPolygonLab::RglMU()
-{
-    drag.brgl = false;
-    rgl->bringToFront();
-    g1->update();
-}
-
-void TFPolygonLab::RptMD()
-{
-    drag.press(rpt);
-    drag.brpt = true;
-}
-
-void TFPolygonLab::RptMM(LabItem *sender)
-{
-    drag.move(sender, drag.brpt);
-}
-
-void TFPolygonLab::RptMU()
-{
-    drag.brpt = false;
-    rpt->bringToFront();
-}
-
-void TFPolygonLab::g1MM()
-{
-    RglMM(g1);
-    RptMM(g1);
+    ins.turn(rgl, turn);
 }
 
 void TFPolygonLab::GmmDC()

@@ -30,13 +30,14 @@ public:
     zant::instruments::LabCanvas *canvas() const { return m_canvas; }
 
     // Window state shared by the polygon-lab tabs.
+    zant::labs::LabInstruments ins; // the paper, ruler and protractor with their drags
     zant::instruments::TPlotHmm *g1 = nullptr;
     zant::instruments::TRiglaMM *rgl = nullptr;
     zant::instruments::TRaportor *rpt = nullptr;
     zant::instruments::LabPicture *plg = nullptr;
     zant::instruments::LabPicture *plg2 = nullptr;
     QList<zant::instruments::LabText *> txts;
-    zant::labs::DragState drag; // cc, ppf, brgl, brpt, bc
+    zant::labs::DragState &drag = ins.drag; // cc, ppf, brgl, brpt, bc
     bool bgr = true;
     qint32 op = 1;
     double zz = 1.0;
@@ -69,13 +70,6 @@ public:
     void SpinBox10KeyDown(double turn);
     void SpinBox2KeyDown(double turn);
     void SpinBox3KeyDown(double turn);
-    void RglMD();
-    void RglMM(zant::instruments::LabItem *sender);
-    void RglMU();
-    void RptMD();
-    void RptMM(zant::instruments::LabItem *sender);
-    void RptMU();
-    void g1MM();
     void GmmDC();
 
 protected:

@@ -192,33 +192,12 @@ void TFVectoriLab::FormCreate()
     TabControl1->setCurrentWidget(TabItem1);
 
     // The paper and the instruments.
-    g1 = new TPlotHmm;
-    g1->setObjectName(QStringLiteral("g1"));
-    m_canvas->labScene()->addItem(g1);
-    m_canvas->setClientItem(g1);
-    g1->SetFrequency(3);
-    connect(g1, &LabItem::mouseMoved, this, [this] { g1MM(); });
+    ins.create(m_canvas, QPointF(100, 100), this);
+    g1 = ins.g1;
+    rgl = ins.rgl;
+    rpt = ins.rpt;
     connect(g1, &LabItem::mouseReleased, this, [this] { MouseUp(); });
     m_canvas->viewport()->installEventFilter(this);
-    rpt = new TRaportor(g1);
-    rpt->setObjectName(QStringLiteral("rpt"));
-    rpt->setCursor(Qt::PointingHandCursor);
-    rpt->setRotationCenter(QPointF(0.5, 1));
-    rpt->setVisible(false);
-    rpt->bringToFront();
-    connect(rpt, &LabItem::mousePressed, this, [this] { RptMD(); });
-    connect(rpt, &LabItem::mouseMoved, this, [this] { RptMM(rpt); });
-    connect(rpt, &LabItem::mouseReleased, this, [this] { RptMU(); });
-    rgl = new TRiglaMM(g1);
-    rgl->setObjectName(QStringLiteral("rgl"));
-    rgl->setCursor(Qt::PointingHandCursor);
-    rgl->setPosition(QPointF(100, 100));
-    rgl->setSize(QSizeF(500, 25));
-    rgl->setRotationAngle(0);
-    rgl->setVisible(false);
-    connect(rgl, &LabItem::mousePressed, this, [this] { RglMD(); });
-    connect(rgl, &LabItem::mouseMoved, this, [this] { RglMM(rgl); });
-    connect(rgl, &LabItem::mouseReleased, this, [this] { RglMU(); });
 
     auto clicked = [this](QPushButton *b, void (TFVectoriLab::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, handler] { zant::guarded(this, [&] { (this->*handler)(); }); });
@@ -370,14 +349,12 @@ void TFVectoriLab::Button4Click()
 
 void TFVectoriLab::Button5Click()
 {
-    rpt->setVisible(!rpt->isVisible());
-    rpt->bringToFront();
+    ins.toggleInFront(rpt);
 }
 
 void TFVectoriLab::Button6Click()
 {
-    rgl->setVisible(!rgl->isVisible());
-    rgl->bringToFront();
+    ins.toggleInFront(rgl);
 }
 
 void TFVectoriLab::Button12Click()
@@ -390,20 +367,17 @@ void TFVectoriLab::Button12Click()
 
 void TFVectoriLab::Button20Click()
 {
-    const double s = rpt->scaleXY().x() + 0.1;
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorBy(0.1);
 }
 
 void TFVectoriLab::Button23Click()
 {
-    const double s = zant::labs::zoomStep(rpt->scaleXY().x(), -0.1);
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorBy(-0.1);
 }
 
 void TFVectoriLab::SpinBox2Change()
 {
-    const double s = std::max(0.1, (SpinBox2->value() - 50) * 0.1 + 1);
-    rpt->setScaleXY(QPointF(s, s));
+    ins.scaleProtractorFromBox(SpinBox2->value());
 }
 
 void TFVectoriLab::SpinBox5Change()
@@ -418,65 +392,22 @@ void TFVectoriLab::SpinBox6Change()
 
 void TFVectoriLab::SpinBox2KeyDown(double turn)
 {
-    rpt->setRotationAngle(rpt->rotationAngle() + turn);
+    ins.turn(rpt, turn);
 }
 
 void TFVectoriLab::SpinBox5KeyDown(double turn)
 {
-    rpt->setRotationAngle(rpt->rotationAngle() + turn);
-    SpinBox5->setValue(rpt->rotationAngle());
+    SpinBox5->setValue(ins.turn(rpt, turn));
 }
 
 void TFVectoriLab::SpinBox3KeyDown(double turn)
 {
-    rgl->setRotationAngle(rgl->rotationAngle() + turn);
+    ins.turn(rgl, turn);
 }
 
 void TFVectoriLab::SpinBox6KeyDown(double turn)
 {
-    rgl->setRotationAngle(rgl->rotationAngle() + turn);
-    SpinBox6->setValue(rgl->rotationAngle());
-}
-
-void TFVectoriLab::RglMD()
-{
-    drag.press(rgl);
-    drag.brgl = true;
-}
-
-void TFVectoriLab::RglMM(LabItem *sender)
-{
-    drag.move(sender, drag.brgl);
-}
-
-void TFVectoriLab::RglMU()
-{
-    drag.brgl = false;
-    rgl->bringToFront();
-}
-
-void TFVectoriLab::RptMD()
-{
-    drag.press(rpt);
-    drag.brpt = true;
-}
-
-void TFVectoriLab::RptMM(LabItem *sender)
-{
-    drag.move(sender, drag.brpt);
-}
-
-void TFVectoriLab::RptMU()
-{
-    drag.brpt = false;
-    rpt->bringToFront();
-}
-
-void TFVectoriLab::g1MM()
-{
-    drag.move(g1, drag.bc);
-    RglMM(g1);
-    RptMM(g1);
+    SpinBox6->setValue(ins.turn(rgl, turn));
 }
 
 void TFVectoriLab::MouseUp()

@@ -25,13 +25,14 @@ public:
 
     zant::instruments::LabCanvas *canvas() const { return m_canvas; }
 
+    zant::labs::LabInstruments ins; // the paper, ruler and protractor with their drags
     zant::instruments::TPlotHmm *g1 = nullptr;
     zant::instruments::TRiglaMM *rgl = nullptr;
     zant::instruments::TRaportor *rpt = nullptr;
     QList<zant::instruments::LabPicture *> vv;
     QList<zant::instruments::LabText *> txts;
     int nv = 0;
-    zant::labs::DragState drag; // cc, ppf, brgl, brpt, bc
+    zant::labs::DragState &drag = ins.drag; // cc, ppf, brgl, brpt, bc
     QPointer<zant::instruments::LabItem> corp;
     bool bgr = false;
     // The last problem (Button24).
@@ -60,13 +61,6 @@ public:
     void CorpMD(zant::instruments::LabPicture *sender);
     void CorpMM(zant::instruments::LabPicture *sender);
     void CorpMU(zant::instruments::LabPicture *sender);
-    void RglMD();
-    void RglMM(zant::instruments::LabItem *sender);
-    void RglMU();
-    void RptMD();
-    void RptMM(zant::instruments::LabItem *sender);
-    void RptMU();
-    void g1MM();
     void MouseUp();
 
 protected:

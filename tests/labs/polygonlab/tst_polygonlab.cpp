@@ -3,6 +3,7 @@
 #include "labs/polygonlab/tfpolygonlab.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
+#include "tests/labs/common/labtest.h"
 #include "tests/support/testsupport.h"
 
 #include <QDoubleSpinBox>
@@ -14,46 +15,11 @@
 void zantRegisterPolygonLab(zant::kit::KindRegistry &r);
 
 using namespace zant::instruments;
+using zant::test::dragOnCanvas;
+using zant::test::grabAt;
+using zant::test::viewPoint;
+using zant::test::clickButton;
 
-namespace {
-
-void click(QWidget *w, const char *name)
-{
-    auto *b = zant::test::findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// The window drawn at a device pixel ratio, as a screen of that scale shows it.
-QString grabAt(QWidget *w, double ratio, const QString &name)
-{
-    QPixmap pm(w->size() * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/%1.png").arg(name);
-    pm.save(file);
-    return file;
-}
-
-QPoint viewPoint(LabCanvas *canvas, LabItem *item, QPointF local)
-{
-    return canvas->mapFromScene(item->mapToScene(local));
-}
-
-void dragOnCanvas(LabCanvas *canvas, QPoint from, QPoint to)
-{
-    QWidget *vp = canvas->viewport();
-    QTest::mousePress(vp, Qt::LeftButton, {}, from);
-    const QPoint mid = (from + to) / 2;
-    QMouseEvent m1(QEvent::MouseMove, mid, vp->mapToGlobal(mid), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(vp, &m1);
-    QMouseEvent m2(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(vp, &m2);
-    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
-}
-
-} // namespace
 
 class TestPolygonLab : public QObject {
     Q_OBJECT
@@ -140,17 +106,17 @@ void TestPolygonLab::gridToggles()
     // Polygon tab: the first press keeps the lines, the second hides, the third shows.
     const float expected[] = {3, 30000, 3};
     for (float f : expected) {
-        click(&lab, "Button1");
+        clickButton(&lab, "Button1");
         QCOMPARE(lab.g1->Frequency(), f);
     }
-    click(&lab, "Button8");
+    clickButton(&lab, "Button8");
     QCOMPARE(lab.g1->Frequency(), 30000.f);
     // Quadrilateral tab: transparent, then opaque; the paper moves to that tab.
-    click(&lab, "Button25");
+    clickButton(&lab, "Button25");
     QCOMPARE(lab.op, -2);
     QCOMPARE(lab.g1->opacity(), 0.0);
     QCOMPARE(lab.canvas()->parentWidget()->objectName(), QStringLiteral("TabItem2Area"));
-    click(&lab, "Button25");
+    clickButton(&lab, "Button25");
     QCOMPARE(lab.op, 1);
     QCOMPARE(lab.g1->opacity(), 1.0);
 }
@@ -160,17 +126,17 @@ void TestPolygonLab::zoom()
     zant::test::Workspace ws;
     TFPolygonLab lab;
     lab.show();
-    click(&lab, "Button3");
+    clickButton(&lab, "Button3");
     QVERIFY(qFuzzyCompare(lab.zz, 1.1));
     QCOMPARE(lab.g1->scaleXY(), QPointF(lab.zz, lab.zz));
     QCOMPARE(lab.rgl->scaleXY(), lab.g1->scaleXY());
     // "Zoom -" stops at 0.1 instead of shrinking the paper to nothing.
     for (int i = 0; i < 15; ++i)
-        click(&lab, "Button11");
+        clickButton(&lab, "Button11");
     QCOMPARE(lab.zz, 0.1);
     QCOMPARE(lab.g1->scaleXY(), QPointF(0.1, 0.1));
     // The second "Zoom +" adds 0.2 to the paper's scale whatever zz is.
-    click(&lab, "Button27");
+    clickButton(&lab, "Button27");
     QVERIFY(qFuzzyCompare(lab.g1->scaleXY().x(), 0.3));
     QCOMPARE(lab.plg2->scaleXY(), lab.g1->scaleXY());
     QCOMPARE(lab.zz, 0.1);
@@ -181,13 +147,13 @@ void TestPolygonLab::protractorButtonsAndBoxes()
     zant::test::Workspace ws;
     TFPolygonLab lab;
     lab.show();
-    click(&lab, "Button5");
+    clickButton(&lab, "Button5");
     QVERIFY(lab.rpt->isVisible());
-    click(&lab, "Button20");
+    clickButton(&lab, "Button20");
     QVERIFY(qFuzzyCompare(lab.rpt->scaleXY().x(), 1.1));
     QCOMPARE(lab.rpt->scaleXY().y(), lab.rpt->scaleXY().x());
-    click(&lab, "Button23");
-    click(&lab, "Button23");
+    clickButton(&lab, "Button23");
+    clickButton(&lab, "Button23");
     QVERIFY(qFuzzyCompare(lab.rpt->scaleXY().x(), 0.9));
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox2"))->setValue(60);
     QCOMPARE(lab.rpt->scaleXY(), QPointF(2, 2));
@@ -200,11 +166,11 @@ void TestPolygonLab::protractorButtonsAndBoxes()
     QCOMPARE(lab.rpt->rotationAngle(), -30.0);
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox6"))->setValue(45);
     QCOMPARE(lab.rgl->rotationAngle(), 45.0);
-    click(&lab, "Button5");
+    clickButton(&lab, "Button5");
     QVERIFY(!lab.rpt->isVisible());
-    click(&lab, "Button6");
+    clickButton(&lab, "Button6");
     QVERIFY(lab.rgl->isVisible());
-    click(&lab, "Button30");
+    clickButton(&lab, "Button30");
     QVERIFY(!lab.rgl->isVisible());
     QCOMPARE(lab.canvas()->parentWidget()->objectName(), QStringLiteral("TabItem2Area"));
 }
@@ -259,7 +225,7 @@ void TestPolygonLab::dragRuler()
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     auto *tabs = zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl1"));
     tabs->setCurrentIndex(0);
-    click(&lab, "Button12");
+    clickButton(&lab, "Button12");
     QVERIFY(lab.rgl->isVisible());
     const QPoint from = viewPoint(lab.canvas(), lab.rgl, QPointF(20, 12));
     dragOnCanvas(lab.canvas(), from, from + QPoint(50, 30));
@@ -280,8 +246,8 @@ void TestPolygonLab::dragTurnedScaledProtractor()
     lab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl1"))->setCurrentIndex(0);
-    click(&lab, "Button5");
-    click(&lab, "Button20");
+    clickButton(&lab, "Button5");
+    clickButton(&lab, "Button20");
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox5"))->setValue(90);
     // The protractor turns about the middle of its bottom edge: that point stays.
     const QPointF pivot = lab.rpt->mapToScene(QPointF(200, 200));
@@ -314,11 +280,11 @@ void TestPolygonLab::theoryView()
     auto *tabs1 = zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl1"));
     auto *tabs2 = zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl2"));
     QVERIFY(!tabs2->isVisible());
-    click(&lab, "Button15");
+    clickButton(&lab, "Button15");
     QVERIFY(tabs2->isVisible());
     QVERIFY(!tabs1->isVisible());
     QCOMPARE(tabs2->currentWidget()->objectName(), QStringLiteral("TabItem9"));
-    click(&lab, "Button21");
+    clickButton(&lab, "Button21");
     QVERIFY(tabs1->isVisible());
     QVERIFY(!tabs2->isVisible());
 }
@@ -330,12 +296,12 @@ void TestPolygonLab::grabs()
     lab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl1"))->setCurrentIndex(0);
-    click(&lab, "Button5");
-    click(&lab, "Button12");
+    clickButton(&lab, "Button5");
+    clickButton(&lab, "Button12");
     QVERIFY(!grabAt(&lab, 1.0, QStringLiteral("polygonlab-1")).isEmpty());
     QVERIFY(!grabAt(&lab, 1.5, QStringLiteral("polygonlab-1.5")).isEmpty());
     zant::test::findControl<QTabWidget>(&lab, QStringLiteral("TabControl1"))->setCurrentIndex(2);
-    click(&lab, "Button30");
+    clickButton(&lab, "Button30");
     grabAt(&lab, 1.0, QStringLiteral("polygonlab-tab2"));
 }
 

@@ -4,6 +4,7 @@
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/labs/common/labtest.h"
 #include "tests/support/testsupport.h"
 
 #include <QDoubleSpinBox>
@@ -15,43 +16,12 @@
 void zantRegisterVectorLab(zant::kit::KindRegistry &r);
 
 using namespace zant::instruments;
+using zant::test::dragOnCanvas;
+using zant::test::grabAt;
+using zant::test::viewPoint;
+using zant::test::clickButton;
 
 namespace {
-
-void click(QWidget *w, const char *name)
-{
-    auto *b = zant::test::findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    b->click();
-}
-
-QString grabAt(QWidget *w, double ratio, const QString &name)
-{
-    QPixmap pm(w->size() * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/%1.png").arg(name);
-    pm.save(file);
-    return file;
-}
-
-QPoint viewPoint(LabCanvas *canvas, LabItem *item, QPointF local)
-{
-    return canvas->mapFromScene(item->mapToScene(local));
-}
-
-void dragOnCanvas(LabCanvas *canvas, QPoint from, QPoint to)
-{
-    QWidget *vp = canvas->viewport();
-    QTest::mousePress(vp, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint p = from + (to - from) * step / 4;
-        QMouseEvent m(QEvent::MouseMove, p, vp->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(vp, &m);
-    }
-    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
-}
 
 QString sheetText(TFVectoriLab &lab)
 {
@@ -91,9 +61,9 @@ void TestVectoriLab::opensFromMenuEntry()
     QVERIFY(!tabs->isTabVisible(2) && !tabs->isTabVisible(3));
     QCOMPARE(lab->rgl->position(), QPointF(100, 100));
     QVERIFY(!lab->rgl->isVisible() && !lab->rpt->isVisible());
-    click(lab, "Button22");
+    clickButton(lab, "Button22");
     QCOMPARE(tabs->currentIndex(), 1);
-    click(lab, "Button21");
+    clickButton(lab, "Button21");
     QCOMPARE(tabs->currentIndex(), 0);
     delete lab;
 }
@@ -103,7 +73,7 @@ void TestVectoriLab::arrows()
     zant::test::Workspace ws;
     TFVectoriLab lab;
     zant::SetRandSeed(42);
-    click(&lab, "Button7");
+    clickButton(&lab, "Button7");
     QCOMPARE(lab.vv.size(), 3);
     QCOMPARE(lab.txts.size(), 3);
     // The same draws, in order, give each arrow's place, length and turn.
@@ -135,12 +105,12 @@ void TestVectoriLab::arrows()
         }
     }
     QVERIFY(sawLeft);
-    click(&lab, "Button9");
+    clickButton(&lab, "Button9");
     QVERIFY(!lab.txts[0]->isVisible());
     // Pressed again: the old arrows go, the new count holds.
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox4"))->setValue(5);
     QPointer<LabPicture> old = lab.vv[0];
-    click(&lab, "Button7");
+    clickButton(&lab, "Button7");
     QVERIFY(old.isNull());
     QCOMPARE(lab.vv.size(), 5);
     QCOMPARE(lab.txts[4]->text(), QStringLiteral("E"));
@@ -152,24 +122,24 @@ void TestVectoriLab::gridAndZoom()
     TFVectoriLab lab;
     const float expected[] = {3, 30000, 3};
     for (float f : expected) {
-        click(&lab, "Button8");
+        clickButton(&lab, "Button8");
         QCOMPARE(lab.g1->Frequency(), f);
     }
-    click(&lab, "Button10");
+    clickButton(&lab, "Button10");
     QVERIFY(qFuzzyCompare(lab.g1->scaleXY().x(), 1.2));
     for (int i = 0; i < 8; ++i)
-        click(&lab, "Button11");
+        clickButton(&lab, "Button11");
     QCOMPARE(lab.g1->scaleXY(), QPointF(0.1, 0.1));
-    click(&lab, "Button5");
+    clickButton(&lab, "Button5");
     QVERIFY(lab.rpt->isVisible());
-    click(&lab, "Button20");
+    clickButton(&lab, "Button20");
     QVERIFY(qFuzzyCompare(lab.rpt->scaleXY().x(), 1.1));
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox5"))->setValue(45);
     QCOMPARE(lab.rpt->rotationAngle(), 45.0);
     // "Rigla" puts the ruler back and toggles it.
     lab.rgl->setPosition(QPointF(300, 40));
     lab.rgl->setRotationAngle(20);
-    click(&lab, "Button12");
+    clickButton(&lab, "Button12");
     QVERIFY(lab.rgl->isVisible());
     QCOMPARE(lab.rgl->position(), QPointF(100, 100));
     QCOMPARE(lab.rgl->rotationAngle(), 0.0);
@@ -183,7 +153,7 @@ void TestVectoriLab::dragArrowAndInstruments()
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     zant::SetRandSeed(5);
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox4"))->setValue(1);
-    click(&lab, "Button7");
+    clickButton(&lab, "Button7");
     LabPicture *arrow = lab.vv[0];
     arrow->setPosition(QPointF(300, 250));
     const QPointF start = arrow->position();
@@ -195,7 +165,7 @@ void TestVectoriLab::dragArrowAndInstruments()
     QVERIFY(!lab.drag.bc);
     QCOMPARE(lab.corp.data(), arrow);
     // The ruler.
-    click(&lab, "Button12");
+    clickButton(&lab, "Button12");
     const QPoint r = viewPoint(lab.canvas(), lab.rgl, QPointF(200, 12));
     dragOnCanvas(lab.canvas(), r, r + QPoint(33, -21));
     QCOMPARE(lab.rgl->position(), QPointF(133, 79));
@@ -208,11 +178,11 @@ void TestVectoriLab::rulerKeepsItsTargetOverAnArrow()
     lab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox4"))->setValue(1);
-    click(&lab, "Button7");
+    clickButton(&lab, "Button7");
     LabPicture *arrow = lab.vv[0];
     arrow->setRotationAngle(0);
     arrow->setPosition(QPointF(150, 300));
-    click(&lab, "Button12");
+    clickButton(&lab, "Button12");
     lab.rgl->bringToFront();
     // The arrow under the pointer during the ruler's drag would report moves;
     // the drag still moves the ruler only.
@@ -220,7 +190,7 @@ void TestVectoriLab::rulerKeepsItsTargetOverAnArrow()
     lab.drag.brgl = true;
     lab.CorpMM(arrow);
     QCOMPARE(lab.drag.cc.data(), static_cast<LabItem *>(lab.rgl));
-    lab.RglMU();
+    lab.ins.RglMU();
     lab.CorpMM(arrow);
     QCOMPARE(lab.drag.cc.data(), static_cast<LabItem *>(arrow));
     QCOMPARE(arrow->position(), QPointF(150, 300));
@@ -271,7 +241,7 @@ void TestVectoriLab::sheets()
     zant::test::Workspace ws;
     TFVectoriLab lab;
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox7"))->setValue(2);
-    click(&lab, button.toLatin1().constData());
+    clickButton(&lab, button.toLatin1().constData());
     const QString first = sheetText(lab);
     int from = 0;
     for (const QString &line : lines) {
@@ -286,7 +256,7 @@ void TestVectoriLab::sheets()
     QCOMPARE(zant::test::findControl<QLabel>(&lab, QStringLiteral("Label3"))->text(), QStringLiteral("2"));
     // The same series gives the same sheet.
     zant::SetRandSeed(999);
-    click(&lab, button.toLatin1().constData());
+    clickButton(&lab, button.toLatin1().constData());
     QCOMPARE(sheetText(lab), first);
     QCOMPARE(lab.findChild<zant::RichEditor *>(QStringLiteral("red10"))->constDoc().elements().size() > 0, true);
 }
@@ -299,14 +269,14 @@ void TestVectoriLab::grabs()
     QVERIFY(QTest::qWaitForWindowExposed(&lab));
     zant::SetRandSeed(11);
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox4"))->setValue(6);
-    click(&lab, "Button7");
-    click(&lab, "Button5");
-    click(&lab, "Button12");
+    clickButton(&lab, "Button7");
+    clickButton(&lab, "Button5");
+    clickButton(&lab, "Button12");
     grabAt(&lab, 1.0, QStringLiteral("vectorlab-1"));
     grabAt(&lab, 1.5, QStringLiteral("vectorlab-1.5"));
     zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox7"))->setValue(1);
-    click(&lab, "Button13");
-    click(&lab, "Button22");
+    clickButton(&lab, "Button13");
+    clickButton(&lab, "Button22");
     grabAt(&lab, 1.0, QStringLiteral("vectorlab-sheet"));
     lab.problem.picture.save(QStringLiteral("/tmp/vectorlab-problem.png"));
 }
