@@ -1,6 +1,6 @@
 // The student edition: the start form presets the role "zeri".
 #include "shared/kit/kindregistry.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 // The teacher edition: the start form presets the role "rivovore".
 #include "shared/kit/kindregistry.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 
 int main(int argc, char **argv)
 {

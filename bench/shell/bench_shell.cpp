@@ -3,7 +3,7 @@
 // textbook beside copying the same bytes with memcpy.
 #include "shell/mainform/tmainform.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shell/textbook/textbookfile.h"
 

@@ -3,6 +3,8 @@
 // fills it at start (and whenever the start form changes it); the shared code reads
 // it and never reaches into the shell's windows.
 
+#include "shared/core/role.h"
+
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -12,7 +14,7 @@ class QWidget;
 namespace zant {
 
 struct AppContext {
-    QString role = QStringLiteral("rivovore"); // "rivovore" (teacher) or "zeri" (student)
+    Role role = Role::Teacher;
     QString profile = QStringLiteral("Real");  // "Real" or "Uman"
     double scsc = 1.0;                         // screen scale; pasted pictures are divided by it
     QString nsdir;                             // the student's folder
@@ -24,8 +26,11 @@ struct AppContext {
     std::function<void(QWidget *)> showFormulaEditor;
     // The outside formula editor program of the settings grid (empty when none).
     std::function<QString()> formulaEditorProgram;
+    // The main window, owner of the windows it opens (unset or null before start-up).
+    std::function<QWidget *()> mainWindow;
 
-    bool isStudent() const { return role == QLatin1String("zeri"); }
+    bool isStudent() const { return role == Role::Student; }
+    bool isTeacher() const { return role == Role::Teacher; }
 };
 
 AppContext &appContext();

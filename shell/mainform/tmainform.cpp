@@ -6,9 +6,10 @@
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/settings/tfsettings.h"
-#include "shell/start/tfp.h"
 #include "shell/textbook/textbookfile.h"
+#include "shared/core/appcontext.h"
 #include "shared/core/errors.h"
+#include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
@@ -33,9 +34,6 @@
 QPointer<TMainForm> MainForm;
 
 namespace {
-const QString kRoleTeacher = QStringLiteral("rivovore");
-const QString kRoleStudent = QStringLiteral("zeri");
-
 QStringList listLines(const QString &text)
 {
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -70,12 +68,12 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 
 TMainForm::~TMainForm() = default;
 
-QString TMainForm::role() const { return FP ? FP->role() : QString(); }
-QString TMainForm::profile() const { return FP ? FP->profile() : QString(); }
+zant::Role TMainForm::role() const { return zant::appContext().role; }
+QString TMainForm::profile() const { return zant::appContext().profile; }
 
 void TMainForm::FormCreate()
 {
-    Dirzpdf = zant::shell::textbookFolder(role());
+    Dirzpdf = zant::folderPath(zant::Folder::Package, role());
     PgSel = 1;
     // Viewer start state: no document, buttons and page view disabled.
     Viewer->setDocument(nullptr);
@@ -89,14 +87,12 @@ void TMainForm::FormCreate()
     PgSel = 1;
     Zoom1();
 
-    if (FP) {
-        // The start form shows the cover beside the logo; both must fit the screen.
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
-        const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
-        const QSize box = pageBox().boundedTo(limit);
-        FP->layoutCover(zant::viewer::renderFitted(m_doc.get(), 0, box));
-    }
+    // The start form shows the cover beside the logo; both must fit the screen.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+    const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
+    const QSize box = pageBox().boundedTo(limit);
+    m_cover = zant::viewer::renderFitted(m_doc.get(), 0, box);
 }
 
 void TMainForm::openTextbook()
@@ -111,8 +107,8 @@ void TMainForm::openTextbook()
 
 void TMainForm::aSetDirZANTs()
 {
-    zant::shell::MainFolders f{DirResPgZT, DirResCmZTE, DirResCmZTP, Dirzpdf, DirTempE, DirTempP, aConfigDir};
-    if (!zant::shell::setDirZANTs(f, role(), FP ? FP->nsdir : QString()))
+    zant::MainFolders f{DirResPgZT, DirResCmZTE, DirResCmZTP, Dirzpdf, DirTempE, DirTempP, aConfigDir};
+    if (!zant::setDirZANTs(f, role(), zant::appContext().nsdir))
         return;
     DirResPgZT = f.DirResPgZT;
     DirResCmZTE = f.DirResCmZTE;
@@ -125,7 +121,7 @@ void TMainForm::aSetDirZANTs()
 
 void TMainForm::loadResourceLists()
 {
-    if (role() == kRoleTeacher) {
+    if (role() == zant::Role::Teacher) {
         loadList(ListBox3, DirResPgZT + QStringLiteral("ResPM.txt"));
         loadList(ListBoxE, DirResCmZTE + QStringLiteral("ResCME.txt"));
         loadList(ListBoxP, DirResCmZTP + QStringLiteral("ResCMP.txt"));
@@ -149,10 +145,10 @@ void TMainForm::FormActivate()
 {
     ++m_activations;
     MenuBar3->setVisible(profile() == QLatin1String("Real"));
-    if (role() == kRoleTeacher)
-        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + role() + QStringLiteral("_Profil: ") + profile());
+    if (role() == zant::Role::Teacher)
+        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + zant::roleText(role()) + QStringLiteral("_Profil: ") + profile());
     else
-        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + role());
+        setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0 V") + zant::roleText(role()));
     aSetDirZANTs();
 
     // A failure stops the step where it happens, as the steps depend on each other.
@@ -168,7 +164,7 @@ void TMainForm::FormActivate()
     m_inActivation = false;
     Q_UNUSED(ok);
 
-    if (role() == kRoleStudent) {
+    if (role() == zant::Role::Student) {
         for (QAction *a : {MenuItem15, MenuItem11, MenuItem9->menuAction(), PdfMenu->menuAction(), MenuItem14,
                            MenuItem21, MenuItem20, MenuItem19, MenuItem18, MenuItem17, MenuItem28})
             a->setVisible(false);
@@ -205,17 +201,16 @@ void TMainForm::changeEvent(QEvent *e)
 void TMainForm::FormClose()
 {
     const auto empty = [](const QString &dir) {
-        if (zant::shell::insideCurrentDir(dir))
+        if (zant::insideCurrentDir(dir))
             zant::emptyFolder(dir);
     };
-    if (role() == kRoleTeacher) {
+    if (role() == zant::Role::Teacher) {
         empty(DirTempP);
         empty(DirTempE);
-    } else if (role() == kRoleStudent) {
+    } else if (role() == zant::Role::Student) {
         empty(DirTempE);
     }
-    if (FP)
-        FP->close();
+    Q_EMIT endRequested();
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)

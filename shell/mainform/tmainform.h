@@ -1,14 +1,17 @@
 #pragma once
 // The main window frame: the folder variables of the role, the textbook opened
 // from memory, the creation and activation steps, the page keys and the close
-// step that cleans the role's temporary folders and ends the program.
+// step that cleans the role's temporary folders and ends the program. It reads the
+// role, profile and student folder from the application context and knows the
+// start form only through the start-up's connections (cover, endRequested).
 //
 // The window owns the loaded document (FPdf) and the page pair PgSel; the textbook
 // viewer (Viewer) shows the spreads, and GoToSelectPage shows one through it.
 
-#include "shell/mainform/mainfolders.h"
+#include "shared/core/role.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -103,6 +106,13 @@ public:
 
     // How many times the activation step has run (tests read it).
     int activationCount() const { return m_activations; }
+    // The textbook's cover, rendered by the creation step to fit beside the logo on
+    // the start form (null when the textbook did not open).
+    const QImage &cover() const { return m_cover; }
+
+Q_SIGNALS:
+    // The program should end: the close step ran, or a new textbook needs a new start.
+    void endRequested();
 
 protected:
     void changeEvent(QEvent *e) override;
@@ -115,12 +125,13 @@ private:
     void buildForm();
     void openTextbook();
     void loadResourceLists();
-    QString role() const;
+    zant::Role role() const;
     QString profile() const;
     QSize pageBox() const;
     void clickIfEnabled(const char *buttonName);
 
     std::unique_ptr<Poppler::Document> m_doc;
+    QImage m_cover;
     int m_activations = 0;
     bool m_inActivation = false;
     bool m_activeStepDone = false;

@@ -1,12 +1,11 @@
 // The "PDF" and "Settings" menus of the main window.
 #include "tmainform.h"
 
-#include "shell/mainform/mainfolders.h"
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/settings/tfsettings.h"
-#include "shell/start/tfp.h"
 #include "shell/textbook/textbookfile.h"
+#include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/ui/messages.h"
@@ -18,7 +17,7 @@
 namespace {
 QString workingCopy()
 {
-    return zant::resolveCase(zant::appPath(QStringLiteral("\\Temp\\qqq.pdf")));
+    return zant::folderFile(zant::Folder::Temp, QStringLiteral("qqq.pdf"));
 }
 } // namespace
 
@@ -30,17 +29,16 @@ void TMainForm::Load_PDFClick()
         return;
     // The chosen file must load as a PDF, or the next start would find no textbook.
     if (!zant::guarded(this, [&] {
-            zant::shell::replaceTextbook(chosen, zant::shell::teacherTextbookFile(), zant::shell::textbookShift());
+            zant::shell::replaceTextbook(chosen, zant::teacherTextbookFile(), zant::shell::textbookShift());
         }))
         return;
-    if (FP)
-        FP->close();
+    Q_EMIT endRequested();
 }
 
 void TMainForm::EditPDFClick()
 {
     zant::guarded(this, [] {
-        zant::shell::makeWorkingCopy(zant::shell::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
+        zant::shell::makeWorkingCopy(zant::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
         zant::launcher().openDocument(workingCopy());
     });
 }
@@ -48,7 +46,7 @@ void TMainForm::EditPDFClick()
 void TMainForm::MenuItem78Click()
 {
     zant::guarded(this, [] {
-        zant::shell::makeWorkingCopy(zant::shell::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
+        zant::shell::makeWorkingCopy(zant::teacherTextbookFile(), workingCopy(), zant::shell::textbookShift());
         const QString browser = zant::shell::browserCommand();
         if (browser.isEmpty())
             zant::launcher().openDocument(workingCopy());
@@ -61,7 +59,7 @@ void TMainForm::SavePDFClick()
 {
     bool taken = false;
     if (!zant::guarded(this, [&] {
-            taken = zant::shell::takeBackCopy(workingCopy(), zant::shell::teacherTextbookFile(),
+            taken = zant::shell::takeBackCopy(workingCopy(), zant::teacherTextbookFile(),
                                               zant::shell::textbookShift());
         }))
         return;
@@ -72,13 +70,12 @@ void TMainForm::SavePDFClick()
     // The running program itself, by its absolute path: never a file that happens
     // to lie in the current directory.
     zant::launcher().startProgram(QCoreApplication::applicationFilePath(), {});
-    if (FP)
-        FP->close();
+    Q_EMIT endRequested();
 }
 
 void TMainForm::MenuItem79Click()
 {
-    const QString guide = zant::resolveCase(zant::appPath(QStringLiteral("\\RODave\\Helps\\Tutorial Modificare PDF.pdf")));
+    const QString guide = zant::folderFile(zant::Folder::Helps, QStringLiteral("Tutorial Modificare PDF.pdf"));
     if (QFileInfo::exists(guide))
         zant::launcher().openDocument(guide);
     else

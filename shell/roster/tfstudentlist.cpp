@@ -2,6 +2,7 @@
 
 #include "shell/roster/rostercodec.h"
 #include "shell/settings/shellsettings.h"
+#include "shared/core/folders.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
@@ -72,7 +73,8 @@ void TFStudentList::FormCreate()
 
 QString TFStudentList::rosterFile()
 {
-    return zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\List.txt")));
+    // The roster is the teacher's: it goes into the student package he hands out.
+    return zant::folderFile(zant::Folder::Package, zant::Role::Teacher, QStringLiteral("List.txt"));
 }
 
 void TFStudentList::Button1Click()
@@ -81,7 +83,7 @@ void TFStudentList::Button1Click()
         zant::showMessage(this, QStringLiteral("Atenție! Date Rivovore Incorecte"));
         return;
     }
-    QDir().mkdir(zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\StudentDir"))));
+    QDir().mkdir(zant::folderPath(zant::Folder::StudentDirs, zant::Role::Teacher));
     const QStringList students = zant::shell::normaliseNames(Memo1->toPlainText().split(QLatin1Char('\n')));
     Memo1->setPlainText(students.join(QLatin1Char('\n')));
     zant::guarded(this, [&] {

@@ -1,7 +1,6 @@
 #include "tfsettings.h"
 
-#include "shell/mainform/tmainform.h"
-#include "shell/start/tfp.h"
+#include "shared/core/folders.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/dialogs.h"
@@ -206,11 +205,7 @@ TFSettings::~TFSettings()
 
 void TFSettings::FormCreate()
 {
-    const QString role = FP ? FP->role() : QString();
-    if (role == QLatin1String("rivovore"))
-        DirIcons = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\icons\\")));
-    else if (role == QLatin1String("zeri"))
-        DirIcons = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\icons\\")));
+    DirIcons = zant::folderPath(zant::Folder::Icons);
     m_grid.widths[1] = 500;
     m_grid.widths[2] = 500;
     showGrid();
@@ -258,8 +253,8 @@ void TFSettings::irsDblClick(TIconPicture *picture)
 void TFSettings::Button1Click()
 {
     zant::guarded(this, [this] {
-        const QString dir = MainForm ? MainForm->aConfigDir : QString();
-        saveGrid(dir + QStringLiteral("DefaultApps"));
+        // The main window reads the same file at its every activation.
+        saveGrid(zant::folderPath(zant::Folder::Config) + QStringLiteral("DefaultApps"));
     });
 }
 

@@ -1,10 +1,10 @@
 #include "tfp.h"
 
-#include "shell/mainform/tmainform.h"
 #include "shell/roster/rostercodec.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/start/tfdespre.h"
 #include "shared/core/appcontext.h"
+#include "shared/core/folders.h"
 #include "shared/formula/formulasettings.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
@@ -35,8 +35,6 @@ QPointer<TFP> FP;
 
 namespace {
 const int kToolBarHeight = 33;
-const QString kRoleTeacher = QStringLiteral("rivovore");
-const QString kRoleStudent = QStringLiteral("zeri");
 
 const char *const kHelpLines[] = {
     "",
@@ -140,7 +138,7 @@ void TFP::buildForm(int roleIndex)
 
     Edit7 = static_cast<QComboBox *>(named(new QComboBox(this), "Edit7"));
     Edit7->setEditable(true);
-    Edit7->addItems({kRoleTeacher, kRoleStudent});
+    Edit7->addItems({zant::roleText(zant::Role::Teacher), zant::roleText(zant::Role::Student)});
     Edit7->setCurrentIndex(roleIndex == 1 ? 1 : 0);
     ComboEdit2 = static_cast<QComboBox *>(named(new QComboBox(this), "ComboEdit2"));
     ComboEdit2->setEditable(true);
@@ -178,7 +176,7 @@ void TFP::buildForm(int roleIndex)
     connect(MenuItem3, &QAction::triggered, this, &TFP::MenuItem3Click);
 }
 
-QString TFP::role() const { return Edit7->currentText(); }
+zant::Role TFP::role() const { return zant::roleFromText(Edit7->currentText()); }
 QString TFP::profile() const { return ComboEdit2->currentText(); }
 
 void TFP::FormCreate()
@@ -186,7 +184,7 @@ void TFP::FormCreate()
     const QScreen *screen = QGuiApplication::primaryScreen();
     scsc = screen ? screen->devicePixelRatio() : 1.0;
 
-    Button4->setVisible(role() == kRoleTeacher);
+    Button4->setVisible(role() == zant::Role::Teacher);
     Memo5->hide();
     ComboEdit2->hide();
     Label14->hide();
@@ -208,11 +206,11 @@ void TFP::FormCreate()
     // this covers the C library as well.
     std::setlocale(LC_NUMERIC, "C");
 
-    if (role() == kRoleTeacher) {
+    if (role() == zant::Role::Teacher) {
         Panel55->hide();
         Panel2->show();
         Button1->show();
-    } else if (role() == kRoleStudent) {
+    } else if (role() == zant::Role::Student) {
         Panel55->show();
         setWindowTitle(QStringLiteral("ZANT Zeri "));
         Panel2->hide();
@@ -222,19 +220,28 @@ void TFP::FormCreate()
     placeNameBox();
 
     zant::AppContext &ctx = zant::appContext();
-    ctx.role = role();
-    ctx.profile = profile();
+    publishRole();
     ctx.scsc = scsc;
     ctx.nsdir.clear();
+    // The context follows the hidden lists should anything change them.
+    connect(Edit7, &QComboBox::currentTextChanged, this, &TFP::publishRole);
+    connect(ComboEdit2, &QComboBox::currentTextChanged, this, &TFP::publishRole);
 
-    if (role() == kRoleStudent)
+    if (role() == zant::Role::Student)
         loadStudentNames();
     aedit5->setFocus();
 }
 
+void TFP::publishRole()
+{
+    zant::AppContext &ctx = zant::appContext();
+    ctx.role = role();
+    ctx.profile = profile();
+}
+
 void TFP::loadStudentNames()
 {
-    const QString path = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\List.txt")));
+    const QString path = zant::folderFile(zant::Folder::Package, zant::Role::Student, QStringLiteral("List.txt"));
     if (!QFileInfo::exists(path))
         return;
     try {
@@ -272,8 +279,7 @@ void TFP::FormActivate()
 
 void TFP::Button1Click()
 {
-    if (MainForm)
-        MainForm->showAndActivate();
+    Q_EMIT mainWindowWanted(QString());
 }
 
 void TFP::aedit5Change()
@@ -283,7 +289,7 @@ void TFP::aedit5Change()
 
 void TFP::Button9Click()
 {
-    if (role() == kRoleStudent) {
+    if (role() == zant::Role::Student) {
         uint32_t sum = 0;
         for (QChar c : seedText(Edit1->text()))
             sum += c.unicode();
@@ -294,16 +300,16 @@ void TFP::Button9Click()
     for (int i = 0; i < aedit5->count(); ++i)
         listed = listed || aedit5->itemText(i) == typed;
     // The name becomes a folder name: only a bare name is accepted.
-    if (!listed || (role() == kRoleStudent && typed != QLatin1String("Select Name") && !zant::isBareName(typed))) {
+    if (!listed || (role() == zant::Role::Student && typed != QLatin1String("Select Name") && !zant::isBareName(typed))) {
         zant::showMessage(this, QStringLiteral("Invalid Student Name"));
         return;
     }
     // The student's folder must exist before the name is taken: a name the file
     // system refuses (too long, a file in the way) is refused here.
-    const bool needsFolder = typed != QLatin1String("Select Name") && role() == kRoleStudent;
+    const bool needsFolder = typed != QLatin1String("Select Name") && role() == zant::Role::Student;
     QString folder;
     if (needsFolder) {
-        folder = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + typed);
+        folder = zant::folderFile(zant::Folder::StudentDirs, zant::Role::Student, typed);
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
             zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(folder));
             return;
@@ -322,16 +328,13 @@ void TFP::aButton7Click()
 {
     if (!zant::isBareName(npe))
         return;
-    nsdir = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\StudentDir\\")) + npe);
+    nsdir = zant::folderFile(zant::Folder::StudentDirs, zant::Role::Student, npe);
     if (!QDir().mkpath(nsdir) || !QFileInfo(nsdir).isDir()) {
         zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(nsdir));
         return;
     }
     zant::appContext().nsdir = nsdir;
-    if (!MainForm)
-        return;
-    MainForm->showAndActivate();
-    MainForm->setWindowTitle(QStringLiteral("ZANT Zeri: ") + npe);
+    Q_EMIT mainWindowWanted(QStringLiteral("ZANT Zeri: ") + npe);
 }
 
 void TFP::Button4Click()
@@ -354,7 +357,8 @@ void TFP::MenuItem4Click() { openLogoInEditor(); }
 
 void TFP::MenuItem3Click()
 {
-    auto *about = new TFDespre(MainForm);
+    const auto &mainWindow = zant::appContext().mainWindow;
+    auto *about = new TFDespre(mainWindow ? mainWindow() : nullptr);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     about->move((s.width() - about->width()) / 2, (s.height() - about->height()) / 2);
@@ -371,7 +375,7 @@ void TFP::layoutCover(const QImage &cover)
     // The logo starts as a blank picture of the cover's size.
     QImage logo(cw, ch, QImage::Format_RGB32);
     logo.fill(Qt::white);
-    if (role() == kRoleTeacher) {
+    if (role() == zant::Role::Teacher) {
         const QString source = zant::resolveCase(zant::appPath(QStringLiteral("\\LogoZAN.bmp")));
         QImage loaded;
         if (QFileInfo::exists(source) && loaded.load(source)) {
@@ -383,14 +387,14 @@ void TFP::layoutCover(const QImage &cover)
             buffer.open(QIODevice::WriteOnly);
             if (logo.save(&buffer, "BMP")) {
                 try {
-                    zant::saveWhole(zant::appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\LogoZAN.bmp")), bmp);
+                    zant::saveWhole(zant::folderFile(zant::Folder::Package, zant::Role::Teacher, QStringLiteral("LogoZAN.bmp")), bmp);
                 } catch (const zant::AppError &) {
                     // A package that cannot take the logo keeps its old one.
                 }
             }
         }
-    } else if (role() == kRoleStudent) {
-        const QString source = zant::resolveCase(zant::appPath(QStringLiteral("\\DUVuzi\\RsZT_E\\logoZAN.bmp")));
+    } else if (role() == zant::Role::Student) {
+        const QString source = zant::folderFile(zant::Folder::Package, zant::Role::Student, QStringLiteral("logoZAN.bmp"));
         QImage loaded;
         if (QFileInfo::exists(source) && loaded.load(source))
             logo = loaded;

@@ -1,11 +1,15 @@
 #pragma once
 // The start form: the application's main window in the sense that closing it ends
 // the program. It fixes the role and the profile for the run, holds the screen
-// scale and the student's name and folder, and starts the main window.
+// scale and the student's name and folder, and asks for the main window. It knows
+// no other window: what it fixes goes into the application context, and the
+// start-up connects its request to the main window.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include "shared/core/role.h"
 
 class QComboBox;
 class QLabel;
@@ -74,7 +78,7 @@ public:
     QPlainTextEdit *Memo5 = nullptr;
     QLineEdit *Edit9 = nullptr;
 
-    QString role() const;
+    zant::Role role() const;
     QString profile() const;
 
     void FormCreate();
@@ -93,6 +97,11 @@ public:
     // Cover, logo and window size, once the main window has rendered page 1.
     void layoutCover(const QImage &cover);
 
+Q_SIGNALS:
+    // Asks for the main window to be shown and activated; a non-empty caption then
+    // replaces its title.
+    void mainWindowWanted(const QString &caption);
+
 protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -100,6 +109,7 @@ protected:
 
 private:
     void buildForm(int roleIndex);
+    void publishRole();
     void openLogoInEditor();
     void placeNameBox();
 };

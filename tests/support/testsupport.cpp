@@ -81,7 +81,7 @@ zant::RecordingLauncher &Workspace::launched() { return *m_launcher; }
 void Workspace::setStudent(const QString &name)
 {
     auto &c = zant::appContext();
-    c.role = QStringLiteral("zeri");
+    c.role = zant::Role::Student;
     c.nsdir = path(QStringLiteral("DUVuzi/StudentDir/") + name) + QLatin1Char('/');
     QDir().mkpath(c.nsdir);
 }
@@ -89,7 +89,7 @@ void Workspace::setStudent(const QString &name)
 void Workspace::setTeacher()
 {
     auto &c = zant::appContext();
-    c.role = QStringLiteral("rivovore");
+    c.role = zant::Role::Teacher;
     c.nsdir.clear();
 }
 

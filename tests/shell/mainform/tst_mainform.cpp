@@ -6,7 +6,7 @@
 #include "shell/settings/settingsgrid.h"
 #include "shell/settings/tfsettings.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"

@@ -4,7 +4,7 @@
 #include "shell/mainform/tmainform.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shell/textbook/textbookfile.h"
 #include "shared/core/launcher.h"

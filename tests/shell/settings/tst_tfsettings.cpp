@@ -4,7 +4,7 @@
 #include "shell/settings/settingsgrid.h"
 #include "shell/settings/tfsettings.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"

@@ -5,7 +5,7 @@
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/tfsettings.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
@@ -71,7 +71,7 @@ private Q_SLOTS:
         auto *startProf = FP->findChild<QPushButton *>(QStringLiteral("Button1"));
         QCOMPARE(startProf->text(), QStringLiteral("Start Prof"));
         QVERIFY(FP->findChild<QPushButton *>(QStringLiteral("Button4"))->isVisible());
-        QCOMPARE(zant::appContext().role, QStringLiteral("rivovore"));
+        QCOMPARE(zant::appContext().role, zant::Role::Teacher);
         QVERIFY(FP->nsdir.isEmpty());
         const QSettings stored(m_config.filePath(QStringLiteral("ZANT/Zant.ini")), QSettings::IniFormat);
         QCOMPARE(stored.value(QStringLiteral("FeatureControl/FEATURE_BROWSER_EMULATION/")
@@ -130,7 +130,8 @@ private Q_SLOTS:
     {
         start(Edition::Student);
         QCOMPARE(FP->windowTitle(), QStringLiteral("ZANT Zeri "));
-        QCOMPARE(FP->role(), QStringLiteral("zeri"));
+        QCOMPARE(FP->role(), zant::Role::Student);
+        QCOMPARE(zant::appContext().role, zant::Role::Student);
         QTRY_VERIFY(FP->findChild<QWidget *>(QStringLiteral("Panel55"))->isVisible());
         QVERIFY(!FP->findChild<QWidget *>(QStringLiteral("Panel2"))->isVisible());
         QVERIFY(!FP->findChild<QPushButton *>(QStringLiteral("aButton7"))->isVisible());

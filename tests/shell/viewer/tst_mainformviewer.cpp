@@ -2,7 +2,7 @@
 // GoToSelectPage and the hook through which a spread's resources are shown.
 #include "shell/mainform/tmainform.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"

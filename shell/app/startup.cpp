@@ -5,10 +5,28 @@
 #include "shell/settings/tfsettings.h"
 #include "shell/start/tfp.h"
 #include "shell/windows/startwindows.h"
+#include "shared/core/appcontext.h"
 
 #include <QApplication>
 
 namespace zant::shell {
+
+namespace {
+// The start form and the main window know each other only through these
+// connections and the application context.
+void connectStartForm()
+{
+    QObject::connect(FP, &TFP::mainWindowWanted, MainForm, [](const QString &caption) {
+        MainForm->showAndActivate();
+        if (!caption.isEmpty())
+            MainForm->setWindowTitle(caption);
+    });
+    QObject::connect(MainForm, &TMainForm::endRequested, FP, [] { FP->close(); });
+    zant::appContext().mainWindow = []() -> QWidget * { return MainForm.data(); };
+    if (!MainForm->cover().isNull())
+        FP->layoutCover(MainForm->cover());
+}
+} // namespace
 
 void startUp(Edition edition)
 {
@@ -16,6 +34,7 @@ void startUp(Edition edition)
     QApplication::setQuitOnLastWindowClosed(false);
     FP = new TFP(edition == Edition::Student ? 1 : 0);
     MainForm = new TMainForm;
+    connectStartForm();
     FSettings = new TFSettings;
     FSelText = new TFSelText;
     FStudentList = new TFStudentList;
@@ -31,6 +50,7 @@ void startUp(Edition edition)
 
 void shutDown()
 {
+    zant::appContext().mainWindow = nullptr;
     delete FzipArhivator.data();
     delete FVadoRovazu.data();
     delete FAlgebraMatrici1.data();
