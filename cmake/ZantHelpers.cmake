@@ -104,3 +104,30 @@ ${calls}}
   add_library(zant_kinds STATIC ${out})
   target_link_libraries(zant_kinds PUBLIC shared_kit ${targets})
 endfunction()
+
+# zant_write_target_folders(): writes <build>/zant-target-folders.txt, every target
+# of the project with the folder that defines it ("target<TAB>folder" a line, the
+# folder relative to the source root). scripts/check_build_graph.py reads it to
+# find cycles between folders.
+function(zant_write_target_folders)
+  set(text "")
+  _zant_collect_target_folders(${PROJECT_SOURCE_DIR} text)
+  file(WRITE ${PROJECT_BINARY_DIR}/zant-target-folders.txt "${text}")
+endfunction()
+
+function(_zant_collect_target_folders dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  if(rel STREQUAL "")
+    set(rel ".")
+  endif()
+  set(collected "${${out}}")
+  foreach(t IN LISTS targets)
+    string(APPEND collected "${t}\t${rel}\n")
+  endforeach()
+  foreach(sub IN LISTS subdirs)
+    _zant_collect_target_folders(${sub} collected)
+  endforeach()
+  set(${out} "${collected}" PARENT_SCOPE)
+endfunction()
