@@ -2,6 +2,12 @@
 """Checks the build graph: no cycle between the folders' targets, and no headless
 target that reaches a widget module.
 
+A folder has two layers: its headless targets (named "*_core", or listed in
+HEADLESS) and its widget targets. A cycle is looked for between targets and between
+the layers of the folders, so a folder's widget target may use another folder
+whose widget target uses the first folder's headless core, but two folders may not
+use each other at the same layer.
+
 The dependencies come from `cmake --graphviz`; the folder of each target from the
 list that the configure step writes (zant-target-folders.txt, one "target<TAB>folder"
 a line). Either give a configured build folder (--build) or let the script
@@ -108,20 +114,30 @@ def reaches(graph, start, goals):
     return None
 
 
+def is_headless(target):
+    return target.endswith("_core") or target in HEADLESS
+
+
 def check(graph, folders):
     problems = []
     for comp in strongly_connected(graph):
         problems.append("targets link each other in a cycle: " + ", ".join(comp))
 
+    def layer(target):
+        folder = folders.get(target)
+        if folder is None:
+            return None
+        return folder + " (headless)" if is_headless(target) else folder
+
     folder_graph = {}
     witness = {}
     for target, deps in graph.items():
-        a = folders.get(target)
+        a = layer(target)
         if a is None:
             continue
         folder_graph.setdefault(a, set())
         for d in deps:
-            b = folders.get(d)
+            b = layer(d)
             if b is None or b == a:
                 continue
             folder_graph[a].add(b)
@@ -134,7 +150,7 @@ def check(graph, folders):
     for target in sorted(graph):
         if target not in folders:
             continue
-        if target.endswith("_core") or target in HEADLESS:
+        if is_headless(target):
             path = reaches(graph, target, WIDGET_MODULES)
             if path:
                 problems.append(f"headless target {target} reaches a widget module: " + " -> ".join(path))
