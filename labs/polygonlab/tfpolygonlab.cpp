@@ -349,7 +349,7 @@ void TFPolygonLab::parentPaperTo(QWidget *tab)
 
 void TFPolygonLab::showEvent(QShowEvent *event)
 {
-    const bool student = zant::appContext().role == QLatin1String("zeri");
+    const bool student = zant::appContext().isStudent();
     for (QWidget *tab : {tTabItem2, TabItem5, TabItem6, TabItem7})
         TabControl1->setTabVisible(TabControl1->indexOf(tab), !student);
     QWidget::showEvent(event);
