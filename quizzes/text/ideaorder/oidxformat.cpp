@@ -1,0 +1,58 @@
+#include "oidxformat.h"
+
+#include "quizzes/text/common/markers.h"
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/richdoc/richfragmentsdoc.h"
+
+namespace zant::ideaorder {
+
+using textquiz::copyRange;
+using textquiz::Find;
+
+void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas)
+{
+    work.Clear();
+    work.AddText(QString::number(ideas.size()));
+    work.AddLineBreak();
+    work.AddText(QStringLiteral("@E0"));
+    work.AddLineBreak();
+    DDD(statement);
+    MergeRED(statement, work, MergeTrailer::Nothing);
+    work.AddLineBreak();
+    work.AddText(QStringLiteral("&E0"));
+    for (size_t i = 0; i < ideas.size(); ++i) {
+        const QString k = QString::number(i + 1);
+        work.AddLineBreak();
+        work.AddText(QStringLiteral("@E") + k);
+        work.AddLineBreak();
+        RichQuizDocument &idea = *ideas[i];
+        DDD(idea);
+        if (!idea.GetAsText().endsWith(QLatin1Char(' ')))
+            idea.AddText(QStringLiteral(" "));
+        MergeRED(idea, work, MergeTrailer::Nothing);
+        work.AddLineBreak();
+        work.AddText(QStringLiteral("&E") + k);
+    }
+}
+
+int readCount(const RichQuizDocument &work)
+{
+    const QString text = work.GetAsText();
+    if (text.isEmpty())
+        throw FormatError(QStringLiteral("The file is not an idea-order quiz: it holds no text."));
+    return StrToInt(QStringView(text).left(1));
+}
+
+void readPart(RichQuizDocument &work, int k, RichQuizDocument &target)
+{
+    const int a = Find(work, QStringLiteral("@E") + QString::number(k));
+    const int b = Find(work, QStringLiteral("&E") + QString::number(k));
+    if (a < 0 || b < 0) {
+        target.Clear();
+        return;
+    }
+    copyRange(work, target, a + 5, b - 3, LoadRedOptions::alwaysInclusive());
+}
+
+} // namespace zant::ideaorder

@@ -1,0 +1,19 @@
+// Installs the idea-order windows in the kind registry.
+#include "shared/kit/kindregistry.h"
+#include "tftestoid.h"
+#include "tftestoidcreator.h"
+
+void zantRegisterIdeaOrder(zant::kit::KindRegistry &r)
+{
+    r.setPlayer(QStringLiteral(".oidx"), [] {
+        FTestOID_FMX = new TFTestOID_FMX;
+        FTestOID_FMX->setWindowFlag(Qt::WindowStaysOnTopHint);
+        return static_cast<QWidget *>(FTestOID_FMX.data());
+    });
+    const auto creator = [] {
+        FTestOID_CreatorFMX = new TFTestOID_CreatorFMX;
+        return static_cast<QWidget *>(FTestOID_CreatorFMX.data());
+    };
+    r.setCreator(QStringLiteral(".oidx"), creator);
+    r.setWindow(QStringLiteral("MenuItem39"), creator);
+}
