@@ -114,7 +114,7 @@ void TextbookViewer::setDocument(Poppler::Document *doc, const QByteArray &bytes
     // The page-pair list and the bookmarks tree.
     ComboEditPage->clear();
     ComboEditPage->addItems(pagePairItems(pageCount()));
-    ComboEditPage->setCurrentIndex(-1);
+    showPagePair();
     TreeViewBookmarks->setUpdatesEnabled(false);
     TreeViewBookmarks->clear();
     if (doc)
@@ -157,7 +157,7 @@ void TextbookViewer::Zoom1()
         // The box's size must reflect a tree shown or hidden just now.
         if (m_area->layout())
             m_area->layout()->activate();
-        const QSizeF s = fitSize(FPdfView->pageSize(), QSizeF(ScrollBox->size()));
+        const QSizeF s = fitSize(FPdfView->pageSize(), QSizeF(ScrollBox->maximumViewportSize()));
         if (!s.isEmpty())
             FPdfView->resize(s.toSize());
     }
@@ -192,7 +192,7 @@ void TextbookViewer::renderAhead()
         if (p < 1 || p > pageCount())
             continue;
         std::unique_ptr<Poppler::Page> pg(m_doc->page(p - 1));
-        const QSizeF s = fitSize(viewedPageSize(pg.get()), QSizeF(ScrollBox->size()));
+        const QSizeF s = fitSize(viewedPageSize(pg.get()), QSizeF(ScrollBox->maximumViewportSize()));
         if (!s.isEmpty())
             ahead.push_back({p, s.toSize()});
     }
@@ -251,10 +251,11 @@ void TextbookViewer::Button4Click()
 void TextbookViewer::BCuprinsClick()
 {
     TreeViewBookmarks->setVisible(!TreeViewBookmarks->isVisible());
+    // The bar's new width is part of what the page is fitted into.
+    spliter1->setFixedWidth(TreeViewBookmarks->isVisible() ? 10 : 1);
     Zoom1();
     zm = 1.0;
     actRes();
-    spliter1->setFixedWidth(TreeViewBookmarks->isVisible() ? 10 : 1);
 }
 
 void TextbookViewer::TreeViewBookmarksClick()
@@ -283,10 +284,19 @@ void TextbookViewer::FPdfViewPageChange()
     SBPreviousPage->setEnabled(on && page > 1);
     SBNextPage->setEnabled(on && page < pageCount());
     SBLastPage->setEnabled(on && page < pageCount());
+    showPagePair();
     Selecting = false;
     SelectionStart = SelectionEnd = SearchStart = SearchEnd = -1;
     FPdfView->setSelectionRange(-1, -1);
     FPdfView->setSearchRange(-1, -1);
+}
+
+void TextbookViewer::showPagePair()
+{
+    // The page-pair list follows the pages as they turn (a page past the list's
+    // last pair leaves it blank).
+    const int index = FPdfView->active() ? FPdfView->page() - 1 : -1;
+    ComboEditPage->setCurrentIndex(index >= 0 && index < ComboEditPage->count() ? index : -1);
 }
 
 void TextbookViewer::FPdfViewMouseDown(QPointF pos, bool secondPress)

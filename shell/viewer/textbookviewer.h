@@ -139,6 +139,7 @@ private:
     void fillBookmarks(const QVector<Poppler::OutlineItem> &items, QTreeWidgetItem *parent);
     void setMode(const QString &mode);
     void renderAhead();
+    void showPagePair();
     void actRes();
     bool searching() const { return m_searching; }
 

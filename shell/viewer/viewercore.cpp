@@ -43,7 +43,12 @@ QSizeF fitSize(QSizeF pagePts, QSizeF box)
     const double rh = box.height() / h;
     const double z = rw > rh ? box.height() / h * 70 / 96 : box.width() / w * 70 / 96;
     const double a = (z + 0.015) * 96;
-    return {a * w / 72, a * h / 72};
+    QSizeF fit(a * w / 72, a * h / 72);
+    // The allowance of 0.015 can pass a small box by a few pixels; the fit never
+    // leaves the box, or a scroll bar would appear.
+    if (fit.width() > box.width() || fit.height() > box.height())
+        fit.scale(box, Qt::KeepAspectRatio);
+    return fit;
 }
 
 double clampZoom(double z, QSizeF pagePts)

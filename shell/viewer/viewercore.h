@@ -30,8 +30,9 @@ QString pairLabel(int pgs);
 // turned by 90 or 270 degrees. An empty size for a missing page.
 QSizeF viewedPageSize(const Poppler::Page *page);
 
-// The fit size of a page of `pagePts` points in a scroll box of `box` pixels.
-// An empty page or box gives an empty size.
+// The fit size of a page of `pagePts` points in a scroll box whose viewport can
+// be `box` pixels; never larger than the box. An empty page or box gives an
+// empty size.
 QSizeF fitSize(QSizeF pagePts, QSizeF box);
 
 // The view size for zoom factor z. The factor is kept between the lower bound

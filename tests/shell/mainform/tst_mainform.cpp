@@ -261,7 +261,7 @@ private Q_SLOTS:
         QTRY_VERIFY(MainForm->isVisible());
         const QSize box = MainForm->ScrollBox->size();
         QVERIFY(box.width() > 300 && box.height() > 300);
-        const QSizeF fit = zant::viewer::fitSize(MainForm->FPdfView->pageSize(), QSizeF(box));
+        const QSizeF fit = zant::viewer::fitSize(MainForm->FPdfView->pageSize(), QSizeF(MainForm->ScrollBox->maximumViewportSize()));
         QCOMPARE(MainForm->FPdfView->size(), fit.toSize());
     }
 

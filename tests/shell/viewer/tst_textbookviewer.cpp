@@ -56,7 +56,7 @@ struct Shown {
     QString label() { return c<QLabel>("Label1")->text(); }
     QSize fit()
     {
-        return fitSize(view()->pageSize(), QSizeF(c<QScrollArea>("ScrollBox")->size())).toSize();
+        return fitSize(view()->pageSize(), QSizeF(c<QScrollArea>("ScrollBox")->maximumViewportSize())).toSize();
     }
     // A drag on the page view from a to b.
     void drag(QPoint a, QPoint b)
@@ -156,6 +156,7 @@ void tst_TextbookViewer::openShowsPageOneWithoutResources()
     QCOMPARE(combo->count(), 9);
     QCOMPARE(combo->itemText(0), QStringLiteral("  0 - 1"));
     QCOMPARE(combo->itemText(8), QStringLiteral("  16 - 17"));
+    QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(s.v->PgSel(), 1);
     QCOMPARE(s.view()->page(), 1);
     QCOMPARE(s.label(), QStringLiteral("000-001"));
@@ -225,6 +226,10 @@ void tst_TextbookViewer::navigation()
     QCOMPARE(s.view()->page(), pgSel);
     QCOMPARE(s.label(), label);
     QCOMPARE(s.view()->size(), s.fit());
+    // The page-pair list shows the pair being viewed; the last PDF page lies past
+    // the list's last pair and leaves it blank.
+    auto *combo = s.c<QComboBox>("ComboEditPage");
+    QCOMPARE(combo->currentIndex(), pgSel <= combo->count() ? pgSel - 1 : -1);
     if (steps.first() != QLatin1String("key:Up"))
         QCOMPARE(s.spreads.last(), pgSel); // every move ends in the spread's resources
     QCOMPARE(s.c<QToolButton>("SBNextPage")->isEnabled(), pgSel < 10);
@@ -299,6 +304,11 @@ void tst_TextbookViewer::contentTogglesTreeAndRefits()
     QCOMPARE(bar->width(), 10);
     QCOMPARE(s.view()->size(), s.fit());
     QVERIFY(s.view()->width() <= wide.width());
+    auto *box = s.c<QScrollArea>("ScrollBox");
+    QApplication::processEvents();
+    // The fitted page leaves no scroll bar.
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QVERIFY(!box->verticalScrollBar()->isVisible());
     QTest::mouseClick(s.c<QPushButton>("BCuprins"), Qt::LeftButton);
     QVERIFY(!tree->isVisible());
     QCOMPARE(bar->width(), 1);

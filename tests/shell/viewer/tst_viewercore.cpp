@@ -86,10 +86,16 @@ void tst_ViewerCore::fitSize_data()
     const double zh = 1080.0 / 842 * 70 / 96, ah = (zh + 0.015) * 96;
     QTest::addRow("height bound") << QSizeF(1190, 842) << QSizeF(1920, 1080)
                                   << QSizeF(ah * 1190 / 72, ah * 842 / 72);
-    // Tall box: the width decides, z = 600/1190*70/96.
-    const double zw = 600.0 / 1190 * 70 / 96, aw = (zw + 0.015) * 96;
-    QTest::addRow("width bound") << QSizeF(1190, 842) << QSizeF(600, 900)
+    // Tall box: the width decides, z = 1000/1190*70/96.
+    const double zw = 1000.0 / 1190 * 70 / 96, aw = (zw + 0.015) * 96;
+    QTest::addRow("width bound") << QSizeF(1190, 842) << QSizeF(1000, 1500)
                                  << QSizeF(aw * 1190 / 72, aw * 842 / 72);
+    // The rounding allowance would pass a narrow box by a few pixels (a scroll
+    // bar would appear): the fit keeps to the box.
+    QTest::addRow("width bound, kept to the box") << QSizeF(1190, 842) << QSizeF(600, 900)
+                                                  << QSizeF(600, 600.0 * 842 / 1190);
+    QTest::addRow("height bound, kept to the box") << QSizeF(842, 1190) << QSizeF(900, 600)
+                                                   << QSizeF(600.0 * 842 / 1190, 600);
     QTest::addRow("empty page") << QSizeF(0, 842) << QSizeF(600, 900) << QSizeF();
     QTest::addRow("empty box") << QSizeF(1190, 842) << QSizeF(0, 0) << QSizeF();
 }
