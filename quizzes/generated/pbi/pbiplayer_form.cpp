@@ -1,0 +1,159 @@
+// The controls of TFPBI and their layout.
+#include "pbiplayer.h"
+
+#include "shared/core/appcontext.h"
+#include "shared/keys/keyhandlers.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, int lo, int hi, int value)
+{
+    auto *s = named(new QSpinBox(parent), name);
+    s->setRange(lo, hi);
+    s->setValue(value);
+    return s;
+}
+
+} // namespace
+
+void TFPBI::createForm()
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(1272, 800);
+    auto *top = new QVBoxLayout(this);
+    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    top->addWidget(TabControl1);
+
+    // "Creare PBI": the data holders, never shown.
+    TabItem1 = named(new QWidget, "TabItem1");
+    auto *holder = new QVBoxLayout(TabItem1);
+    Richedit1 = named(new zant::RichEditor(TabItem1), "Richedit1");
+    Red1 = named(new zant::RichEditor(TabItem1), "Red1");
+    holder->addWidget(Richedit1);
+    holder->addWidget(Red1);
+    TabControl1->addTab(TabItem1, QStringLiteral("Creare PBI"));
+
+    // "GeneratorProbleme": the player.
+    TabItem4 = named(new QWidget, "TabItem4");
+    auto *playLayout = new QVBoxLayout(TabItem4);
+    V = named(new QWidget(TabItem4), "V");
+    V->setFixedHeight(93);
+    auto *grid = new QGridLayout(V);
+    grid->setContentsMargins(4, 4, 4, 4);
+    Button24 = button(V, "Button24", QStringLiteral("Resetare"));
+    Button30 = button(V, "Button30", QStringLiteral("Zoom   -"));
+    Button23 = button(V, "Button23", QStringLiteral("Zom  +"));
+    Button32 = button(V, "Button32", QStringLiteral("Verificare"));
+    Button33 = button(V, "Button33", QStringLiteral("RCorect"));
+    Label11 = named(new QLabel(QStringLiteral("DimFormula"), V), "Label11");
+    SpinBox5 = spin(V, "SpinBox5", 1, 9, 5);
+    Label12 = named(new QLabel(QStringLiteral("TProcesare"), V), "Label12");
+    SpinBox6 = spin(V, "SpinBox6", 1, 9, 3);
+    Edit5 = named(new QLineEdit(QStringLiteral("Expresie Pascal Validă"), V), "Edit5");
+    Button27 = button(V, "Button27", QStringLiteral("Verificare Expresii Pascal"));
+    Label9 = named(new QLabel(QStringLiteral("Label1"), V), "Label9");
+    Button28 = button(V, "Button28", QStringLiteral("Ajutor Expresii Pascal"));
+    Button29 = button(V, "Button29", QStringLiteral("Help PBICreator"));
+    Button12 = button(V, "Button12", QStringLiteral("Incarca PBI"));
+    Button26 = button(V, "Button26", QStringLiteral("Button26"));
+    int col = 0;
+    for (QWidget *w : {static_cast<QWidget *>(Button24), static_cast<QWidget *>(Button30),
+                       static_cast<QWidget *>(Button23), static_cast<QWidget *>(Button32),
+                       static_cast<QWidget *>(Button33), static_cast<QWidget *>(Label11),
+                       static_cast<QWidget *>(SpinBox5), static_cast<QWidget *>(Label12),
+                       static_cast<QWidget *>(SpinBox6)})
+        grid->addWidget(w, 0, col++);
+    grid->addWidget(Edit5, 1, 0, 1, 3);
+    grid->addWidget(Button27, 1, 3, 1, 2);
+    grid->addWidget(Label9, 1, 5, 1, 2);
+    grid->addWidget(Button28, 1, 7, 1, 2);
+    grid->addWidget(Button29, 1, 9);
+    grid->addWidget(Button12, 0, 10);
+    grid->addWidget(Button26, 1, 10);
+    grid->setColumnStretch(11, 1);
+    playLayout->addWidget(V);
+    ScrollBox1 = named(new QScrollArea(TabItem4), "ScrollBox1");
+    Panel11 = named(new QWidget, "Panel11");
+    ScrollBox1->setWidget(Panel11);
+    ScrollBox1->setWidgetResizable(false);
+    Red2 = named(new zant::RichEditor(Panel11), "Red2");
+    Red2->setReadOnly(true);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(14);
+    Red2->setFont(f);
+    Red2->setGeometry(0, 0, 590, 600);
+    Panel11->resize(600, 610);
+    playLayout->addWidget(ScrollBox1, 1);
+    TabControl1->addTab(TabItem4, QStringLiteral("GeneratorProbleme"));
+
+    // "Generator Subiecte": the sheet of variants (teacher).
+    TabItem2 = named(new QWidget, "TabItem2");
+    auto *sheetLayout = new QVBoxLayout(TabItem2);
+    Panel8 = named(new QWidget(TabItem2), "Panel8");
+    Panel8->setFixedHeight(41);
+    auto *row = new QHBoxLayout(Panel8);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto *label3 = named(new QLabel(QStringLiteral("NrVariante"), Panel8), "Label3");
+    SpinBox3 = spin(Panel8, "SpinBox3", 1, 100, 3);
+    Button17 = button(Panel8, "Button17", QStringLiteral("OK"));
+    Label4 = named(new QLabel(QStringLiteral("0"), Panel8), "Label4");
+    auto *label10 = named(new QLabel(QStringLiteral("DimFormula"), Panel8), "Label10");
+    SpinBox7 = spin(Panel8, "SpinBox7", 1, 9, 5);
+    auto *label13 = named(new QLabel(QStringLiteral("TProcesare       "), Panel8), "Label13");
+    SpinBox8 = spin(Panel8, "SpinBox8", 1, 9, 5);
+    Button34 = button(Panel8, "Button34", QStringLiteral("Salvare PDF"));
+    for (QWidget *w : {static_cast<QWidget *>(label3), static_cast<QWidget *>(SpinBox3),
+                       static_cast<QWidget *>(Button17), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(label10), static_cast<QWidget *>(SpinBox7),
+                       static_cast<QWidget *>(label13), static_cast<QWidget *>(SpinBox8),
+                       static_cast<QWidget *>(Button34)})
+        row->addWidget(w);
+    row->addStretch(1);
+    sheetLayout->addWidget(Panel8);
+    red12 = named(new zant::RichEditor(TabItem2), "red12");
+    red12->setMaximumWidth(590);
+    QFont sheetFont(QStringLiteral("Times New Roman"));
+    sheetFont.setPixelSize(14);
+    red12->setFont(sheetFont);
+    zant::attachPasteHandler(red12);
+    sheetLayout->addWidget(red12, 1);
+    red10 = named(new zant::RichEditor(TabItem2), "red10");
+    Red11 = named(new zant::RichEditor(TabItem2), "Red11");
+    red10->hide();
+    Red11->hide();
+    TabControl1->addTab(TabItem2, QStringLiteral("Generator Subiecte"));
+
+    // Creation steps.
+    TabControl1->setTabVisible(0, false);
+    Button33->hide();
+    zant::attachEditKD(Edit5);
+    TabControl1->setCurrentWidget(TabItem4);
+    TabControl1->setTabVisible(2, zant::appContext().role == QLatin1String("rivovore"));
+    Button12->hide();
+    Button26->hide();
+}
