@@ -193,7 +193,12 @@ bool TFPBI::draw()
         placeAnswerBoxes();
         insertResultBlanks(Red2->doc(), m_problem);
         Red2->syncView();
-        Red2->resize(590, std::max(50, Red2->ContentHeight() + 35 * int(m_boxes.size())));
+        // Content height plus 35 per box, and never less than what shows every box at its
+        // stored place.
+        int height = std::max(50, Red2->ContentHeight() + 35 * int(m_boxes.size()));
+        for (const TNComboEdit *box : std::as_const(m_boxes))
+            height = std::max(height, box->y() + box->height() + 5);
+        Red2->resize(590, height);
         Panel11->resize(Red2->width() + 10, Red2->height() + 10);
         m_zoom->capture();
     });

@@ -58,6 +58,17 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
             f.close();
+            // The demo workspace's sample (no formulas, so it opens without waiting).
+            PbiProblem demo;
+            demo.statement->AddText(QStringLiteral("Un dreptunghi are lungimea de K00 cm și lățimea de K01 cm. "
+                                                   "Aflați perimetrul R00 și aria R01."));
+            demo.constants = {{"K00", "randR(5,20)", "I"}, {"K01", "randR(1,5)", "I"}};
+            demo.results = {{"R00", "2*(K00+K01)", "0", "N"}, {"R01", "K00*K01", "0", "N"}};
+            RichQuizDocument demoDoc;
+            buildPbif(demoDoc, demo);
+            QFile out(QStringLiteral(FIXTURE_DIR "/../../../../../scripts/demo-samples/problema_clonata.pbif"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(demoDoc.SaveToBytes());
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(bytes, f.readAll());
