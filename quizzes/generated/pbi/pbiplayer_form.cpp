@@ -153,7 +153,7 @@ void TFPBI::createForm()
     Button33->hide();
     zant::attachEditKD(Edit5);
     TabControl1->setCurrentWidget(TabItem4);
-    TabControl1->setTabVisible(2, zant::appContext().role == QLatin1String("rivovore"));
+    TabControl1->setTabVisible(2, zant::appContext().isTeacher());
     Button12->hide();
     Button26->hide();
 }
