@@ -22,32 +22,6 @@ void appendMarker(RichQuizDocument &doc, const QString &marker)
     doc.AddText(marker);
 }
 
-// One line of the document: elements [first, end) between line breaks, and its text.
-struct Line {
-    int first;
-    int end;
-    QString text;
-};
-
-std::vector<Line> linesOf(const RichQuizDocument &doc)
-{
-    std::vector<Line> lines;
-    Line cur{0, 0, QString()};
-    for (int i = 0; i < doc.count(); ++i) {
-        const TREElement &e = doc.element(i);
-        if (e.isLineBreak()) {
-            cur.end = i;
-            lines.push_back(cur);
-            cur = Line{i + 1, i + 1, QString()};
-        } else if (e.isTextRun()) {
-            cur.text += e.Text();
-        }
-    }
-    cur.end = doc.count();
-    lines.push_back(cur);
-    return lines;
-}
-
 [[noreturn]] void missing(const QString &marker)
 {
     throw FormatError(QStringLiteral("Fișierul nu este un test cu alegere multiplă (lipsește marcajul %1).")
@@ -97,7 +71,7 @@ public:
 
 private:
     const RichQuizDocument &m_doc;
-    std::vector<Line> m_lines;
+    std::vector<DocLine> m_lines;
 };
 
 QString itemPrefix(int i) { return QStringLiteral("I$") + IntToStrM(i) + QLatin1Char('@'); }
@@ -108,39 +82,6 @@ QString answerPrefix(int i, int j)
 const QString kEnd = QStringLiteral("&&&");
 
 } // namespace
-
-Fragment fragmentOf(const RichQuizDocument &doc, int first, int end)
-{
-    first = qMax(0, first);
-    end = qMin(end, doc.count());
-    if (first >= end)
-        return Fragment();
-    RichQuizDocument part;
-    part.SetFontName(doc.FontName());
-    part.SetFontSize(doc.FontSize());
-    part.SetFontStyle(doc.FontStyle());
-    part.SetTextColorC(quint32(doc.TextColorC()));
-    part.SetColorC(quint32(doc.ColorC()));
-    for (int i = first; i < end; ++i)
-        part.appendElement(doc.element(i).clone());
-    return part.SaveToBytes();
-}
-
-QString fragmentText(const Fragment &fragment)
-{
-    if (fragment.isEmpty())
-        return QString();
-    RichQuizDocument d;
-    d.LoadFromBytes(fragment);
-    return d.GetAsText();
-}
-
-Fragment textFragment(const QString &text)
-{
-    RichQuizDocument d;
-    d.AddText(text);
-    return d.SaveToBytes();
-}
 
 void encodeArcx(const ArcxQuiz &quiz, RichQuizDocument &doc)
 {

@@ -8,6 +8,7 @@
 // NN, ii and nn have two digits (IntToStrM), j one digit, f is "1" for a correct answer.
 // Headless: the creator and the player both go through this codec.
 
+#include "quizzes/choice/common/choicedoc.h"
 #include "shared/richdoc/richquizdocument.h"
 
 #include <QByteArray>
@@ -16,10 +17,6 @@
 #include <vector>
 
 namespace zant::choice {
-
-// A rich fragment (a statement or an answer) as the stream bytes of a document of its own;
-// empty bytes are an empty fragment.
-using Fragment = QByteArray;
 
 struct ArcxAnswer {
     Fragment content;
@@ -59,12 +56,5 @@ ArcxQuiz decodeArcx(const RichQuizDocument &doc);
 ArcxQuiz readArcx(const QByteArray &bytes);
 // Loads and decodes a file (IoError when it cannot be read).
 ArcxQuiz loadArcx(const QString &fileName);
-
-// The stream bytes of the elements [first, end) of doc in doc's font (a fragment).
-Fragment fragmentOf(const RichQuizDocument &doc, int first, int end);
-// The plain text of a fragment (for tests and checks).
-QString fragmentText(const Fragment &fragment);
-// A fragment holding one text run (tests, new quizzes).
-Fragment textFragment(const QString &text);
 
 } // namespace zant::choice
