@@ -67,14 +67,14 @@ inline ArcxQuiz picturesAndMarkers()
     return q;
 }
 
-// n items of answers answers each; every tenth item carries a picture in its statement.
+// n items of answers answers each; every fifth item carries a picture in its statement.
 inline ArcxQuiz large(int n, int answers = 4)
 {
     ArcxQuiz q;
     q.statement = textFragment(QStringLiteral("Test mare"));
     for (int i = 0; i < n; ++i) {
         ArcxItem item;
-        item.statement = i % 10 == 0 ? fragment({QStringLiteral("Item %1 ").arg(i), QStringLiteral("[pic]"),
+        item.statement = i % 5 == 0 ? fragment({QStringLiteral("Item %1 ").arg(i), QStringLiteral("[pic]"),
                                                  QStringLiteral(" cu figură")})
                                      : textFragment(QStringLiteral("Enunțul itemului %1").arg(i));
         for (int j = 0; j < answers; ++j)

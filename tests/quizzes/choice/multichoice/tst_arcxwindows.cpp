@@ -10,6 +10,7 @@
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/choice/choicetestkit.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -25,47 +26,18 @@ void zantRegisterMultiChoice(zant::kit::KindRegistry &r);
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::test::choice;
 using zant::test::findControl;
 
 namespace {
 
-void setSpin(QSpinBox *spin, int value)
-{
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(spin, QString::number(value));
-    QTest::keyClick(spin, Qt::Key_Tab);
-    QCOMPARE(spin->value(), value);
-}
 
-void typeInto(RichEditor *e, const QString &text)
-{
-    e->setFocus();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    // Letters with diacritics come as key events that carry their text.
-    for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
-void click(QAbstractButton *b)
-{
-    // A check box without a caption is hit on its indicator, at its left.
-    if (qobject_cast<QCheckBox *>(b))
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(qMin(8, b->width() / 2), b->height() / 2));
-    else
-        QTest::mouseClick(b, Qt::LeftButton);
-}
 
 struct MainWindow : QWidget {
     MainWindow() { setGeometry(50, 50, 1000, 700); }
 };
 
-QString saved(const QString &path)
-{
-    return QString::fromUtf8(zant::test::readBytes(path).isEmpty() ? "" : "ok");
-}
 
 // Opens a quiz file in a player as the page opener does.
 TFTestARsC *openPlayer(kit::KindRegistry &reg, QWidget *main, const QString &path)
