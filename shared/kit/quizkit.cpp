@@ -9,6 +9,21 @@
 
 namespace zant::kit {
 
+void setTextColour(QWidget *w, QRgb argb)
+{
+    QPalette p = w->palette();
+    const QColor c = QColor::fromRgba(argb);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+QRgb textColour(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText).rgba();
+}
+
 void setFill(QWidget *w, QRgb argb)
 {
     QPalette p = w->palette();

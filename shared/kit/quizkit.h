@@ -24,6 +24,12 @@ namespace zant::kit {
 
 constexpr QRgb kCheckGreen = 0xFF008000;
 constexpr QRgb kCheckRed = 0xFFFF0000;
+constexpr QRgb kCheckBlack = 0xFF000000;
+
+// The text colour of a button, label or group box caption (its palette's window text,
+// button text and text roles).
+void setTextColour(QWidget *w, QRgb argb);
+QRgb textColour(const QWidget *w);
 
 // The fill of a plain widget used as a rectangle (marks, coloured panels); a colour
 // with alpha 0 leaves it transparent.

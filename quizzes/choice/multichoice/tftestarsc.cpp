@@ -1,6 +1,6 @@
 #include "quizzes/choice/multichoice/tftestarsc.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/multichoice/arcxformat.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -16,6 +16,7 @@
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 
 QPointer<TFTestARsC> FTestARsC;
 
@@ -253,7 +254,7 @@ void TFTestARsC::Button8Click()
         }
         if (QFrame *rect = s.ssh[i]; rect && !s.cr[i].isEmpty()) {
             rect->setVisible(true);
-            setFill(rect, right ? kGreen : kRed);
+            setFill(rect, right ? kCheckGreen : kCheckRed);
         }
     }
 }

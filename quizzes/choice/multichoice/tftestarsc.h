@@ -23,8 +23,10 @@ class QScrollArea;
 
 namespace zant {
 class RichEditor;
-namespace choice {
+namespace kit {
 class PlayerZoom;
+}
+namespace choice {
 struct ArcxQuiz;
 } // namespace choice
 } // namespace zant
@@ -77,7 +79,7 @@ protected:
 private:
     void FormResize();
     void build(const zant::choice::ArcxQuiz &quiz);
-    std::unique_ptr<zant::choice::PlayerZoom> m_zoom;
+    std::unique_ptr<zant::kit::PlayerZoom> m_zoom;
 };
 
 extern QPointer<TFTestARsC> FTestARsC;

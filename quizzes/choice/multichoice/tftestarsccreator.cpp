@@ -1,6 +1,6 @@
 #include "quizzes/choice/multichoice/tftestarsccreator.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
@@ -29,6 +29,7 @@
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 
 QPointer<TFTestARscCreator> FTestARscCreator;
 

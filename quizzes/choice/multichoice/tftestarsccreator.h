@@ -24,7 +24,7 @@ class QToolButton;
 
 namespace zant {
 class RichEditor;
-namespace choice {
+namespace kit {
 class FormatToolBar;
 }
 } // namespace zant
@@ -70,7 +70,7 @@ public:
     QLineEdit *Edit1 = nullptr;
     QToolButton *Image1 = nullptr;
     QToolButton *Image2 = nullptr;
-    zant::choice::FormatToolBar *ftbar = nullptr;
+    zant::kit::FormatToolBar *ftbar = nullptr;
     zant::RichEditor *red1 = nullptr;
     QSplitter *Splitter1 = nullptr;
     QTabWidget *TabControl1 = nullptr;

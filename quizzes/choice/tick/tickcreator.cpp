@@ -1,6 +1,6 @@
 #include "quizzes/choice/tick/tickcreator.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/tick/tickui.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -21,6 +21,7 @@
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 
 QPointer<TFTestExIntrusCreator> FTestExIntrusCreator;
 QPointer<TFTestBifeaza1RC_Creator> FTestBifeaza1RC_Creator;

@@ -26,7 +26,7 @@ class QTableWidget;
 
 namespace zant {
 class RichEditor;
-namespace choice {
+namespace kit {
 class FormatToolBar;
 }
 } // namespace zant
@@ -44,7 +44,7 @@ public:
     // The quiz as the boxes hold it; UserError when no box is built.
     zant::choice::TickQuiz quizFromBoxes();
 
-    zant::choice::FormatToolBar *ftbar = nullptr;
+    zant::kit::FormatToolBar *ftbar = nullptr;
     QLineEdit *Edit1 = nullptr;
     QSplitter *Splitter1 = nullptr;
     QWidget *Panel1 = nullptr;

@@ -1,5 +1,5 @@
 // The controls of the tick creators and their layout.
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/tick/tickcreator.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -21,6 +21,7 @@
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "quizzes/choice/tick/tickplayer.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/tick/tickui.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -15,6 +15,7 @@
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 
 QPointer<TFTestExIntrus> FTestExIntrus;
 QPointer<TFTestBifeazaRC> FTestBifeazaRC;
@@ -158,7 +159,7 @@ void TickPlayer::build(const TickQuiz &quiz)
         QFont lf = label->font();
         lf.setPixelSize(22);
         label->setFont(lf);
-        setTextColour(label, kRed);
+        setTextColour(label, kCheckRed);
         label->resize(24, 26);
         QList<QPointer<QAbstractButton>> controls;
         QList<int> flags;
@@ -227,7 +228,7 @@ void TickPlayer::Button7Click()
             QAbstractButton *c = s.rb[k][j];
             if (!c)
                 continue;
-            setTextColour(c, kBlack);
+            setTextColour(c, kCheckBlack);
             const bool correct = s.rbb[k][j] == 1;
             if (m_kind == TickKind::TickAll) {
                 if (c->isChecked() != correct)
@@ -238,13 +239,13 @@ void TickPlayer::Button7Click()
                 continue;
             if (label)
                 label->clear();
-            setTextColour(c, correct ? kGreen : kRed);
-            setTextColour(box, correct ? kGreen : kRed);
+            setTextColour(c, correct ? kCheckGreen : kCheckRed);
+            setTextColour(box, correct ? kCheckGreen : kCheckRed);
             if (m_kind == TickKind::OddOneOut)
                 box->setTitle(correct ? QStringLiteral("Corect! ") + s.rc.value(k) : QStringLiteral("InCorect"));
         }
         if (m_kind == TickKind::TickAll)
-            setTextColour(box, right ? kGreen : kRed);
+            setTextColour(box, right ? kCheckGreen : kCheckRed);
     }
 }
 

@@ -19,7 +19,7 @@ class QScrollArea;
 
 namespace zant {
 class RichEditor;
-namespace choice {
+namespace kit {
 class PlayerZoom;
 }
 } // namespace zant
@@ -60,7 +60,7 @@ public:
 private:
     void build(const zant::choice::TickQuiz &quiz);
     zant::choice::TickKind m_kind;
-    std::unique_ptr<zant::choice::PlayerZoom> m_zoom;
+    std::unique_ptr<zant::kit::PlayerZoom> m_zoom;
 };
 
 class TFTestExIntrus : public TickPlayer {

@@ -1,6 +1,6 @@
 #include "quizzes/choice/tick/tickui.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 
 #include <QCheckBox>
@@ -98,7 +98,7 @@ ReadBox buildReadBox(TickKind kind, QWidget *host, const TickItem &item, const T
         QFont f = r.box->font();
         f.setBold(bold);
         a->setFont(f);
-        setTextColour(a, kBlack);
+        kit::setTextColour(a, kit::kCheckBlack);
         a->setGeometry(j * spacing, 20, spacing, 20);
         a->setChecked(item.answers[size_t(j)].correct);
         hmax = qMax(hmax, sizeAnswer(a, item.answers[size_t(j)].text, bold));

@@ -4,6 +4,7 @@
 #include "shared/richedit/richeditor.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 using namespace zant::kit;
@@ -12,6 +13,7 @@ class tst_QuizKit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fillIsReadBack();
+    void textColourIsReadBack();
     void fitGrowsWithContent();
     void toolbarFormatsTheEditorDoubleClickedLast();
     void zoomIsSharedAndKeepsMovedControls();
@@ -25,6 +27,16 @@ void tst_QuizKit::fillIsReadBack()
     QCOMPARE(fill(&w), kCheckGreen);
     setFill(&w, 0x00000000);
     QCOMPARE(fill(&w), QRgb(0));
+}
+
+void tst_QuizKit::textColourIsReadBack()
+{
+    QLabel label(QStringLiteral("Corect!"));
+    setTextColour(&label, kCheckGreen);
+    QCOMPARE(textColour(&label), kCheckGreen);
+    QCOMPARE(label.palette().color(QPalette::ButtonText).rgba(), kCheckGreen);
+    setTextColour(&label, kCheckBlack);
+    QCOMPARE(textColour(&label), kCheckBlack);
 }
 
 void tst_QuizKit::fitGrowsWithContent()

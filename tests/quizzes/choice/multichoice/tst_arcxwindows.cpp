@@ -3,7 +3,7 @@
 // registry, checking, reset, zoom and the shared items of the kind, and creator -> player.
 #include "arcxsamples.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/multichoice/tftestarsc.h"
 #include "quizzes/choice/multichoice/tftestarsccreator.h"
 #include "shared/core/errors.h"
@@ -26,6 +26,7 @@ void zantRegisterMultiChoice(zant::kit::KindRegistry &r);
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 using namespace zant::test::choice;
 using zant::test::findControl;
 
@@ -329,14 +330,14 @@ private Q_SLOTS:
                 click(s.cr[0][j]);
         click(p.Button8);
         QVERIFY(s.ssh[0]->isVisible());
-        QCOMPARE(fill(s.ssh[0]), green ? kGreen : kRed);
+        QCOMPARE(fill(s.ssh[0]), green ? kCheckGreen : kCheckRed);
         // Ticks stay; "Resetare" reads the quiz again with no ticks and no colour.
         for (int j = 0; j < ticks.size(); ++j)
             QCOMPARE(s.cr[0][j]->isChecked(), ticks[j]);
         click(p.Button2);
         for (int j = 0; j < ticks.size(); ++j)
             QVERIFY(!s.cr[0][j]->isChecked());
-        QVERIFY(fill(s.ssh[0]) != kGreen && fill(s.ssh[0]) != kRed);
+        QVERIFY(fill(s.ssh[0]) != kCheckGreen && fill(s.ssh[0]) != kCheckRed);
     }
 
     void zoomIsSharedByTheKind()
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(arcxPlayerState().nqst, 2);
         // The older window's check acts on the newer items.
         click(older.Button8);
-        QCOMPARE(fill(arcxPlayerState().ssh[0]), kRed); // item 0's answer 0 is correct, unticked
+        QCOMPARE(fill(arcxPlayerState().ssh[0]), kCheckRed); // item 0's answer 0 is correct, unticked
         // A file that cannot be read: a message, nothing rebuilt.
         ws.clearMessages();
         newer.ffile = ws.path("missing.arcx");
@@ -428,13 +429,13 @@ private Q_SLOTS:
                     click(s.cr[i][j]);
         click(p->Button8);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(fill(s.ssh[i]), kGreen);
+            QCOMPARE(fill(s.ssh[i]), kCheckGreen);
         // One wrong tick in item 2: only that item is red.
         click(s.cr[2][1]);
         click(p->Button8);
-        QCOMPARE(fill(s.ssh[0]), kGreen);
-        QCOMPARE(fill(s.ssh[1]), kGreen);
-        QCOMPARE(fill(s.ssh[2]), kRed);
+        QCOMPARE(fill(s.ssh[0]), kCheckGreen);
+        QCOMPARE(fill(s.ssh[1]), kCheckGreen);
+        QCOMPARE(fill(s.ssh[2]), kCheckRed);
         delete p;
     }
 

@@ -4,7 +4,7 @@
 // player.
 #include "ticksamples.h"
 
-#include "quizzes/choice/common/choicekit.h"
+#include "shared/kit/quizkit.h"
 #include "quizzes/choice/tick/tickcreator.h"
 #include "quizzes/choice/tick/tickplayer.h"
 #include "quizzes/choice/tick/tickui.h"
@@ -28,6 +28,7 @@ void zantRegisterTick(zant::kit::KindRegistry &r);
 
 using namespace zant;
 using namespace zant::choice;
+using namespace zant::kit;
 using namespace zant::test::choice;
 Q_DECLARE_METATYPE(zant::choice::TickKind)
 
@@ -368,7 +369,7 @@ private Q_SLOTS:
         QTest::addColumn<uint>("captionColour");
         QTest::addColumn<QList<uint>>("answerColours");
         QTest::addColumn<QString>("mark");         // item 0's label
-        const uint g = kGreen, r = kRed, b = kBlack;
+        const uint g = kCheckGreen, r = kCheckRed, b = kCheckBlack;
         using K = TickKind;
         // Item 0: answers 7, 8, 9; 8 correct (tick all: 8 only).
         QTest::newRow("odd one out, right") << K::OddOneOut << QList<int>{1} << "Corect! Alege numărul par" << g
@@ -421,7 +422,7 @@ private Q_SLOTS:
             QCOMPARE(s.lbs[1]->text(), QStringLiteral("!"));
         // Reset rebuilds from the file: black again, odd one out captions "Item n".
         click(p->Button1);
-        QCOMPARE(uint(textColour(s.gb[0])), uint(kBlack));
+        QCOMPARE(uint(textColour(s.gb[0])), uint(kCheckBlack));
         QCOMPARE(s.gb[0]->title(), kind == TickKind::OddOneOut ? QStringLiteral("Item 1")
                                                                : QStringLiteral("Alege numărul par"));
         for (int j = 0; j < 3; ++j)
@@ -439,7 +440,7 @@ private Q_SLOTS:
         p.ffile = ws.path("n.brsc");
         p.loadClicked(nullptr);
         click(p.Button7);
-        QCOMPARE(uint(textColour(tickPlayerState(TickKind::TickAll).gb[1])), uint(kGreen));
+        QCOMPARE(uint(textColour(tickPlayerState(TickKind::TickAll).gb[1])), uint(kCheckGreen));
     }
 
     void zoom_data() { kindRows(); }
@@ -526,12 +527,12 @@ private Q_SLOTS:
             click(s.rb[2][0]);
         click(p->Button7);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(uint(textColour(s.gb[k])), uint(kGreen));
+            QCOMPARE(uint(textColour(s.gb[k])), uint(kCheckGreen));
         // A wrong answer in item 1 turns item 1 red.
         click(s.rb[1][0]);
         click(p->Button7);
-        QCOMPARE(uint(textColour(s.gb[0])), uint(kGreen));
-        QCOMPARE(uint(textColour(s.gb[1])), uint(kRed));
+        QCOMPARE(uint(textColour(s.gb[0])), uint(kCheckGreen));
+        QCOMPARE(uint(textColour(s.gb[1])), uint(kCheckRed));
         delete p;
     }
 
