@@ -18,12 +18,6 @@ TFFsymbol::TFFsymbol(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FFsymbol"));
 }
 
-QPointer<TFAlgebraMatrici1> FAlgebraMatrici1;
-TFAlgebraMatrici1::TFAlgebraMatrici1(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("FAlgebraMatrici1"));
-}
-
 QPointer<TFVadoRovazu> FVadoRovazu;
 TFVadoRovazu::TFVadoRovazu(QWidget *parent) : QWidget(parent, Qt::Window)
 {

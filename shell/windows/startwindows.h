@@ -37,12 +37,7 @@ extern QPointer<TFFsymbol> FFsymbol;
 #include "labs/vectorlab/tfvectorilab.h"
 
 // The matrix generator.
-class TFAlgebraMatrici1 : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFAlgebraMatrici1(QWidget *parent = nullptr);
-};
-extern QPointer<TFAlgebraMatrici1> FAlgebraMatrici1;
+#include "labs/algebra/tfalgebramatrici1.h"
 
 // The formula editor window.
 class TFVadoRovazu : public QWidget {

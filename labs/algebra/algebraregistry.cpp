@@ -1,0 +1,19 @@
+// The menu entries of the algebra generators.
+#include "tfalgebramatrici1.h"
+#include "tfalgebrasisec1.h"
+
+#include "shared/kit/kindregistry.h"
+
+void zantRegisterAlgebra(zant::kit::KindRegistry &r)
+{
+    r.setWindow(QStringLiteral("MenuItem95"), [] {
+        auto *w = new TFAlgebraMatrici1;
+        FAlgebraMatrici1 = w;
+        return w;
+    });
+    r.setWindow(QStringLiteral("MenuItem94"), [] {
+        auto *w = new TFAlgebraSisEc1;
+        FAlgebraSisEc1 = w;
+        return w;
+    });
+}
