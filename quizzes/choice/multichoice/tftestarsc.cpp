@@ -185,6 +185,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
     s.v.clear();
     s.nqst = int(quiz.items.size());
 
+    // The items are built on a hidden panel and shown together at the end.
+    ScrollBox1->hide();
     int y = 0;
     for (int i = 0; i < s.nqst; ++i) {
         const ArcxItem &item = quiz.items[size_t(i)];
@@ -237,6 +239,7 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
     ScrollPanel->resize(qMax(kItemsWidth, width), ScrollBox1->y() + ScrollBox1->height());
     for (QWidget *w : ScrollBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show();
+    ScrollBox1->show();
     for (int i = 0; i < s.nqst; ++i)
         if (s.R[i].isEmpty() && s.ssh[i])
             s.ssh[i]->hide();
