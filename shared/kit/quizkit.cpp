@@ -116,8 +116,10 @@ void PlayerZoom::step(double delta)
 
 void PlayerZoom::withDesignScale(const std::function<void()> &build)
 {
-    for (auto &h : m_hosts)
+    for (auto &h : m_hosts) {
+        h->capture(); // the panels' present sizes, not those of the last build
         h->setFactor(1.0);
+    }
     build();
     for (auto &h : m_hosts) {
         h->capture();

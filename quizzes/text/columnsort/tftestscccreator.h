@@ -1,0 +1,79 @@
+#pragma once
+// TFTestSCCCreator: the column-sorting creator. The statement, the number of columns
+// (0 to 9) and per column a header box and ten item boxes; saving encodes the boxes
+// ("Codificare") into the ".sccx" document.
+
+#include "shared/kit/protocols.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+
+namespace zant {
+class RichEditor;
+namespace kit {
+class FormatToolBar;
+}
+} // namespace zant
+
+class TFTestSCCCreator : public QWidget, public zant::kit::QuizCreator {
+    Q_OBJECT
+public:
+    explicit TFTestSCCCreator(QWidget *parent = nullptr);
+
+    QLineEdit *pathBox() override { return Edit1; }
+    void pathBoxDoubleClicked(QObject *sender) override; // Edit1DblClick
+
+    QString ApInDir;
+
+    void Button1Click(); // OK
+    void Button3Click(); // Codificare
+    void Button4Click(); // IncarcareTest
+    void Button5Click(); // Help
+    void Button6Click(); // Save ZANT
+    void Button7Click(); // Save AS
+    void OnDblClick(zant::RichEditor *editor);
+
+    int nqs() const { return m_nqs; }
+    int columnCount() const { return int(Q.size()); }
+    zant::RichEditor *header(int c) const { return Q[size_t(c)]; }
+    zant::RichEditor *itemBox(int c, int i) const { return R[size_t(c)][size_t(i)]; }
+    zant::RichEditor *statement() const { return RichEdit3; }
+    zant::RichQuizDocument &workDocument() { return RichEdit1; }
+    zant::kit::FormatToolBar *formatBar() const { return FormatTB; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum class Build { Defaults, LoadedByPathBox, LoadedByDialog };
+    void freeColumns();
+    zant::RichEditor *newBox(Build how);
+    void buildDefaultColumns();
+    void loadFile(const QString &path, Build how);
+    void fitContent();
+
+    QWidget *Format;
+    zant::kit::FormatToolBar *FormatTB;
+    QLabel *Label1;
+    QSpinBox *SpinBox1;
+    QPushButton *Button1, *Button7, *Button4, *Button6, *Button3, *Button5;
+    QScrollArea *ScrollBox1;
+    QWidget *ScrollContent;
+    zant::RichEditor *RichEdit3;
+    QLineEdit *Edit1;
+    zant::RichQuizDocument RichEdit1; // the work document
+    std::vector<zant::RichEditor *> Q;
+    std::vector<std::array<zant::RichEditor *, 11>> R;
+    int m_nqs = 0;
+};
+
+extern QPointer<TFTestSCCCreator> FTestSCCCreator;
