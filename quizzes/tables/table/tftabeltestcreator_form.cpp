@@ -5,6 +5,7 @@
 #include "shared/core/paths.h"
 #include "shared/eval/evalexp.h"
 #include "shared/keys/keyhandlers.h"
+#include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -95,30 +96,8 @@ void TFTabelTestCreator::buildForm()
     Image2 = named(new QToolButton(bar), "Image2");
     Image2->setText(QStringLiteral("Ω"));
     Image2->setToolTip(QStringLiteral("charmap"));
-    FFtbar = named(new QWidget(bar), "FFtbar");
-    auto *ft = new QHBoxLayout(FFtbar);
-    ft->setContentsMargins(0, 0, 0, 0);
-    ft->setSpacing(1);
-    struct Fmt {
-        const char *name;
-        const char *text;
-    };
-    for (const Fmt &f : {Fmt{"FFBold", "B"}, Fmt{"FFItalic", "I"}, Fmt{"FFUnderline", "U"}}) {
-        auto *b = named(new QToolButton(FFtbar), f.name);
-        b->setText(QLatin1String(f.text));
-        b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        ft->addWidget(b);
-        const QString which = QLatin1String(f.name);
-        connect(b, &QToolButton::toggled, this, [this, which](bool on) {
-            if (which == QLatin1String("FFBold"))
-                red1->setFontWeight(on ? QFont::Bold : QFont::Normal);
-            else if (which == QLatin1String("FFItalic"))
-                red1->setFontItalic(on);
-            else
-                red1->setFontUnderline(on);
-        });
-    }
+    auto *ftb = named(new kit::FormatToolBar(bar), "FFtbar");
+    FFtbar = ftb;
     TestNou = button(bar, "TestNou", QStringLiteral("TestNou"));
     Button1 = button(bar, "Button1", QStringLiteral("Incarca *.ctbl"));
     Button3 = button(bar, "Button3", QStringLiteral("Save As"));
@@ -278,6 +257,7 @@ void TFTabelTestCreator::buildForm()
     attachRedKD(red1);
     attachPasteHandler(red1);
     attachPasteHandler(red1m);
+    ftb->attach(red1);
 
     connect(Image1, &QToolButton::clicked, this, [this] {
         kit::openFormulaEditor(this, appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\ExeS\\Editor.exe")));
