@@ -1,0 +1,42 @@
+#pragma once
+// The dictation package (".zdtl"): a packed file archive of the first recording, the
+// second recording and the reference text (a rich quiz document named after the first
+// recording with ".rte"). Readers unpack it into the work folder and take the roles
+// from the sorted listing. Headless.
+
+#include <QString>
+#include <QStringList>
+
+namespace zant::tables {
+
+// The package filter of the dialogs.
+inline const QString kDictationFilter = QStringLiteral("Arhiva *.zdtl|*.zdtl");
+
+// The reference text's file: the first recording's path with its first ".mp3"
+// (any case) removed, then ".rte" appended ("lectia.wav" gives "lectia.wav.rte").
+QString dictationTextPath(const QString &firstRecording);
+
+// Packs first recording, second recording and text file, in this order, into the
+// package, written whole. Throws UserError when a recording or the text file is
+// missing (nothing is written) and IoError when writing fails (the old package stays).
+void writeDictationPackage(const QString &first, const QString &second, const QString &textFile,
+                           const QString &package);
+
+// The work folder: "<cwd>/Temp/".
+QString workFolder();
+
+// Creates and empties the work folder, unpacks the package into it and appends the
+// full paths of what came out, sorted by name in upper case, to `listing` (also when
+// unpacking failed, then rethrown). Throws IoError and FormatError of the archive.
+void unpackToWorkFolder(const QString &package, QStringList &listing);
+
+struct DictationFiles {
+    QString firstRecording; // entry 1
+    QString textFile;       // entry 2
+    QString secondRecording; // entry 3
+};
+// The roles of a sorted listing. Throws FormatError when it holds fewer than three
+// files.
+DictationFiles dictationRoles(const QStringList &listing);
+
+} // namespace zant::tables
