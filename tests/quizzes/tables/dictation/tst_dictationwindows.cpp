@@ -1,0 +1,222 @@
+// The dictation windows: a package made in the creator through its widgets (recordings
+// chosen, text typed, "Save As", reopened through the path box, saved back), played in
+// the player opened through the registry (check with colours and counts, correction),
+// refusals that keep the work, and the grabs.
+#include "quizzes/tables/dictation/dictationpackage.h"
+#include "quizzes/tables/dictation/tfdictel.h"
+#include "quizzes/tables/dictation/tfdictelcreator.h"
+
+#include "shared/kit/kindregistry.h"
+#include "shared/richedit/richeditor.h"
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+void zantRegisterDictation(zant::kit::KindRegistry &r);
+
+using namespace zant;
+using namespace zant::tables;
+
+namespace {
+
+QString runsOf(RichEditor *e)
+{
+    QStringList out;
+    for (const auto &el : e->doc().elements()) {
+        if (el->isTextRun())
+            out << QString::number(quint32(el->TextColorC()), 16) + QLatin1Char(':') + el->Text();
+        else if (el->isLineBreak())
+            out << QStringLiteral("|");
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString grabAt(QWidget *w, const QString &name, double scale)
+{
+    QPixmap pm(w->size() * scale);
+    pm.setDevicePixelRatio(scale);
+    pm.fill(Qt::white);
+    w->render(&pm);
+    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
+    pm.save(file);
+    return file;
+}
+
+} // namespace
+
+class tst_DictationWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void createSaveReopenPlay();
+    void saveWithoutRecordingsIsRefused();
+    void cancelledSaveAsSaysSo();
+    void damagedPackageKeepsPlayer();
+    void grabs();
+
+private:
+    TFDictelCreator *makePackage(const QString &saveAs);
+    zant::test::Workspace *ws = nullptr;
+    kit::KindRegistry *reg = nullptr;
+    QWidget *mainWindow = nullptr;
+};
+
+void tst_DictationWindows::init()
+{
+    ws = new zant::test::Workspace;
+    reg = new kit::KindRegistry;
+    zantRegisterDictation(*reg);
+    mainWindow = new QWidget;
+    QDir().mkpath(ws->path(QStringLiteral("audio")));
+    zant::test::touch(ws->path(QStringLiteral("audio/dictare1.mp3")), "ID3 first recording");
+    zant::test::touch(ws->path(QStringLiteral("audio/dictare2.mp3")), "ID3 second recording");
+}
+
+void tst_DictationWindows::cleanup()
+{
+    delete mainWindow;
+    delete reg;
+    delete ws;
+}
+
+TFDictelCreator *tst_DictationWindows::makePackage(const QString &saveAs)
+{
+    auto *c = qobject_cast<TFDictelCreator *>(reg->openWindow(QStringLiteral("MenuItem28"), mainWindow));
+    if (!c || c != FDictelCreator.data())
+        return nullptr;
+    ws->dialogAnswers.push_back(ws->path(QStringLiteral("audio/dictare1.mp3")));
+    QTest::mouseClick(c->Button8, Qt::LeftButton);
+    ws->dialogAnswers.push_back(ws->path(QStringLiteral("audio/dictare2.mp3")));
+    QTest::mouseClick(c->Button10, Qt::LeftButton);
+    c->red1->setFocus();
+    QTest::keyClicks(c->red1, QStringLiteral("Ana are mere."));
+    ws->dialogAnswers.push_back(saveAs);
+    QTest::mouseClick(c->Button6, Qt::LeftButton);
+    return c;
+}
+
+void tst_DictationWindows::createSaveReopenPlay()
+{
+    TFDictelCreator *c = makePackage(ws->path(QStringLiteral("lectia")));
+    QVERIFY(c);
+    QCOMPARE(c->windowTitle(), QStringLiteral("DictELCreator"));
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
+    QVERIFY(QFile::exists(pkg));
+    QVERIFY(QFile::exists(ws->path(QStringLiteral("audio/dictare1.rte"))));
+    QVERIFY(!c->PauseButton->isEnabled());
+    QCOMPARE(c->Memo1->toPlainText().split('\n').size(), 3);
+
+    // Reopened through the path box.
+    auto *again = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
+    QVERIFY(again);
+    QCOMPARE(again->red1->GetAsText(), QStringLiteral("Ana are mere."));
+    QCOMPARE(again->fmp3_1, workFolder() + QStringLiteral("dictare1.mp3"));
+    QCOMPARE(again->fmp3_2, workFolder() + QStringLiteral("dictare2.mp3"));
+    QVERIFY(again->PauseButton->isEnabled());
+    again->red1->setFocus();
+    QTest::keyClick(again->red1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(again->red1, QStringLiteral(" Ion"));
+    ws->clearMessages();
+    QTest::mouseClick(again->Button4, Qt::LeftButton);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    QVERIFY(!again->isVisible());
+
+    // The player opened through the registry.
+    auto *p = qobject_cast<TFDictEL *>(reg->openPlayer(QStringLiteral(".zdtl"), pkg, mainWindow, false, mainWindow));
+    QVERIFY(p);
+    QCOMPARE(p, FDictEL.data());
+    QCOMPARE(p->windowTitle(), QStringLiteral("DictELCreator"));
+    QVERIFY(p->Play1->isEnabled());
+    QVERIFY(p->play2->isEnabled());
+    QCOMPARE(p->Mem1->toPlainText(), QStringLiteral("Ana are mere. Ion"));
+    QCOMPARE(p->Memo2->toPlainText().split('\n').size(), 3);
+    QVERIFY(p->red2->isHidden());
+    p->redDic->setFocus();
+    QTest::keyClicks(p->redDic, QStringLiteral("Ana are pere."));
+    QTest::keyClick(p->redDic, Qt::Key_Return);
+    QTest::keyClicks(p->redDic, QStringLiteral("Ion"));
+    QTest::mouseClick(p->Button3, Qt::LeftButton);
+    QVERIFY(p->red2->isVisible());
+    QVERIFY(p->red3->isVisible());
+    QCOMPARE(runsOf(p->red2), QStringLiteral("ff000000:Ana are  ff008000:p ff000000:ere. Ion  |"));
+    QCOMPARE(runsOf(p->red3), QStringLiteral("ff000000:Total caractere:  ff000000:17 | ff000000:  Modificate:  ff008000:1 | "
+                                             "ff000000:       Omise:  ffff0000:0 | ff000000:Suplimentare:  ff0000ff:0 |"));
+    QTest::mouseClick(p->Button8, Qt::LeftButton);
+    QCOMPARE(p->redDic->GetAsText(), QStringLiteral("Ana are mere. Ion "));
+    QTest::mouseClick(p->Button3, Qt::LeftButton);
+    QCOMPARE(runsOf(p->red2), QStringLiteral("ff000000:Ana are mere. Ion  |"));
+}
+
+void tst_DictationWindows::saveWithoutRecordingsIsRefused()
+{
+    TFDictelCreator c;
+    c.red1->AddText(QStringLiteral("Text"));
+    c.Edit1->setText(ws->path(QStringLiteral("p.zdtl")));
+    QTest::mouseClick(c.Button4, Qt::LeftButton);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Alegeți ambele înregistrări înainte de salvare.")});
+    QVERIFY(!QFile::exists(ws->path(QStringLiteral("p.zdtl"))));
+    QCOMPARE(c.red1->GetAsText(), QStringLiteral("Text"));
+    // A cancelled recording dialog keeps the earlier choice.
+    ws->dialogAnswers.push_back(ws->path(QStringLiteral("audio/dictare1.mp3")));
+    QTest::mouseClick(c.Button8, Qt::LeftButton);
+    QTest::mouseClick(c.Button8, Qt::LeftButton);
+    QCOMPARE(c.fmp3_1, ws->path(QStringLiteral("audio/dictare1.mp3")));
+    QVERIFY(c.PauseButton->isEnabled());
+}
+
+void tst_DictationWindows::cancelledSaveAsSaysSo()
+{
+    TFDictelCreator *c = makePackage(QString());
+    QVERIFY(c);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Pachetul nu a fost salvat.")});
+    QCOMPARE(c->red1->GetAsText(), QStringLiteral("Ana are mere."));
+    ws->clearMessages();
+    ws->dialogAnswers.push_back(ws->path(QStringLiteral("gata.zdtl")));
+    QTest::mouseClick(c->Button6, Qt::LeftButton);
+    QVERIFY(QFile::exists(ws->path(QStringLiteral("gata.zdtl"))));
+    QVERIFY(!QFile::exists(ws->path(QStringLiteral("gata.zdtl.zdtl"))));
+}
+
+void tst_DictationWindows::damagedPackageKeepsPlayer()
+{
+    TFDictelCreator *c = makePackage(ws->path(QStringLiteral("ok.zdtl")));
+    QVERIFY(c);
+    auto *p = qobject_cast<TFDictEL *>(reg->openPlayer(QStringLiteral(".zdtl"), ws->path(QStringLiteral("ok.zdtl")),
+                                                      mainWindow, false, mainWindow));
+    QVERIFY(p);
+    zant::test::touch(ws->path(QStringLiteral("bad.zdtl")), "not a package");
+    ws->clearMessages();
+    p->ffile = ws->path(QStringLiteral("bad.zdtl"));
+    p->loadClicked(mainWindow);
+    QCOMPARE(ws->messages.size(), 1);
+    QCOMPARE(p->Mem1->toPlainText(), QStringLiteral("Ana are mere."));
+}
+
+void tst_DictationWindows::grabs()
+{
+    TFDictelCreator *c = makePackage(ws->path(QStringLiteral("g.zdtl")));
+    QVERIFY(c);
+    QVERIFY(!grabAt(c, QStringLiteral("dictation_creator_1"), 1.0).isEmpty());
+    QVERIFY(!grabAt(c, QStringLiteral("dictation_creator_15"), 1.5).isEmpty());
+    auto *p = qobject_cast<TFDictEL *>(reg->openPlayer(QStringLiteral(".zdtl"), ws->path(QStringLiteral("g.zdtl")),
+                                                      mainWindow, false, mainWindow));
+    QVERIFY(p);
+    p->redDic->setFocus();
+    QTest::keyClicks(p->redDic, QStringLiteral("Ana mere < pere"));
+    QTest::mouseClick(p->Button3, Qt::LeftButton);
+    QVERIFY(!grabAt(p, QStringLiteral("dictation_player_1"), 1.0).isEmpty());
+    QVERIFY(!grabAt(p, QStringLiteral("dictation_player_15"), 1.5).isEmpty());
+}
+
+QTEST_MAIN(tst_DictationWindows)
+#include "tst_dictationwindows.moc"
