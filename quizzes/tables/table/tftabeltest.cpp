@@ -69,7 +69,7 @@ TFTabelTest::TFTabelTest(QWidget *parent) : QWidget(parent)
     Panel2->hide();
     for (int i = 0; i < 4; ++i)
         red1->AddLineBreak();
-    Button8->setVisible(appContext().role == QLatin1String("rivovore"));
+    Button8->setVisible(appContext().isTeacher());
     applyZoom();
 }
 
