@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    // The first byte picks the kind.
+    // The first byte picks the kind (the seeds carry it before the file).
     const TickKind kind = TickKind(data[0] % 3);
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     TickQuiz q;
