@@ -99,8 +99,16 @@ void TFRebusD::buildCells()
     const int ncn = m_grid.nln > 0 ? m_grid.ncn : 0;
     const int nln = m_grid.ncn > 0 ? m_grid.nln : 0;
     aImage1->resize(ncn * WH, nln * WH);
+    // Only the cells of words are created: the others would stay hidden and empty for
+    // the whole layout. Their places in the lists stay (null), so the typing direction
+    // still steps by the grid's column height.
+    auto isWord = [this](int j, int i) { return !m_grid.isEmpty() && m_grid.at(j, i).word; };
     for (int j = 0; j < ncn; ++j)
         for (int i = 0; i < nln; ++i) {
+            if (!isWord(j, i)) {
+                m_frames << nullptr;
+                continue;
+            }
             auto *frame = new QFrame(aImage1);
             frame->setFrameShape(QFrame::Box);
             frame->setLineWidth(1);
@@ -112,6 +120,10 @@ void TFRebusD::buildCells()
     style.cellFontSize = 18;
     for (int j = 0; j < ncn; ++j)
         for (int i = 0; i < nln; ++i) {
+            if (!isWord(j, i)) {
+                m_cells << nullptr;
+                continue;
+            }
             auto *cell = new TeditM(aImage1, style);
             cell->setObjectName(QStringLiteral("EDS1_%1_%2").arg(j).arg(i));
             QFont f = cell->font();
@@ -214,7 +226,8 @@ void TFRebusD::Button1Click()
 
         buildLegend(red1->doc(), EntRb->doc(), m_grid.memo5, descriptionPointers());
         for (TeditM *cell : std::as_const(m_cells))
-            cell->setText(QString());
+            if (cell)
+                cell->setText(QString());
 
         m_zoom = std::make_unique<zant::kit::ZoomHost>(aImage1);
         applyScale();
@@ -257,9 +270,9 @@ void TFRebusD::Button7Click()
 {
     if (m_busy || m_grid.isEmpty())
         return;
-    for (int j = 0; j < m_grid.ncn; ++j)
-        for (int i = 0; i < m_grid.nln; ++i)
-            m_cells[qsizetype(j) * m_grid.nln + i]->setText(m_grid.at(j, i).solution);
+    for (qsizetype k = 0; k < m_cells.size(); ++k)
+        if (m_cells[k])
+            m_cells[k]->setText(m_grid.cells[size_t(k)].solution);
 }
 
 void TFRebusD::applyScale()

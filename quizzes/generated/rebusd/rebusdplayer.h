@@ -92,8 +92,8 @@ private:
     std::unique_ptr<zant::rebusd::RebusDData> m_data;
     zant::rebusd::CrosswordGrid m_grid;
     QStringList m_lines;
-    QList<zant::crosscell::TeditM *> m_cells; // column-major, as created
-    QList<QFrame *> m_frames;                 // rcts
+    QList<zant::crosscell::TeditM *> m_cells; // column-major; null where no word passes
+    QList<QFrame *> m_frames;                 // rcts; null where no word passes
     QImage m_image4;
     std::unique_ptr<zant::kit::ZoomHost> m_zoom;
     double m_scale = 1.0; // the tab's scale; zm is applied at the next zoom press

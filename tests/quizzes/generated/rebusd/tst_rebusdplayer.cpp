@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(m->tv->text(), QStringLiteral("1"));
         QCOMPARE(c->th->text(), QStringLiteral("1"));
         QCOMPARE(c->th->toolTip(), QStringLiteral("Descriere cuvânt casa"));
-        QVERIFY(!w->cells()[0]->isVisibleTo(w));
+        QCOMPARE(w->cells()[0], nullptr); // a cell of no word is never shown, so not made
     }
 
     void rightAnswersGreenAndNotCounted()
@@ -265,14 +265,14 @@ private Q_SLOTS:
     {
         TFRebusD *w = open({"CASA", "MASA"});
         click(w, "Button1");
-        TeditM *c = w->cells()[0];
+        TeditM *c = w->cells()[1 * 4 + 0];
         const int before = c->width();
         click(w, "Button3");
         QCOMPARE(TFRebusD::shared().zm, 1.2);
         QCOMPARE(c->width(), qRound(before * 1.2));
         TFRebusD *w2 = open({"CASA", "MASA"});
         click(w2, "Button1");
-        QCOMPARE(w2->cells()[0]->width(), before); // a new window starts at 1 ...
+        QCOMPARE(w2->cells()[1 * 4 + 0]->width(), before); // a new window starts at 1 ...
         click(w2, "Button3");
         QCOMPARE(TFRebusD::shared().zm, 1.4); // ... and continues from the shared factor
         for (int k = 0; k < 10; ++k)

@@ -1,0 +1,104 @@
+// The dynamic crossword's costliest steps: the layout search on the largest board the
+// player uses (100 x 100, up to 99 words of 2 to 8 letters), the headless read of a
+// 99-word file, and the player window loading that file and laying it out ("Resetare").
+#include "quizzes/generated/rebusd/crosswordlayout.h"
+#include "quizzes/generated/rebusd/rbdnformat.h"
+#include "quizzes/generated/rebusd/rebusdplayer.h"
+
+#include "shared/core/random.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace zant::rebusd;
+
+namespace {
+// n words of 2 to 8 letters over a small alphabet, so that crossings are frequent.
+QStringList words(int n)
+{
+    zant::SetRandSeed(2026);
+    QStringList out;
+    const QString letters = QStringLiteral("AEIOURSTLNCMĂÎȘ");
+    for (int i = 0; i < n; ++i) {
+        const int len = 2 + zant::Random(7);
+        QString w;
+        for (int k = 0; k < len; ++k)
+            w += letters[zant::Random(int(letters.size()))];
+        out << w;
+    }
+    return out;
+}
+
+QByteArray file(int n)
+{
+    const QStringList w = words(n);
+    zant::RichQuizDocument st, out;
+    st.AddText(QStringLiteral("Rebus de test."));
+    std::vector<std::unique_ptr<zant::RichQuizDocument>> owned;
+    std::vector<zant::RichQuizDocument *> descs;
+    for (const QString &x : w) {
+        owned.push_back(std::make_unique<zant::RichQuizDocument>());
+        owned.back()->AddText(QStringLiteral("Descriere cuvânt ") + x);
+        descs.push_back(owned.back().get());
+    }
+    buildRebusD(out, st, w, descs);
+    return out.SaveToBytes();
+}
+} // namespace
+
+static void BM_Layout(benchmark::State &state)
+{
+    const QStringList list = words(int(state.range(0)));
+    int placed = 0;
+    for (auto _ : state) {
+        zant::SetRandSeed(7);
+        CrosswordLayout engine({100, 100, 2, 8, 99, {}});
+        placed = engine.run(list).wordcount;
+        benchmark::DoNotOptimize(placed);
+    }
+    state.counters["placed"] = placed;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Layout)->Arg(12)->Arg(25)->Arg(50)->Arg(99)->Unit(benchmark::kMicrosecond)->Complexity();
+
+static void BM_ReadRbdn99(benchmark::State &state)
+{
+    const QByteArray bytes = file(99);
+    for (auto _ : state) {
+        zant::RichQuizDocument doc;
+        doc.LoadFromBytes(bytes);
+        RebusDData d = readRebusD(doc, StatementRange::Player);
+        benchmark::DoNotOptimize(d.words.size());
+    }
+}
+BENCHMARK(BM_ReadRbdn99)->Unit(benchmark::kMillisecond);
+
+static void BM_PlayerLoadAndReset99(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("b.rbdn"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(file(99));
+    f.close();
+    for (auto _ : state) {
+        TFRebusD w;
+        w.ffile = path;
+        w.loadClicked(nullptr);
+        w.Button1Click();
+        benchmark::DoNotOptimize(w.cells().size());
+    }
+}
+BENCHMARK(BM_PlayerLoadAndReset99)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
