@@ -2,17 +2,21 @@
 
 #include "crosswordlayout.h"
 
+#include "shared/core/appcontext.h"
 #include "shared/core/errors.h"
 #include "shared/core/textfile.h"
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/crosscell/teditm.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/windowkit.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,6 +57,7 @@ TFRebusD::TFRebusD(QWidget *parent) : QWidget(parent), m_data(std::make_unique<R
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(this); });
     connect(Salvare, &QPushButton::clicked, this, [this] { SalvareClick(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
 }
 
 TFRebusD::~TFRebusD() = default;
@@ -312,5 +317,55 @@ void TFRebusD::SalvareClick()
                                                                              : QImage(1, 1, QImage::Format_ARGB32);
         picture.save(&buffer, "PNG");
         zant::saveWhole(path, bytes);
+    });
+}
+
+void TFRebusD::Button5Click()
+{
+    if (m_busy || m_generating)
+        return;
+    zant::guarded(this, [&] {
+        struct Release {
+            bool &flag;
+            ~Release() { flag = false; }
+        } release{m_generating};
+        m_generating = true;
+        const int n = SpinBox1->value();
+        red10->Clear();
+        red20->Clear();
+        const double scsc = zant::appContext().scsc;
+        auto addPicture = [scsc](zant::RichEditor *editor, const QImage &picture) {
+            if (picture.isNull())
+                return;
+            const QSize size = zant::scaledPasteSize(picture.size(), scsc);
+            editor->AddPicture(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        };
+        const QString nameLine = QStringLiteral("   Nume ___________________ Prenume ___________________");
+        for (int v = 1; v <= n; ++v) {
+            Label2->setText(QString::number(v));
+            Button1Click();
+            const QImage pp1 = aImage1->width() > 0 && aImage1->height() > 0 ? aImage1->grab().toImage() : QImage();
+            const QImage pp2 = m_image4;
+            QCoreApplication::processEvents();
+            red10->AddLineBreak();
+            red20->AddText(QStringLiteral("Soluii"));
+            red20->AddLineBreak();
+            for (zant::RichEditor *editor : {red10, red20}) {
+                editor->AddText(QStringLiteral("Varianta ") + QString::number(v) + nameLine);
+                editor->AddLineBreak();
+                zant::MergeRED(red1->doc(), editor->doc());
+                editor->AddLineBreak();
+            }
+            addPicture(red10, pp1);
+            addPicture(red20, pp2);
+            for (zant::RichEditor *editor : {red10, red20}) {
+                editor->AddLineBreak();
+                editor->AddLineBreak();
+            }
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        zant::MergeRED(red20->doc(), red10->doc());
+        TabControl1->setCurrentWidget(TabItem3);
     });
 }

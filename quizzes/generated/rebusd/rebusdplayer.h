@@ -57,6 +57,7 @@ public:
     void Button3Click();                 // "Zoom +"
     void Button4Click();                 // "Zoom -"
     void SalvareClick();                 // "SalvareRebus(*.png)"
+    void Button5Click();                 // "StartGenerator": the sheet of variants
 
     // What the window holds, for the variant sheets and the tests.
     const zant::rebusd::CrosswordGrid &grid() const { return m_grid; }
@@ -72,8 +73,11 @@ public:
     QSpinBox *MaxWords, *MaxWordSize;
     QToolButton *SB1, *SB2;
     QTabWidget *TabControl1;
-    QWidget *TabItem1, *TabItem2;
-    zant::RichEditor *red1, *EntRb;
+    QWidget *TabItem1, *TabItem2, *TabItem3, *Panel1;
+    zant::RichEditor *red1, *EntRb, *red10, *red20;
+    QPushButton *Button5;
+    QLabel *Label2, *Label3;
+    QSpinBox *SpinBox1;
     QSplitter *Splitter1;
     QScrollArea *ScrollBox2;
     QWidget *Panel2, *aImage1;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<zant::kit::ZoomHost> m_zoom;
     double m_scale = 1.0; // the tab's scale; zm is applied at the next zoom press
     bool m_busy = false;  // a layout is running: commands wait
+    bool m_generating = false; // the sheet of variants is being built
     int WH = 30;
 };
 

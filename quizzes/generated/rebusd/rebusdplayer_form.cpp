@@ -86,6 +86,10 @@ void TFRebusD::createForm()
     ScrollBox2->setWidgetResizable(false);
     aImage1 = named(new QWidget(Panel2), "aImage1");
     aImage1->resize(0, 0);
+    aImage1->setAutoFillBackground(true);
+    QPalette white = aImage1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    aImage1->setPalette(white);
     Panel2->resize(10, 10);
     Splitter1->addWidget(red1);
     Splitter1->addWidget(ScrollBox2);
@@ -113,6 +117,32 @@ void TFRebusD::createForm()
     TabControl1->addTab(TabItem2, QStringLiteral("CreareGeneratorRebus"));
     TabControl1->setTabVisible(1, false);
     TabControl1->setCurrentIndex(0);
+
+    // "Generator Variante": the sheet of variants (teacher).
+    TabItem3 = named(new QWidget, "TabItem3");
+    auto *sheetLayout = new QVBoxLayout(TabItem3);
+    Panel1 = named(new QWidget(TabItem3), "Panel1");
+    auto *panelRow = new QHBoxLayout(Panel1);
+    panelRow->setContentsMargins(4, 2, 4, 2);
+    Label3 = named(new QLabel(QStringLiteral("NrV"), Panel1), "Label3");
+    SpinBox1 = named(new QSpinBox(Panel1), "SpinBox1");
+    SpinBox1->setRange(0, 100);
+    SpinBox1->setValue(3);
+    Button5 = button(Panel1, "Button5", QStringLiteral("StartGenerator"));
+    Label2 = named(new QLabel(QStringLiteral("0"), Panel1), "Label2");
+    for (QWidget *w : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(SpinBox1),
+                       static_cast<QWidget *>(Button5), static_cast<QWidget *>(Label2)})
+        panelRow->addWidget(w);
+    panelRow->addStretch(1);
+    sheetLayout->addWidget(Panel1);
+    red10 = named(new zant::RichEditor(TabItem3), "red10");
+    sheetLayout->addWidget(red10, 1);
+    red20 = named(new zant::RichEditor(TabItem3), "red20");
+    red20->hide();
+    TabControl1->addTab(TabItem3, QStringLiteral("Generator Variante"));
+    const bool teacher = zant::appContext().isTeacher();
+    Panel1->setVisible(teacher);
+    TabControl1->setTabVisible(2, teacher);
 
     Button13->hide();
     Button7->hide();

@@ -318,6 +318,38 @@ private Q_SLOTS:
         QCOMPARE(w->data().words, (QStringList{"CASA", "MASA"}));
     }
 
+    void variantSheet()
+    {
+        TFRebusD *w = open();
+        QVERIFY(w->TabControl1->isTabVisible(2));
+        test::findControl<QSpinBox>(w, "SpinBox1")->setValue(3);
+        click(w, "Button5");
+        QCOMPARE(w->Label2->text(), QStringLiteral("3"));
+        QCOMPARE(w->TabControl1->currentWidget(), w->TabItem3);
+        const QString sheet = w->red10->GetAsText();
+        const QString name = QStringLiteral("   Nume ___________________ Prenume ___________________");
+        for (int v = 1; v <= 3; ++v)
+            QCOMPARE(sheet.count(QStringLiteral("Varianta %1").arg(v) + name), 2); // variant and its solution
+        QCOMPARE(sheet.count(QStringLiteral("Soluii\r\n")), 3);
+        // The solutions follow all the variants.
+        QVERIFY(sheet.indexOf(QStringLiteral("Soluii")) > sheet.indexOf(QStringLiteral("Varianta 3") + name));
+        QCOMPARE(sheet.count(QStringLiteral("Cuvinte pe verticală:")), 6);
+        int pictures = 0;
+        for (const auto &e : w->red10->constDoc().elements())
+            pictures += e->kind() == ElementKind::Picture ? 1 : 0;
+        QCOMPARE(pictures, 6);
+        // The player tab shows the last variant's crossword.
+        QVERIFY(!w->grid().isEmpty());
+    }
+
+    void studentHasNoVariantTab()
+    {
+        ws->setStudent();
+        TFRebusD *w = open();
+        QVERIFY(!w->TabControl1->isTabVisible(2));
+        QVERIFY(!w->Panel1->isVisibleTo(w));
+    }
+
     void grabs()
     {
         TFRebusD *w = open();
@@ -330,6 +362,9 @@ private Q_SLOTS:
         click(w, "Button6");
         const QString scale = QString::number(w->devicePixelRatioF());
         QVERIFY(!test::grabToFile(w, QStringLiteral("rebusd_player_") + scale).isEmpty());
+        w->SpinBox1->setValue(2);
+        click(w, "Button5");
+        test::grabToFile(w, QStringLiteral("rebusd_sheet_") + scale);
     }
 };
 
