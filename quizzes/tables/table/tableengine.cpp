@@ -5,7 +5,7 @@
 #include "shared/eval/evalexp.h"
 #include "shared/eval/numrules.h"
 #include "shared/richdoc/richquizdocument.h"
-#include "shared/richedit/richfragments.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
-#include "shared/richedit/richfragments.h"
+#include "shared/richdoc/richfragmentsdoc.h"
 
 namespace zant::tables {
 
