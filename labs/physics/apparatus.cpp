@@ -73,3 +73,50 @@ QImage weightPicture(const QSize &size)
 }
 
 } // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+QImage rodPicture(const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double cx = size.width() / 2.0;
+    p.setPen(QPen(QColor(0xFF404040u), 3));
+    p.drawLine(QPointF(cx, 0), QPointF(cx, size.height()));
+    p.setBrush(QColor(0xFF404040u));
+    p.drawEllipse(QPointF(cx, 4), 4, 4);
+    return img;
+}
+
+QImage cubePicture(const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width();
+    const double h = size.height();
+    const double d = w * 0.2;
+    // Front face, top and side of a grey metal cube with a hook eye.
+    const QPointF front[4] = {{1, d}, {w - d, d}, {w - d, h - 1}, {1, h - 1}};
+    const QPointF top[4] = {{1, d}, {d, 1}, {w - 1, 1}, {w - d, d}};
+    const QPointF side[4] = {{w - d, d}, {w - 1, 1}, {w - 1, h - d}, {w - d, h - 1}};
+    p.setPen(QPen(QColor(0xFF303030u), 1.5));
+    p.setBrush(QColor(0xFFB8BEC6u));
+    p.drawPolygon(front, 4);
+    p.setBrush(QColor(0xFFDDE2E8u));
+    p.drawPolygon(top, 4);
+    p.setBrush(QColor(0xFF8C939Cu));
+    p.drawPolygon(side, 4);
+    // The marks on the front face.
+    p.setPen(QPen(QColor(0xFF303030u), 1));
+    for (int i = 1; i < 4; ++i) {
+        const double y = d + (h - d) * i / 4.0;
+        p.drawLine(QPointF(1, y), QPointF(10, y));
+    }
+    return img;
+}
+
+} // namespace zant::labs::physics

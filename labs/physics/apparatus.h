@@ -14,3 +14,11 @@ QImage standPicture(const QSize &size, double springX, double armY);
 QImage weightPicture(const QSize &size);
 
 } // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+// The rod the body hangs from, and the marked cube.
+QImage rodPicture(const QSize &size);
+QImage cubePicture(const QSize &size);
+
+} // namespace zant::labs::physics

@@ -123,29 +123,9 @@ void TFLab_03_07::Button3Click()
     stand->showScale();
 }
 
-void TFLab_03_07::ScrollBar4Change()
-{
-    stand->Image2->setScaleXY(zoomOf(ScrollBar4->value()));
-}
 
-void TFLab_03_07::ScrollBar5Change()
-{
-    stand->Image2->setPosition(QPointF(panOf(ScrollBar5->value()), stand->Image2->position().y()));
-}
 
-void TFLab_03_07::ScrollBar6Change()
-{
-    stand->Image2->setPosition(QPointF(stand->Image2->position().x(), panOf(ScrollBar6->value())));
-}
 
-void TFLab_03_07::Button6Click()
-{
-    stand->Image2->setPosition(QPointF(0, 0));
-    stand->Image2->setScaleXY(1);
-    ScrollBar4->setValue(50);
-    ScrollBar5->setValue(400);
-    ScrollBar6->setValue(400);
-}
 
 void TFLab_03_07::ScrollBar1Change()
 {

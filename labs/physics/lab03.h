@@ -49,11 +49,7 @@ public Q_SLOTS:
     void Button9Click();
     void Button2Click();
     void Button3Click();
-    void Button6Click();
     void Button5Click();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
-    void ScrollBar6Change();
     void ScrollBar1Change();
     void ScrollBar2Change();
     void ScrollBar3Change();

@@ -35,11 +35,7 @@ void TFLab_03_07::buildForm()
     Edit3->setFixedWidth(65);
     QWidget *mass = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label4"), QStringLiteral("m (g)")), SpinBox1);
     QWidget *grav = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label5"), QStringLiteral("g (m/s^2)")), Edit3);
-    QWidget *panel5 = makeViewPanel(toolBar, QStringLiteral("Panel5"), QStringLiteral("Label13"), QStringLiteral("Instalatia"),
-                                    QStringLiteral("Button6"),
-                                    {{QStringLiteral("Label10"), QStringLiteral("Zoom"), QStringLiteral("ScrollBar4"), true},
-                                     {QStringLiteral("Label11"), QStringLiteral("Deplasare H"), QStringLiteral("ScrollBar5"), false},
-                                     {QStringLiteral("Label12"), QStringLiteral("Deplasare V"), QStringLiteral("ScrollBar6"), false}});
+    QWidget *panel5 = makeInstallationPanel(toolBar);
     QWidget *panel4 = makeViewPanel(toolBar, QStringLiteral("Panel4"), QStringLiteral("Label7"), QStringLiteral("Tabel"),
                                     QStringLiteral("Button5"),
                                     {{QStringLiteral("Label1"), QStringLiteral("Zoom"), QStringLiteral("ScrollBar1"), true},
@@ -61,21 +57,8 @@ void TFLab_03_07::buildForm()
         bar->addWidget(w);
     bar->addStretch(1);
 
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setGeometry(0, 65, 1200, 535);
-    auto *tab1 = new QWidget;
-    tab1->setObjectName(QStringLiteral("TabItem1"));
-    TabControl1->addTab(tab1, QStringLiteral("Instala"));
-    auto *tab2 = new QWidget;
-    tab2->setObjectName(QStringLiteral("TabItem2"));
-    TabControl1->addTab(tab2, QStringLiteral("Teorie"));
-    canvas = new zant::instruments::LabCanvas(tab1);
-    canvas->setObjectName(QStringLiteral("LabCanvas"));
-    canvas->setBackgroundBrush(Qt::white);
-    auto *fill = new QHBoxLayout(tab1);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(canvas);
+    canvas = makeInstallationTabs(this, QStringLiteral("Instala"), QRect(0, 65, 1200, 535));
+    QWidget *tab1 = canvas->parentWidget();
 
     SpringStandLayout layout;
     layout.scale = QRectF(381, 67, 129, 622);
@@ -135,13 +118,9 @@ void TFLab_03_07::buildForm()
     connect(button9, &QPushButton::clicked, this, &TFLab_03_07::Button9Click);
     connect(button2, &QPushButton::clicked, this, &TFLab_03_07::Button2Click);
     connect(button3, &QPushButton::clicked, this, &TFLab_03_07::Button3Click);
-    connect(toolBar->findChild<QPushButton *>(QStringLiteral("Button6")), &QPushButton::clicked, this,
-            &TFLab_03_07::Button6Click);
+    wireInstallationView(panel5, stand->Image2);
     connect(toolBar->findChild<QPushButton *>(QStringLiteral("Button5")), &QPushButton::clicked, this,
             &TFLab_03_07::Button5Click);
-    connect(ScrollBar4, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar4Change);
-    connect(ScrollBar5, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar5Change);
-    connect(ScrollBar6, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar6Change);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TFLab_03_07::ScrollBar3Change);

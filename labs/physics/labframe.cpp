@@ -1,11 +1,13 @@
 #include "labframe.h"
 
 #include "labclock.h"
+#include "labseed.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -202,6 +204,8 @@ void LabShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
 } // namespace zant::labs::physics
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace zant::labs::physics {
@@ -219,7 +223,8 @@ QWidget *makeViewPanel(QWidget *parent, const QString &objectName, const QString
     panel->setFont(small);
     grid->setVerticalSpacing(2);
     grid->addWidget(makeLabel(panel, titleName, title), 0, 0);
-    grid->addWidget(makeButton(panel, resetName, QStringLiteral("Resetare")), 1, 0);
+    if (!resetName.isEmpty())
+        grid->addWidget(makeButton(panel, resetName, QStringLiteral("Resetare")), 1, 0);
     int column = 1;
     for (const ViewBar &b : bars) {
         QLabel *label = makeLabel(panel, b.labelName, b.labelText);
@@ -243,6 +248,78 @@ QWidget *labelledColumn(QWidget *parent, QLabel *label, QWidget *control)
     v->addWidget(label);
     v->addWidget(control);
     return box;
+}
+
+} // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+QWidget *makeInstallationPanel(QWidget *parent)
+{
+    return makeViewPanel(parent, QStringLiteral("Panel5"), QStringLiteral("Label13"), QStringLiteral("Instalatia"),
+                         QStringLiteral("Button6"),
+                         {{QStringLiteral("Label10"), QStringLiteral("Zoom"), QStringLiteral("ScrollBar4"), true},
+                          {QStringLiteral("Label11"), QStringLiteral("Deplasare H"), QStringLiteral("ScrollBar5"), false},
+                          {QStringLiteral("Label12"), QStringLiteral("Deplasare V"), QStringLiteral("ScrollBar6"), false}});
+}
+
+zant::instruments::LabCanvas *makeInstallationTabs(QWidget *window, const QString &firstTab, const QRect &geometry)
+{
+    auto *tabs = new QTabWidget(window);
+    tabs->setObjectName(QStringLiteral("TabControl1"));
+    tabs->setGeometry(geometry);
+    auto *tab1 = new QWidget;
+    tab1->setObjectName(QStringLiteral("TabItem1"));
+    tabs->addTab(tab1, firstTab);
+    auto *tab2 = new QWidget;
+    tab2->setObjectName(QStringLiteral("TabItem2"));
+    tabs->addTab(tab2, QStringLiteral("Teorie"));
+    auto *canvas = new zant::instruments::LabCanvas(tab1);
+    canvas->setObjectName(QStringLiteral("LabCanvas"));
+    canvas->setBackgroundBrush(Qt::white);
+    auto *fill = new QHBoxLayout(tab1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(canvas);
+    return canvas;
+}
+
+void wireInstallationView(QWidget *viewPanel, zant::instruments::LabItem *item, std::function<void()> after)
+{
+    auto *zoom = viewPanel->findChild<QScrollBar *>(QStringLiteral("ScrollBar4"));
+    auto *panX = viewPanel->findChild<QScrollBar *>(QStringLiteral("ScrollBar5"));
+    auto *panY = viewPanel->findChild<QScrollBar *>(QStringLiteral("ScrollBar6"));
+    auto *reset = viewPanel->findChild<QPushButton *>(QStringLiteral("Button6"));
+    QPointer<zant::instruments::LabItem> target(item);
+    auto done = [after] {
+        if (after)
+            after();
+    };
+    QObject::connect(zoom, &QScrollBar::valueChanged, viewPanel, [=](int v) {
+        if (target)
+            target->setScaleXY(zoomOf(v));
+        done();
+    });
+    QObject::connect(panX, &QScrollBar::valueChanged, viewPanel, [=](int v) {
+        if (target)
+            target->setPosition(QPointF(panOf(v), target->position().y()));
+        done();
+    });
+    QObject::connect(panY, &QScrollBar::valueChanged, viewPanel, [=](int v) {
+        if (target)
+            target->setPosition(QPointF(target->position().x(), panOf(v)));
+        done();
+    });
+    QObject::connect(reset, &QPushButton::clicked, viewPanel, [=] {
+        const QSignalBlocker b1(zoom), b2(panX), b3(panY);
+        zoom->setValue(50);
+        panX->setValue(400);
+        panY->setValue(400);
+        if (target) {
+            target->setPosition(QPointF(0, 0));
+            target->setScaleXY(1);
+        }
+        done();
+    });
 }
 
 } // namespace zant::labs::physics

@@ -115,3 +115,20 @@ QWidget *makeViewPanel(QWidget *parent, const QString &objectName, const QString
 QWidget *labelledColumn(QWidget *parent, QLabel *label, QWidget *control);
 
 } // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+// Wires an installation view panel (bars "ScrollBar4" zoom, "ScrollBar5" and
+// "ScrollBar6" pan, "Button6" reset) to the apparatus picture: the zoom bar scales
+// it, the pan bars move it, the reset puts it at (0, 0) with scale 1 and the bars
+// at rest. `after` runs after each change (placing a panel beside the picture).
+// The installation's view panel `Panel5`: "Instalatia" over `Button6` "Resetare",
+// "Zoom" `ScrollBar4`, "Deplasare H" `ScrollBar5`, "Deplasare V" `ScrollBar6`.
+QWidget *makeInstallationPanel(QWidget *parent);
+// A spring lab work's tab control: "Instalația"-style first tab holding a lab canvas
+// that fills it, and an empty "Teorie" tab.
+zant::instruments::LabCanvas *makeInstallationTabs(QWidget *window, const QString &firstTab, const QRect &geometry);
+void wireInstallationView(QWidget *viewPanel, zant::instruments::LabItem *item,
+                          std::function<void()> after = {});
+
+} // namespace zant::labs::physics

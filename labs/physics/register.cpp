@@ -1,18 +1,24 @@
 // Installs the physics lab works in the kind registry: the menu entries
 // "LLab1(MenuItem59)" to "LLab5(74)" open them.
 #include "lab01.h"
+#include "lab02.h"
 #include "lab03.h"
+#include "lab04.h"
 
 #include "shared/kit/kindregistry.h"
 
 namespace zant::labs::physics {
 QPointer<TFLab_01_07> FLab_01_07;
+QPointer<TFLab_02_07> FLab_02_07;
 QPointer<TFLab_03_07> FLab_03_07;
+QPointer<TFLab_04_07> FLab_04_07;
 } // namespace zant::labs::physics
 
 void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r)
 {
     using namespace zant::labs::physics;
     r.setWindow(QStringLiteral("MenuItem59"), [] { return FLab_01_07 = new TFLab_01_07; });
+    r.setWindow(QStringLiteral("MenuItem71"), [] { return FLab_02_07 = new TFLab_02_07; });
     r.setWindow(QStringLiteral("MenuItem72"), [] { return FLab_03_07 = new TFLab_03_07; });
+    r.setWindow(QStringLiteral("MenuItem73"), [] { return FLab_04_07 = new TFLab_04_07; });
 }

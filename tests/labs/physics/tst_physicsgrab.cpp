@@ -1,7 +1,9 @@
 // Grabs every physics lab work window to /tmp for looking at it, at the scale the
 // test runs with (QT_SCALE_FACTOR 1 or 1.5), after a typical use.
 #include "labs/physics/lab01.h"
+#include "labs/physics/lab02.h"
 #include "labs/physics/lab03.h"
+#include "labs/physics/lab04.h"
 #include "labs/physics/labclock.h"
 #include "tests/support/testsupport.h"
 
@@ -19,6 +21,8 @@ class tst_PhysicsGrab : public QObject {
 private Q_SLOTS:
     void lab01();
     void lab03();
+    void lab02();
+    void lab04();
 
 private:
     static QString suffix()
@@ -69,6 +73,45 @@ void tst_PhysicsGrab::lab03()
     findControl<QLineEdit>(&w, QStringLiteral("Edit7"))->setText(QStringLiteral("Ion Popescu"));
     click(&w, "Button9");
     zant::test::grabToFile(&w, QStringLiteral("physics_lab03_") + suffix());
+    QVERIFY(ws.messages.isEmpty());
+}
+
+void tst_PhysicsGrab::lab02()
+{
+    zant::test::Workspace ws;
+    TFLab_02_07 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    findControl<QLineEdit>(&w, QStringLiteral("Edit4"))->setText(QStringLiteral("Ion Popescu"));
+    click(&w, "Button4");
+    auto *mass = findControl<QSpinBox>(&w, QStringLiteral("SpinBox1"));
+    for (int grams : {0, 102}) {
+        mass->setValue(grams);
+        click(&w, "Button1");
+        w.Image3DblClick();
+    }
+    click(&w, "Button5");
+    mass->setValue(300);
+    click(&w, "Button1");
+    click(&w, "Button8");
+    click(&w, "Button9");
+    zant::test::grabToFile(&w, QStringLiteral("physics_lab02_") + suffix());
+    QVERIFY(ws.messages.isEmpty());
+}
+
+void tst_PhysicsGrab::lab04()
+{
+    zant::test::Workspace ws;
+    TFLab_04_07 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    click(&w, "Button4");
+    w.model.fsc = 2;
+    QTest::mouseClick(findControl<QRadioButton>(&w, QStringLiteral("RB2")), Qt::LeftButton);
+    click(&w, "Button1");
+    click(&w, "Button3");
+    click(&w, "Button7");
+    zant::test::grabToFile(&w, QStringLiteral("physics_lab04_") + suffix());
     QVERIFY(ws.messages.isEmpty());
 }
 
