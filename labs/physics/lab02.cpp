@@ -98,8 +98,8 @@ void TFLab_02_07::Button4Click()
         if (seedFromName(Edit4->text()))
             rsed = nameCodeSum(Edit4->text());
         if (TMSFNCGrid1 && TMSFNCGrid1->columnCount() > 3 && TMSFNCGrid1->columnWidth(3) > 0) {
+            TMSFNCGrid1->resize(TMSFNCGrid1->width() - TMSFNCGrid1->columnWidth(3), TMSFNCGrid1->height());
             TMSFNCGrid1->setColumnWidth(3, 0);
-            TMSFNCGrid1->resize(TMSFNCGrid1->width() - 50, TMSFNCGrid1->height());
         }
         auto *group = RB1->group();
         group->setExclusive(false);
@@ -192,11 +192,13 @@ void TFLab_02_07::Button9Click()
 {
     if (!TMSFNCGrid1 || TMSFNCGrid1->columnCount() < 4)
         return;
-    if (TMSFNCGrid1->columnWidth(3) == 0)
-        TMSFNCGrid1->resize(TMSFNCGrid1->width() + 50, TMSFNCGrid1->height()); // room for the answers
-    TMSFNCGrid1->setColumnWidth(3, 50);
+    const int before = TMSFNCGrid1->columnWidth(3);
     for (int r = 1; r <= 3 && r < TMSFNCGrid1->rowCount(); ++r)
         setCellText(TMSFNCGrid1, r, 3, zant::FloatToStr(weights[r - 1]));
+    // At least 50 wide, wider when a weight's digits need it; the grid grows with it.
+    TMSFNCGrid1->resizeColumnToContents(3);
+    TMSFNCGrid1->setColumnWidth(3, std::max(50, TMSFNCGrid1->columnWidth(3)));
+    TMSFNCGrid1->resize(TMSFNCGrid1->width() + TMSFNCGrid1->columnWidth(3) - before, TMSFNCGrid1->height());
 }
 
 void TFLab_02_07::ScrollBar1Change()

@@ -183,12 +183,14 @@ void tst_Lab02::testBodiesAndCheck()
     QVERIFY(!mass->isVisible());
     QCOMPARE(findControl<QLabel>(&w, QStringLiteral("Label1"))->text(), QStringLiteral("P=?"));
     click(&w, "Button9");
-    QCOMPARE(grid->columnWidth(3), 50);
+    QVERIFY(grid->columnWidth(3) >= 50);
+    QCOMPARE(grid->width(), 228 + grid->columnWidth(3));
     QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("1.19682"));
     QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("3.18825"));
     QCOMPARE(grid->item(3, 3)->text(), QStringLiteral("3.91419"));
     resetAs(w, QStringLiteral("Ion Popescu"));
     QCOMPARE(grid->columnWidth(3), 0);
+    QCOMPARE(grid->width(), 228);
     QVERIFY(!findControl<QRadioButton>(&w, QStringLiteral("RB1"))->isChecked());
 }
 
