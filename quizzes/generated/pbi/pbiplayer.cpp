@@ -68,7 +68,7 @@ TFPBI::TFPBI(QWidget *parent, std::unique_ptr<FormulaRenderer> renderer)
     m_zoom = std::make_unique<zant::kit::ZoomHost>(Panel11);
     // Each new window starts 0.1 above the factor the previous one left.
     shared().z = zant::kit::clampZoom(shared().z + 0.1);
-    m_zoom->setFactor(shared().z);
+    applyScale(shared().z);
 
     connect(Button26, &QPushButton::clicked, this, [this] { Button26Click(this); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
@@ -143,10 +143,24 @@ void TFPBI::drawInto(zant::RichQuizDocument &display)
     m_draw = state;
 }
 
+void TFPBI::applyScale(double factor)
+{
+    m_zoom->setFactor(factor);
+    const double f = m_zoom->factor();
+    for (int i = 0; i < m_boxes.size() && i < m_boxDesign.size(); ++i) {
+        const QRect d = m_boxDesign[i];
+        m_boxes[i]->setGeometry(qRound(d.x() * f), qRound(d.y() * f), qRound(d.width() * f), qRound(d.height() * f));
+        QFont font = m_boxes[i]->font();
+        font.setPixelSize(std::max(1, qRound(16 * f)));
+        m_boxes[i]->setFont(font);
+    }
+}
+
 void TFPBI::placeAnswerBoxes()
 {
     qDeleteAll(m_boxes);
     m_boxes.clear();
+    m_boxDesign.clear();
     const int contentHeight = Red2->ContentHeight();
     for (int i = 0; i < m_problem.results.size(); ++i) {
         auto *box = new TNComboEdit;
@@ -166,6 +180,7 @@ void TFPBI::placeAnswerBoxes()
         Red2->placeControl(box, x, y);
         box->show();
         m_boxes << box;
+        m_boxDesign << box->geometry();
     }
 }
 
@@ -182,7 +197,7 @@ bool TFPBI::draw()
         BusyScope busy(m_busy);
         m_ninc = 0;
         Button33->hide();
-        m_zoom->setFactor(1.0);
+        applyScale(1.0);
         zant::RichQuizDocument display;
         drawInto(display);
         Red2->hide();
@@ -235,13 +250,13 @@ void TFPBI::Button33Click()
 void TFPBI::Button23Click()
 {
     shared().z = zant::kit::clampZoom(shared().z + 0.1);
-    m_zoom->setFactor(shared().z);
+    applyScale(shared().z);
 }
 
 void TFPBI::Button30Click()
 {
     shared().z = zant::kit::clampZoom(shared().z - 0.1);
-    m_zoom->setFactor(shared().z);
+    applyScale(shared().z);
 }
 
 void TFPBI::Button2Click()

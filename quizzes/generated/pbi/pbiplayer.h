@@ -87,11 +87,13 @@ private:
     void drawInto(zant::RichQuizDocument &display);
     void placeAnswerBoxes();
     void Button34Click();
+    void applyScale(double factor); // the problem panel and its answer boxes
 
     std::unique_ptr<zant::pbi::FormulaRenderer> m_renderer;
     zant::pbi::PbiProblem m_problem;
     zant::pbi::PbiDraw m_draw;
     QList<TNComboEdit *> m_boxes;
+    QList<QRect> m_boxDesign; // the boxes' places at scale 1
     std::unique_ptr<zant::kit::ZoomHost> m_zoom;
     int m_ninc = 0;
     bool m_busy = false; // a draw is running: commands wait for it

@@ -170,6 +170,8 @@ private Q_SLOTS:
         click(w, "Button23");
         QCOMPARE(TFPBI::shared().z, 1.2);
         QCOMPARE(w->Red2->width(), qRound(width * 1.2));
+        QCOMPARE(w->answerBoxes()[1]->pos(), QPoint(qRound(300 * 1.2), qRound(120 * 1.2)));
+        QCOMPARE(w->answerBoxes()[1]->width(), qRound(200 * 1.2));
         TFPBI *w2 = open();
         QCOMPARE(TFPBI::shared().z, 1.3); // one step per new window
         QCOMPARE(w2->panelScale(), 1.0);  // the draw set the scale back to 1
