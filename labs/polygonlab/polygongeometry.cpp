@@ -288,7 +288,6 @@ QImage drawGrid(QSizeF size, GridAxes *axes)
         const double pos = 3.0 * i;
         if (i == (vertical ? axisI : axisJ)) {
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setOpacity(1.0);
             painter.setPen(QPen(QColor(0xFFFF0000u), 1.5, Qt::SolidLine, Qt::FlatCap));
             const double c = pos + 0.75;
             if (vertical)
@@ -298,13 +297,13 @@ QImage drawGrid(QSizeF size, GridAxes *axes)
             painter.setRenderHint(QPainter::Antialiasing, false);
             return;
         }
-        painter.setOpacity(opacity(i));
-        painter.setPen(QPen(QColor(0xFF000000u), 1, Qt::SolidLine, Qt::FlatCap));
-        const double c = pos + 0.5;
+        // A 1-pixel line half a pixel in covers exactly the pixel column (row) at
+        // pos: the same as the stroke, filled directly.
+        const QColor black(0, 0, 0, int(Round(255 * opacity(i))));
         if (vertical)
-            painter.drawLine(QPointF(c, 0), QPointF(c, h));
+            painter.fillRect(QRectF(pos, 0, 1, h), black);
         else
-            painter.drawLine(QPointF(0, c), QPointF(w, c));
+            painter.fillRect(QRectF(0, pos, w, 1), black);
     };
     for (int i = 1; 3 * i < w; ++i)
         line(true, i);

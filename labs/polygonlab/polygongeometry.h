@@ -57,7 +57,7 @@ struct TrapezoidResult {
 TrapezoidResult CalcCGP_mtr(const TPolygon &p);
 
 // The largest refinement CalcN_MIP tries.
-inline constexpr int kMaxRefinement = 48;
+inline constexpr int kMaxRefinement = 32;
 struct NumericMoment {
     double mip = 0;  // pixels^4
     int k = 0;       // refinement of the last pass
