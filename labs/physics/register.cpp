@@ -4,6 +4,7 @@
 #include "lab02.h"
 #include "lab03.h"
 #include "lab04.h"
+#include "lab05.h"
 
 #include "shared/kit/kindregistry.h"
 
@@ -12,6 +13,7 @@ QPointer<TFLab_01_07> FLab_01_07;
 QPointer<TFLab_02_07> FLab_02_07;
 QPointer<TFLab_03_07> FLab_03_07;
 QPointer<TFLab_04_07> FLab_04_07;
+QPointer<TFLab_05_07> FLab_05_07;
 } // namespace zant::labs::physics
 
 void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r)
@@ -21,4 +23,5 @@ void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r)
     r.setWindow(QStringLiteral("MenuItem71"), [] { return FLab_02_07 = new TFLab_02_07; });
     r.setWindow(QStringLiteral("MenuItem72"), [] { return FLab_03_07 = new TFLab_03_07; });
     r.setWindow(QStringLiteral("MenuItem73"), [] { return FLab_04_07 = new TFLab_04_07; });
+    r.setWindow(QStringLiteral("MenuItem74"), [] { return FLab_05_07 = new TFLab_05_07; });
 }

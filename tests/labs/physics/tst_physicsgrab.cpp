@@ -4,6 +4,7 @@
 #include "labs/physics/lab02.h"
 #include "labs/physics/lab03.h"
 #include "labs/physics/lab04.h"
+#include "labs/physics/lab05.h"
 #include "labs/physics/labclock.h"
 #include "tests/support/testsupport.h"
 
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void lab03();
     void lab02();
     void lab04();
+    void lab05();
 
 private:
     static QString suffix()
@@ -112,6 +114,29 @@ void tst_PhysicsGrab::lab04()
     click(&w, "Button3");
     click(&w, "Button7");
     zant::test::grabToFile(&w, QStringLiteral("physics_lab04_") + suffix());
+    QVERIFY(ws.messages.isEmpty());
+}
+
+void tst_PhysicsGrab::lab05()
+{
+    zant::test::Workspace ws;
+    TFLab_05_07 w;
+    auto clock = std::make_shared<ManualLabClock>();
+    w.setClock(clock);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    click(&w, "Button2");
+    click(&w, "Button1");
+    findControl<QSpinBox>(&w, QStringLiteral("SpinBox3"))->setValue(20);
+    click(&w, "Button3");
+    w.SpinBox1->setValue(100);
+    w.SpinBox1->setValue(101);
+    clock->advance(0.2);
+    w.Timer1Timer();
+    click(&w, "Button5");
+    click(&w, "Button4");
+    click(&w, "Button7");
+    zant::test::grabToFile(&w, QStringLiteral("physics_lab05_") + suffix());
     QVERIFY(ws.messages.isEmpty());
 }
 
