@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace zant::choice;
 
 namespace {
@@ -44,12 +46,16 @@ void BM_PlayerOpen(benchmark::State &state)
 {
     const QString path = quizFile(int(state.range(0)));
     for (auto _ : state) {
-        TFTestARsC w;
-        w.ffile = path;
-        w.show();
-        w.loadClicked(nullptr);
+        auto w = std::make_unique<TFTestARsC>();
+        w->ffile = path;
+        w->show();
+        w->loadClicked(nullptr);
         QApplication::processEvents();
         benchmark::DoNotOptimize(arcxPlayerState().nqst);
+        // Closing the window is not part of opening it.
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }

@@ -64,6 +64,10 @@ void BM_PlayerOpen(benchmark::State &state)
         w->loadClicked(nullptr);
         QApplication::processEvents();
         benchmark::DoNotOptimize(tickPlayerState(kind).gb.size());
+        // Closing the window is not part of opening it.
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(1));
 }
