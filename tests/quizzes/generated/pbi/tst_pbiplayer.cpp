@@ -12,6 +12,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QLabel>
+#include <poppler-qt6.h>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -270,8 +271,19 @@ private Q_SLOTS:
         QCOMPARE(w->SpinBox8->value(), 2);
         click(w, "Button34");
         const QString pdf = ws->path("Temp/bbb.pdf");
-        QVERIFY(test::readBytes(pdf).startsWith("%PDF"));
         QCOMPARE(ws->launched().calls.back().target, pdf);
+        std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+        QVERIFY(doc);
+        QVERIFY(doc->numPages() >= 1);
+        QCOMPARE(doc->page(0)->pageSizeF(), QSizeF(590, 500));
+        QString all;
+        for (int i = 0; i < doc->numPages(); ++i)
+            all += doc->page(i)->text(QRectF()) + QLatin1Char('\n');
+        QVERIFY(all.contains(QStringLiteral("TMS PDF Header")));
+        QVERIFY(all.contains(QStringLiteral("TMS PDF Footer")));
+        const qsizetype v1 = all.indexOf(QStringLiteral("Varianta 1")), v2 = all.indexOf(QStringLiteral("Varianta 2"));
+        const qsizetype results = all.indexOf(QStringLiteral("Rezultate:"));
+        QVERIFY(v1 >= 0 && v2 > v1 && results > v2);
     }
 
     void typesetsRealFormulaPictures()
