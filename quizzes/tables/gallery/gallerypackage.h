@@ -1,0 +1,26 @@
+#pragma once
+// The image gallery package (".gim"): a packed file archive of the pictures in slot
+// order, each under its bare file name. Headless.
+
+#include <QString>
+#include <QStringList>
+
+namespace zant::tables {
+
+// The picture extensions a single picture file may have ("bmp,png,jpg,jpeg").
+inline const QString kPictureExtensions = QStringLiteral("bmp,png,jpg,jpeg");
+
+// The package path for a chosen name: ".gim" appended unless the name holds it.
+QString galleryPackagePath(const QString &chosen);
+
+// Packs the slot pictures in order into the package, written whole. Throws UserError
+// when a slot holds no picture or its file is missing (nothing written), IoError when
+// writing fails (the old package stays).
+void writeGallery(const QStringList &slots, const QString &package);
+
+// Empties the work folder and unpacks the package into it; the member names (bare,
+// in archive order) are appended to `names`, also those unpacked before a failure,
+// which is then rethrown.
+void readGallery(const QString &package, QStringList &names);
+
+} // namespace zant::tables
