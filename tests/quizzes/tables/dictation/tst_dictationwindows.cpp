@@ -11,6 +11,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void cancelledSaveAsSaysSo();
     void damagedPackageKeepsPlayer();
     void grabs();
+    void demoSample();
 
 private:
     TFDictelCreator *makePackage(const QString &saveAs);
@@ -216,6 +218,40 @@ void tst_DictationWindows::grabs()
     QTest::mouseClick(p->Button3, Qt::LeftButton);
     QVERIFY(!grabAt(p, QStringLiteral("dictation_player_1"), 1.0).isEmpty());
     QVERIFY(!grabAt(p, QStringLiteral("dictation_player_15"), 1.5).isEmpty());
+}
+
+// A WAV file of a few tones (16-bit mono, 8 kHz).
+static void writeTones(const QString &path, std::initializer_list<double> freqs)
+{
+    QByteArray pcm;
+    for (double f : freqs)
+        for (int i = 0; i < 4000; ++i) {
+            const qint16 v = qint16(8000 * std::sin(2 * M_PI * f * i / 8000.0));
+            pcm.append(char(v & 0xFF));
+            pcm.append(char((v >> 8) & 0xFF));
+        }
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    QByteArray wav = "RIFF" + le32(quint32(36 + pcm.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000)
+        + le32(16000) + le16(2) + le16(16) + "data" + le32(quint32(pcm.size())) + pcm;
+    zant::test::touch(path, wav);
+}
+
+void tst_DictationWindows::demoSample()
+{
+    // ZANT_WRITE_DEMO=1 writes the sample dictation of the demo workspace.
+    if (!qEnvironmentVariableIsSet("ZANT_WRITE_DEMO"))
+        return;
+    const QString first = ws->path(QStringLiteral("audio/dictare1.wav"));
+    const QString second = ws->path(QStringLiteral("audio/dictare2.wav"));
+    writeTones(first, {440, 494, 523});
+    writeTones(second, {523, 494, 440});
+    RichQuizDocument text;
+    text.SetFontSize(14);
+    text.AddText(QStringLiteral("Ana are mere. Ion are pere și căpșuni."));
+    text.SaveToFile(dictationTextPath(first));
+    writeDictationPackage(first, second, dictationTextPath(first),
+                          QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/dictare.zdtl"));
 }
 
 QTEST_MAIN(tst_DictationWindows)

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void playerShowsSinglePicture();
     void playerRefusesDamagedOrEmpty();
     void grabs();
+    void demoSample();
 
 private:
     zant::test::Workspace *ws = nullptr;
@@ -285,6 +287,29 @@ void tst_Gallery::grabs()
     QVERIFY(c);
     QVERIFY(!grabAt(c, "gallery_creator_1", 1.0).isEmpty());
     QVERIFY(!grabAt(c, "gallery_creator_15", 1.5).isEmpty());
+}
+
+void tst_Gallery::demoSample()
+{
+    // ZANT_WRITE_DEMO=1 writes the sample gallery of the demo workspace.
+    if (!qEnvironmentVariableIsSet("ZANT_WRITE_DEMO"))
+        return;
+    QStringList pics;
+    const QRgb colours[] = {0xFF2E7D32, 0xFF1565C0, 0xFFC62828};
+    for (int i = 0; i < 3; ++i) {
+        QImage img(320, 200, QImage::Format_ARGB32);
+        img.fill(colours[i]);
+        QPainter p(&img);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPixelSize(40);
+        p.setFont(f);
+        p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("Imaginea %1").arg(i + 1));
+        p.end();
+        pics << ws->path(QStringLiteral("imaginea%1.png").arg(i + 1));
+        img.save(pics.back());
+    }
+    writeGallery(pics, QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/galerie.gim"));
 }
 
 QTEST_MAIN(tst_Gallery)

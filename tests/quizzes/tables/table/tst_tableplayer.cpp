@@ -52,6 +52,7 @@ private Q_SLOTS:
     void damagedFileKeepsWindow();
     void missingFileSaysSo();
     void grabs();
+    void demoSample();
 
 private:
     TFTabelTest *open(const QString &file);
@@ -298,6 +299,14 @@ void tst_TablePlayer::grabs()
     QTest::mouseClick(p->Button8, Qt::LeftButton);
     QTest::mouseClick(p->StartGenerator, Qt::LeftButton);
     QVERIFY(!grabAt(p, QStringLiteral("table_player_variants"), 1.0).isEmpty());
+}
+
+void tst_TablePlayer::demoSample()
+{
+    // ZANT_WRITE_DEMO=1 writes the sample quiz of the demo workspace.
+    if (!qEnvironmentVariableIsSet("ZANT_WRITE_DEMO"))
+        return;
+    writeSampleQuiz(QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/completeaza_tabelul.ctbl"), 1, 3, sampleCells());
 }
 
 QTEST_MAIN(tst_TablePlayer)
