@@ -103,7 +103,12 @@ void DrawArcSinH(QImage &bitmap, const QSizeF &size, int n, double thickness)
     QPointF p0(0, yc);
     if (n > 0 && W > 20) {
         const CoilGeometry c = coilGeometry(W, n, 22);
-        QColor colour = grey;
+        const QPen greyPen(grey, w, Qt::SolidLine, Qt::RoundCap);
+        const QPen redPen(red, w, Qt::SolidLine, Qt::RoundCap);
+        bool isRed = false;
+        bool wasBack = false;
+        p.setPen(greyPen);
+        p.setOpacity(1.0);
         double x = c.margin;
         do {
             x += 0.1;
@@ -112,10 +117,15 @@ void DrawArcSinH(QImage &bitmap, const QSizeF &size, int n, double thickness)
             const double phi = c.phaseAt(x);
             const QPointF pt(x, yc - c.amplitude * std::sin(phi));
             const bool back = CoilGeometry::backHalf(phi);
-            p.setOpacity(back ? 0.2 : 1.0);
-            p.setPen(QPen(colour, w, Qt::SolidLine, Qt::RoundCap));
+            if (back != wasBack) {
+                p.setOpacity(back ? 0.2 : 1.0);
+                wasBack = back;
+            }
             p.drawLine(p0, pt);
-            colour = back ? grey : red;
+            if (isRed == back) {
+                isRed = !back;
+                p.setPen(isRed ? redPen : greyPen);
+            }
             p0 = pt;
         } while (x < W - c.margin);
     }

@@ -67,7 +67,13 @@ void DrawArcSinV(QImage &bitmap, const QSizeF &size, int n, double d, SpringPoin
     QPointF p0(cx, 0);
     if (n > 0 && H > 20) {
         const CoilGeometry c = coilGeometry(H, n, 50);
-        QColor colour = kGrey;
+        // Pens and opacity are set only when they change: ten segments a pixel.
+        const QPen greyPen = strokePen(kGrey, w);
+        const QPen redPen = strokePen(kRed, w);
+        bool red = false;
+        bool wasBack = false;
+        p.setPen(greyPen);
+        p.setOpacity(1.0);
         double y = c.margin - 1;
         do {
             y += 0.1;
@@ -76,10 +82,15 @@ void DrawArcSinV(QImage &bitmap, const QSizeF &size, int n, double d, SpringPoin
             const double phi = c.phaseAt(y);
             const QPointF pt(cx + c.amplitude * std::sin(phi), y);
             const bool back = CoilGeometry::backHalf(phi);
-            p.setOpacity(back ? 0.2 : 1.0);
-            p.setPen(strokePen(colour, w));
+            if (back != wasBack) {
+                p.setOpacity(back ? 0.2 : 1.0);
+                wasBack = back;
+            }
             p.drawLine(p0, pt);
-            colour = back ? kGrey : kRed;
+            if (red == back) { // the colour for the next segment: grey behind, red in front
+                red = !back;
+                p.setPen(red ? redPen : greyPen);
+            }
             p0 = pt;
         } while (y < H - c.margin);
     }
