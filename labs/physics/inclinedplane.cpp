@@ -30,7 +30,7 @@ void paintPlaneScale(QPainter &p, double width)
         if (t.label >= 0) {
             p.setPen(QColor(0xFFFF0000u));
             p.drawText(QRectF(QPointF(t.x - 50, 13), QPointF(t.x + 50, 28)),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextDontClip,
                        QString::number(t.label) + QStringLiteral(" cm"));
         }
     }
@@ -53,7 +53,7 @@ void paintPlaneRuler(QPainter &p, double width, double height)
         if (t.label >= 0) {
             p.setPen(QColor(0xFFFF0000u));
             p.drawText(QRectF(QPointF(5, t.x - 20), QPointF(45, t.x - 3)),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap | Qt::TextDontClip,
                        QString::number(t.label) + QStringLiteral(" cm"));
         }
     }
