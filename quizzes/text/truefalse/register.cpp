@@ -8,6 +8,7 @@ void zantRegisterTrueFalse(zant::kit::KindRegistry &r)
 {
     r.setPlayer(QStringLiteral(".asfx"), [] {
         FTestASF = new TFTestASF;
+        FTestASF->setWindowFlag(Qt::WindowStaysOnTopHint);
         return static_cast<QWidget *>(FTestASF.data());
     });
     r.setCreator(QStringLiteral(".asfx"), [] {

@@ -264,6 +264,7 @@ void tst_TrueFalseWindows::playerBuildsItemsAndMarks()
     std::unique_ptr<TFTestASF> w(openPlayer(reg, main, ws.path("p.asfx")));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("True / False Quiz"));
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(w->itemCount(), 3);
     QCOMPARE(w->statementEditor()->GetAsText(), QStringLiteral("Enunț"));
     QCOMPARE(w->key(0), QStringLiteral("A"));

@@ -1,0 +1,23 @@
+// Feeds arbitrary bytes to the ".ocpx" reader: the lines come back unchanged through the
+// writer, and every sentence read by the reading rules is its own right answer.
+#include "quizzes/text/wordorder/ocpxformat.h"
+
+#include <QByteArray>
+
+using namespace zant::wordorder;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = readOcpx(bytes);
+    if (readOcpx(writeOcpx(lines)) != lines)
+        __builtin_trap();
+    const WordOrderQuiz q = readQuiz(lines);
+    if (q.sentences.size() > kMaxSentences)
+        __builtin_trap();
+    for (const QString &s : q.sentences) {
+        if (!isCorrect(s, s) || PropToCuv(s).isEmpty())
+            __builtin_trap();
+    }
+    return 0;
+}
