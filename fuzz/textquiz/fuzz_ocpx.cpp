@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the ".ocpx" reader: the lines come back unchanged through the
-// writer, and every sentence read by the reading rules is its own right answer.
+// Feeds arbitrary bytes to the ".ocpx" reader: lines of valid text come back unchanged
+// through the writer (a UTF-16 file may hold lone surrogates, which UTF-8 cannot), and
+// every sentence read by the reading rules is its own right answer.
 #include "quizzes/text/wordorder/ocpxformat.h"
 
 #include <QByteArray>
@@ -10,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList lines = readOcpx(bytes);
-    if (readOcpx(writeOcpx(lines)) != lines)
+    bool valid = true;
+    for (const QString &line : lines)
+        valid = valid && QStringView(line).isValidUtf16();
+    if (valid && readOcpx(writeOcpx(lines)) != lines)
         __builtin_trap();
     const WordOrderQuiz q = readQuiz(lines);
     if (q.sentences.size() > kMaxSentences)
