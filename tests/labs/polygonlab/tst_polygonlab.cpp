@@ -3,6 +3,7 @@
 #include "labs/polygonlab/tfpolygonlab.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/richedit/richeditor.h"
 #include "tests/labs/common/labtest.h"
 #include "tests/support/testsupport.h"
 
@@ -36,8 +37,23 @@ private Q_SLOTS:
     void dragTurnedScaledProtractor();
     void paperDoubleClickEndsDrags();
     void theoryView();
+    void closeHides();
     void grabs();
 };
+
+void TestPolygonLab::closeHides()
+{
+    zant::test::Workspace ws;
+    TFPolygonLab lab;
+    lab.show();
+    auto *red10 = zant::test::findControl<zant::RichEditor>(&lab, QStringLiteral("red10"));
+    red10->AddText(QStringLiteral("Varianta 1"));
+    QVERIFY(lab.close());
+    QVERIFY(!lab.isVisible());
+    QCOMPARE(red10->GetAsText(), QString());
+    // The instruments stay with the window for its next showing.
+    QVERIFY(lab.rgl && lab.rpt && lab.g1);
+}
 
 void TestPolygonLab::opensFromMenuEntry()
 {

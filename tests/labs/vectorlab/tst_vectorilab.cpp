@@ -41,8 +41,27 @@ private Q_SLOTS:
     void arrowKeys();
     void sheets_data();
     void sheets();
+    void closeClearsTheSheets();
     void grabs();
 };
+
+void TestVectoriLab::closeClearsTheSheets()
+{
+    zant::test::Workspace ws;
+    TFVectoriLab lab;
+    lab.show();
+    zant::test::findControl<QDoubleSpinBox>(&lab, QStringLiteral("SpinBox7"))->setValue(1);
+    clickButton(&lab, "Button14");
+    QVERIFY(!sheetText(lab).isEmpty());
+    // "Teorie" and "Vizualizare PDF" do nothing.
+    clickButton(&lab, "Button15");
+    clickButton(&lab, "Button16");
+    QVERIFY(ws.messages.isEmpty());
+    QVERIFY(lab.close());
+    QVERIFY(!lab.isVisible());
+    for (const char *name : {"red10", "red2", "red11"})
+        QCOMPARE(zant::test::findControl<zant::RichEditor>(&lab, QString::fromLatin1(name))->GetAsText(), QString());
+}
 
 void TestVectoriLab::opensFromMenuEntry()
 {
