@@ -11,7 +11,11 @@
 #include "tests/labs/common/labtest.h"
 #include "tests/support/testsupport.h"
 
+#include "shared/rtf/richpdf.h"
+
+#include <QBuffer>
 #include <QCheckBox>
+#include <poppler-qt6.h>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStandardPaths>
@@ -78,6 +82,7 @@ private Q_SLOTS:
     void systemSheet();
     void selfAssessment();
     void sheetReadBack();
+    void sheetExportedAndReadBack();
     void typesetsForReal();
     void grabs();
 };
@@ -263,6 +268,40 @@ void TestAlgebraWindows::sheetReadBack()
     back.LoadFromBytes(bytes);
     QCOMPARE(back.GetAsText(), red1->GetAsText());
     QCOMPARE(pictureCount(back.constDoc().elements()), 14);
+}
+
+void TestAlgebraWindows::sheetExportedAndReadBack()
+{
+    // The sheet goes through the program's PDF export like every other sheet; the
+    // PDF read back holds the variants in order, then the solutions.
+    zant::test::Workspace ws;
+    Recorder rec;
+    TFAlgebraSisEc1 w;
+    zant::SetRandSeed(11);
+    setSpin(&w, "SpinBox3", 3);
+    clickButton(&w, "Button10");
+    auto *red1 = findControl<zant::RichEditor>(&w, QStringLiteral("red1"));
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    zant::RichPdfSettings settings;
+    settings.title = QStringLiteral("Sisteme");
+    const int pages = zant::writeRichPdf(buf, red1->constDoc(), settings);
+    auto pdf = Poppler::Document::loadFromData(buf.data());
+    QVERIFY(pdf);
+    QCOMPARE(pdf->numPages(), pages);
+    QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Sisteme"));
+    QString all;
+    for (int i = 0; i < pdf->numPages(); ++i)
+        all += pdf->page(i)->text(QRectF()) + QLatin1Char('\n');
+    all.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QStringList order = {"Varianta 1", "Calculați soluțiile:", "Varianta 2", "Soluții:", "x₀=3;",
+                               "x₀=-1;"};
+    int from = 0;
+    for (const QString &part : order) {
+        const int at = all.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + all));
+        from = at + part.size();
+    }
 }
 
 void TestAlgebraWindows::typesetsForReal()
