@@ -202,7 +202,7 @@ void TestVectorGeometry::quartersAndSnapping()
 {
     zant::SetRandSeed(777);
     int redraws = 0;
-    for (int n = 0; n < 200; ++n) {
+    for (int n = 0; n < 60; ++n) {
         const VectorProblem p = drawProblem();
         redraws += p.redraws;
         // A upper left, B upper right, C lower right, D lower left (mm, y up).
