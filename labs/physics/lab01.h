@@ -108,4 +108,7 @@ private:
     QPointer<QTableWidget> TMSFNCGrid1;
 };
 
+// The newest window opened from the menu.
+extern QPointer<TFLab_01_07> FLab_01_07;
+
 } // namespace zant::labs::physics

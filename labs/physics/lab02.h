@@ -92,4 +92,7 @@ private:
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 
+// The newest window opened from the menu.
+extern QPointer<TFLab_02_07> FLab_02_07;
+
 } // namespace zant::labs::physics

@@ -83,4 +83,7 @@ private:
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 
+// The newest window opened from the menu.
+extern QPointer<TFLab_03_07> FLab_03_07;
+
 } // namespace zant::labs::physics

@@ -84,4 +84,7 @@ private:
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 
+// The newest window opened from the menu.
+extern QPointer<TFLab_04_07> FLab_04_07;
+
 } // namespace zant::labs::physics

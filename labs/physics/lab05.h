@@ -88,4 +88,7 @@ private:
     double lastTick = 0;
 };
 
+// The newest window opened from the menu.
+extern QPointer<TFLab_05_07> FLab_05_07;
+
 } // namespace zant::labs::physics

@@ -51,6 +51,7 @@ void tst_Lab01::opensFromItsMenuEntry()
     QWidget *w = registry.openWindow(QStringLiteral("MenuItem59"), &main);
     auto *lab = qobject_cast<TFLab_01_07 *>(w);
     QVERIFY(lab);
+    QCOMPARE(FLab_01_07.data(), lab);
     QCOMPARE(lab->windowTitle(),
              QStringLiteral(" lucrare de laborator „Determinarea vitezei medii a unui mobil” (Fizica 7a, pag. 20) "));
     QCOMPARE(lab->size(), QSize(1300, 544));

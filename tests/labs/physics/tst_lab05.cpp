@@ -60,6 +60,7 @@ void tst_Lab05::opensFromItsMenuEntry()
     QWidget main;
     auto *lab = qobject_cast<TFLab_05_07 *>(registry.openWindow(QStringLiteral("MenuItem74"), &main));
     QVERIFY(lab);
+    QCOMPARE(FLab_05_07.data(), lab);
     QCOMPARE(lab->windowTitle(), QStringLiteral(" Lucrare de laborator „Determinarea lucrului forței active și "
                                                 "rezistente”(Fizica 7a, pag. 126)"));
     QVERIFY(!lab->PLI->isVisible());
