@@ -70,7 +70,7 @@ TFTabelTest::TFTabelTest(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 4; ++i)
         red1->AddLineBreak();
     Button8->setVisible(appContext().isTeacher());
-    applyZoom();
+    // The run-wide factor reaches this window's panel at its first zoom press.
 }
 
 TFTabelTest::~TFTabelTest() = default;

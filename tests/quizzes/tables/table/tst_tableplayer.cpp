@@ -187,9 +187,12 @@ void tst_TablePlayer::zoomIsRunWideAndBounded()
     QCOMPARE(p->zoom(), 1.1);
     QCOMPARE(p->view->transform().m11(), 1.1);
     QCOMPARE(p->view->transform().m22(), 1.1);
+    // A new window starts at scale 1 and goes on from the run's factor at its first press.
     TFTabelTest *second = open(quizPath);
     QVERIFY(second);
-    QCOMPARE(second->view->transform().m11(), 1.1);
+    QCOMPARE(second->view->transform().m11(), 1.0);
+    QTest::mouseClick(second->Button4, Qt::LeftButton);
+    QCOMPARE(second->view->transform().m11(), 1.15);
     for (int i = 0; i < 40; ++i)
         QTest::mouseClick(second->Button3, Qt::LeftButton);
     QCOMPARE(second->zoom(), 0.1);
