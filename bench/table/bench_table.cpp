@@ -52,7 +52,7 @@ QString quizFile(int n)
                          i % 3 == 1 ? QStringLiteral("xxx") : name, formula});
     }
     RichQuizDocument work;
-    buildTableDocument(statement, 600, 400, (n + 9) / 10, 10, cells, work);
+    buildTableDocument(statement, 600, 400, n / 5, 5, cells, work);
     const QString path = QDir(folder().path()).filePath(QStringLiteral("q%1.ctbl").arg(n));
     work.SaveToFile(path);
     files[n] = path;

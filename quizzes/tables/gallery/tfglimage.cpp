@@ -120,7 +120,7 @@ void TFGLImage::layoutPicture()
                                                          Qt::SmoothTransformation)));
 }
 
-void TFGLImage::show(const QImage &image)
+void TFGLImage::showPicture(const QImage &image)
 {
     m_shown = image;
     layoutPicture();
@@ -159,11 +159,11 @@ void TFGLImage::Button3Click()
             if (BC.empty())
                 throw FormatError(QStringLiteral("Galeria nu conține imagini."));
             nim = 0;
-            show(BC.front());
+            showPicture(BC.front());
         } else if (!ext.isEmpty() && kPictureExtensions.contains(ext)) {
             Image1->setVisible(false);
             Image2->setVisible(false);
-            show(readPicture(ffile));
+            showPicture(readPicture(ffile));
         }
     });
 }
@@ -173,7 +173,7 @@ void TFGLImage::previous()
     if (BC.empty())
         return;
     nim = std::max(0, nim - 1);
-    show(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
+    showPicture(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
 }
 
 void TFGLImage::next()
@@ -181,7 +181,7 @@ void TFGLImage::next()
     if (BC.empty())
         return;
     nim = std::min(nim + 1, std::max(0, int(Memo2->toPlainText().split(QLatin1Char('\n')).size()) - 1));
-    show(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
+    showPicture(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
 }
 
 void TFGLImage::zoomTo(int value)

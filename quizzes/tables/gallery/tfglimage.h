@@ -53,7 +53,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void show(const QImage &image);
+    void showPicture(const QImage &image);
     void layoutPicture();
     QImage m_shown;
 };
