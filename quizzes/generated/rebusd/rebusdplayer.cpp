@@ -30,17 +30,6 @@ using namespace zant::rebusd;
 
 QPointer<TFRebusD> FRebusD;
 
-namespace {
-constexpr QRgb kGreen = 0xFF008000;
-constexpr QRgb kRed = 0xFFFF0000;
-
-void setTextColour(TeditM *cell, QRgb colour)
-{
-    QPalette p = cell->palette();
-    p.setColor(QPalette::Text, QColor::fromRgba(colour));
-    cell->setPalette(p);
-}
-} // namespace
 
 RebusDPlayerState &TFRebusD::shared()
 {
@@ -50,6 +39,7 @@ RebusDPlayerState &TFRebusD::shared()
 TFRebusD::TFRebusD(QWidget *parent) : QWidget(parent), m_data(std::make_unique<RebusDData>())
 {
     createForm();
+    m_board = new CrosswordBoard(this, aImage1, WH, 18);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -90,104 +80,8 @@ void TFRebusD::Button13Click(QObject *)
 
 void TFRebusD::clearGrid()
 {
-    qDeleteAll(m_cells);
-    qDeleteAll(m_frames);
-    m_cells.clear();
-    m_frames.clear();
+    m_board->clear();
     m_zoom.reset();
-    m_grid = CrosswordGrid{};
-    aImage1->resize(0, 0);
-}
-
-void TFRebusD::buildCells()
-{
-    const int ncn = m_grid.nln > 0 ? m_grid.ncn : 0;
-    const int nln = m_grid.ncn > 0 ? m_grid.nln : 0;
-    aImage1->resize(ncn * WH, nln * WH);
-    // Only the cells of words are created: the others would stay hidden and empty for
-    // the whole layout. Their places in the lists stay (null), so the typing direction
-    // still steps by the grid's column height.
-    auto isWord = [this](int j, int i) { return !m_grid.isEmpty() && m_grid.at(j, i).word; };
-    for (int j = 0; j < ncn; ++j)
-        for (int i = 0; i < nln; ++i) {
-            if (!isWord(j, i)) {
-                m_frames << nullptr;
-                continue;
-            }
-            auto *frame = new QFrame(aImage1);
-            frame->setFrameShape(QFrame::Box);
-            frame->setLineWidth(1);
-            frame->setGeometry(j * (WH - 1), i * (WH - 1), WH, WH);
-            frame->hide();
-            m_frames << frame;
-        }
-    zant::crosscell::CellStyle style = zant::crosscell::dynamicCellStyle(WH);
-    style.cellFontSize = 18;
-    for (int j = 0; j < ncn; ++j)
-        for (int i = 0; i < nln; ++i) {
-            if (!isWord(j, i)) {
-                m_cells << nullptr;
-                continue;
-            }
-            auto *cell = new TeditM(aImage1, style);
-            cell->setObjectName(QStringLiteral("EDS1_%1_%2").arg(j).arg(i));
-            QFont f = cell->font();
-            f.setBold(true);
-            cell->setFont(f);
-            cell->setFrame(false);
-            cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            QPalette p = cell->palette();
-            p.setColor(QPalette::Base, Qt::transparent);
-            p.setColor(QPalette::Text, Qt::black);
-            cell->setPalette(p);
-            // The numbers stay black when a check colours the letter.
-            for (QLabel *label : {static_cast<QLabel *>(cell->th), static_cast<QLabel *>(cell->tv)}) {
-                QPalette lp = label->palette();
-                lp.setColor(QPalette::WindowText, Qt::black);
-                lp.setColor(QPalette::Text, Qt::black);
-                label->setPalette(lp);
-            }
-            cell->setToolTip(QStringLiteral("s"));
-            cell->setCursor(Qt::PointingHandCursor);
-            cell->setMaxLength(1);
-            cell->setText(QStringLiteral(" "));
-            cell->setGeometry(j * (WH - 1), i * (WH - 1), WH, WH);
-            cell->hide();
-            connect(cell, &TeditM::keyUp, this,
-                    [this](TeditM *c, int, const QString &keyChar, Qt::KeyboardModifiers) { onCellKeyUp(c, keyChar); });
-            m_cells << cell;
-        }
-    Panel2->resize(std::max(10, ncn * WH), std::max(10, nln * WH));
-}
-
-void TFRebusD::fillCells()
-{
-    if (m_grid.isEmpty())
-        return;
-    for (int j = 0; j < m_grid.ncn; ++j)
-        for (int i = 0; i < m_grid.nln; ++i) {
-            const GridCell &g = m_grid.at(j, i);
-            const qsizetype k = qsizetype(j) * m_grid.nln + i;
-            TeditM *cell = m_cells[k];
-            if (!g.word)
-                continue;
-            cell->setText(g.solution);
-            cell->show();
-            m_frames[k]->show();
-            auto hint = [this](int row) {
-                return row >= 0 && size_t(row) < m_data->descriptions.size()
-                           ? m_data->descriptions[size_t(row)]->GetAsText()
-                           : QString();
-            };
-            if (g.across > 0) {
-                cell->th->setText(QString::number(g.across));
-                cell->th->setToolTip(hint(g.acrossRow));
-            }
-            if (g.down > 0) {
-                cell->tv->setText(QString::number(g.down));
-                cell->tv->setToolTip(hint(g.downRow));
-            }
-        }
 }
 
 void TFRebusD::Button1Click()
@@ -222,48 +116,30 @@ void TFRebusD::Button1Click()
         Memo2->setPlainText(m_lines.join(QLatin1Char('\n')));
 
         clearGrid();
-        m_grid = buildGrid(m_lines, m_data->words);
-        Memo5->setPlainText(m_grid.memo5.join(QLatin1Char('\n')));
-        buildCells();
-        fillCells();
+        const CrosswordGrid grid = buildGrid(m_lines, m_data->words);
+        Memo5->setPlainText(grid.memo5.join(QLatin1Char('\n')));
+        m_board->build(grid, [this](int row) {
+            return row >= 0 && size_t(row) < m_data->descriptions.size() ? m_data->descriptions[size_t(row)]->GetAsText()
+                                                                          : QString();
+        });
+        Panel2->resize(std::max(10, aImage1->width()), std::max(10, aImage1->height()));
         m_image4 = aImage1->width() > 0 && aImage1->height() > 0 ? aImage1->grab().toImage() : QImage();
         Image4->setPixmap(QPixmap::fromImage(m_image4));
 
-        buildLegend(red1->doc(), EntRb->doc(), m_grid.memo5, descriptionPointers());
-        for (TeditM *cell : std::as_const(m_cells))
-            if (cell)
-                cell->setText(QString());
+        buildLegend(red1->doc(), EntRb->doc(), grid.memo5, descriptionPointers());
+        m_board->emptyCells();
 
         m_zoom = std::make_unique<zant::kit::ZoomHost>(aImage1);
         applyScale();
     });
 }
 
-void TFRebusD::onCellKeyUp(TeditM *cell, const QString &keyChar)
-{
-    QList<QWidget *> components;
-    for (TeditM *c : std::as_const(m_cells))
-        components << c;
-    zant::crosscell::advanceInList(cell, keyChar, zant::crosscell::typingDirection(this), components,
-                                   m_grid.isEmpty() ? 1 : m_grid.nln);
-}
-
 void TFRebusD::Button6Click()
 {
     zant::guarded(this, [&] {
-        if (m_busy || m_grid.isEmpty())
+        if (m_busy || grid().isEmpty())
             return;
-        bool wrong = false;
-        for (int j = 0; j < m_grid.ncn; ++j)
-            for (int i = 0; i < m_grid.nln; ++i) {
-                const GridCell &g = m_grid.at(j, i);
-                if (!g.word)
-                    continue;
-                TeditM *cell = m_cells[qsizetype(j) * m_grid.nln + i];
-                const bool right = cell->text() == g.solution;
-                setTextColour(cell, right ? kGreen : kRed);
-                wrong = wrong || !right;
-            }
+        const bool wrong = !m_board->check();
         if (wrong)
             ++shared().nrez;
         if (shared().nrez >= 3)
@@ -273,11 +149,9 @@ void TFRebusD::Button6Click()
 
 void TFRebusD::Button7Click()
 {
-    if (m_busy || m_grid.isEmpty())
+    if (m_busy || grid().isEmpty())
         return;
-    for (qsizetype k = 0; k < m_cells.size(); ++k)
-        if (m_cells[k])
-            m_cells[k]->setText(m_grid.cells[size_t(k)].solution);
+    m_board->reveal();
 }
 
 void TFRebusD::applyScale()

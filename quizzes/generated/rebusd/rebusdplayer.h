@@ -4,7 +4,7 @@
 // cells and the legend, lets the pupil type, check and reveal, zoom and save a picture
 // of the grid.
 
-#include "crosswordgrid.h"
+#include "crosswordboard.h"
 #include "rbdnformat.h"
 
 #include "shared/kit/protocols.h"
@@ -60,9 +60,9 @@ public:
     void Button5Click();                 // "StartGenerator": the sheet of variants
 
     // What the window holds, for the variant sheets and the tests.
-    const zant::rebusd::CrosswordGrid &grid() const { return m_grid; }
+    const zant::rebusd::CrosswordGrid &grid() const { return m_board->grid(); }
     const QStringList &placedLines() const { return m_lines; }
-    const QList<zant::crosscell::TeditM *> &cells() const { return m_cells; }
+    const QList<zant::crosscell::TeditM *> &cells() const { return m_board->cells(); }
     QImage solutionPicture() const { return m_image4; }
     const zant::rebusd::RebusDData &data() const { return *m_data; }
     static RebusDPlayerState &shared();
@@ -87,17 +87,12 @@ public:
 private:
     void createForm();
     void clearGrid();
-    void buildCells();
-    void fillCells();
-    void onCellKeyUp(zant::crosscell::TeditM *cell, const QString &keyChar);
     void applyScale();
     std::vector<zant::RichQuizDocument *> descriptionPointers() const;
 
     std::unique_ptr<zant::rebusd::RebusDData> m_data;
-    zant::rebusd::CrosswordGrid m_grid;
+    zant::rebusd::CrosswordBoard *m_board = nullptr; // the cells of the grid
     QStringList m_lines;
-    QList<zant::crosscell::TeditM *> m_cells; // column-major; null where no word passes
-    QList<QFrame *> m_frames;                 // rcts; null where no word passes
     QImage m_image4;
     std::unique_ptr<zant::kit::ZoomHost> m_zoom;
     double m_scale = 1.0; // the tab's scale; zm is applied at the next zoom press

@@ -1,0 +1,184 @@
+// The controls of TFRebusD_Creator and their layout.
+#include "rebusdcreator.h"
+
+#include "shared/crosscell/cellnavigation.h"
+#include "shared/kit/quizkit.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/richedit/richfragments.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize = 0)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    if (pixelSize > 0) {
+        QFont f = b->font();
+        f.setPixelSize(pixelSize);
+        b->setFont(f);
+    }
+    return b;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
+{
+    auto *s = named(new QSpinBox(parent), name);
+    s->setRange(low, high);
+    s->setValue(value);
+    return s;
+}
+
+void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets)
+        row->addWidget(w);
+}
+
+} // namespace
+
+void TFRebusD_Creator::createForm()
+{
+    setWindowTitle(QStringLiteral("Crossword Dinamic Creator"));
+    resize(1000, 700);
+    auto *top = new QVBoxLayout(this);
+    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    top->addWidget(TabControl1);
+
+    // "CreareCrosswordDinamic": statement, word list and word rows.
+    TabItem1 = named(new QWidget, "TabItem1");
+    auto *createLayout = new QVBoxLayout(TabItem1);
+    auto *bar1 = named(new QWidget(TabItem1), "Panel1");
+    auto *row1 = new QHBoxLayout(bar1);
+    row1->setContentsMargins(2, 2, 2, 2);
+    Button15 = button(bar1, "Button15", QStringLiteral("EditareEnunț/ListaCuvinte"));
+    Button2 = button(bar1, "Button2", QStringLiteral("EditareCuvinte/Descrieri"));
+    SpinBox1 = spin(bar1, "SpinBox1", 0, 999, 7);
+    Button13 = button(bar1, "Button13", QStringLiteral("IncarcareRebusD(*.rbdn)"));
+    Button11 = button(bar1, "Button11", QStringLiteral("Help"));
+    Image2 = named(new QToolButton(bar1), "Image2");
+    Image2->setText(QStringLiteral("Ω"));
+    Image2->setToolTip(QStringLiteral("charmap"));
+    Image3 = named(new QToolButton(bar1), "Image3");
+    Image3->setText(QStringLiteral("∑"));
+    Image3->setToolTip(QStringLiteral("Editor"));
+    addAll(row1, {Button15, Button2, SpinBox1, Button13, Button11, Image2, Image3});
+    row1->addStretch(1);
+    createLayout->addWidget(bar1);
+    FormatTB = named(new zant::kit::FormatToolBar(TabItem1), "FormatTB");
+    createLayout->addWidget(FormatTB);
+    ScrollBox1 = named(new QScrollArea(TabItem1), "ScrollBox1");
+    ScrollPanel = named(new QWidget, "ScrollPanel");
+    ScrollBox1->setWidget(ScrollPanel);
+    ScrollBox1->setWidgetResizable(false);
+    createLayout->addWidget(ScrollBox1, 1);
+    EntRb = named(new zant::RichEditor(ScrollPanel), "EntRb");
+    EntRb->setGeometry(0, 0, 940, 60);
+    QFont entFont = EntRb->font();
+    entFont.setPixelSize(14);
+    EntRb->setFont(entFont);
+    zant::attachPasteHandler(EntRb);
+    Memo1 = named(new QPlainTextEdit(ScrollPanel), "Memo1");
+    Memo1->setGeometry(0, 65, 200, 300);
+    Memo1->hide();
+    ScrollPanel->resize(945, 400);
+    TabControl1->addTab(TabItem1, QStringLiteral("CreareCrosswordDinamic"));
+
+    // "Verificare/Salvare": the try-out grid, the legend and saving.
+    TabItem2 = named(new QWidget, "TabItem2");
+    auto *checkLayout = new QVBoxLayout(TabItem2);
+    auto *bar2 = named(new QWidget(TabItem2), "Panel3");
+    auto *row2 = new QHBoxLayout(bar2);
+    row2->setContentsMargins(2, 2, 2, 2);
+    Button1 = button(bar2, "Button1", QStringLiteral("StartRebus"));
+    Button3 = button(bar2, "Button3", QStringLiteral("Zoom +"));
+    Button4 = button(bar2, "Button4", QStringLiteral("Zoom -"));
+    Button6 = button(bar2, "Button6", QStringLiteral("Verificare"));
+    Button7 = button(bar2, "Button7", QStringLiteral("Rezolvare Corecta"));
+    const auto dir = zant::crosscell::createDirectionButtons(this);
+    SB1 = static_cast<QToolButton *>(dir.SB1);
+    SB2 = static_cast<QToolButton *>(dir.SB2);
+    SB1->setParent(bar2);
+    SB2->setParent(bar2);
+    Button16 = button(bar2, "Button16", QStringLiteral("Save As"), 18);
+    Button12 = button(bar2, "Button12", QStringLiteral("Save ZANT"), 17);
+    Edit1 = named(new QLineEdit(bar2), "Edit1");
+    addAll(row2, {Button1, Button3, Button4, Button6, Button7, SB1, SB2, Button16, Button12, Edit1});
+    row2->addStretch(1);
+    checkLayout->addWidget(bar2);
+    auto *area = new QHBoxLayout;
+    red1 = named(new zant::RichEditor(TabItem2), "red1");
+    red1->setFixedWidth(193);
+    zant::attachPasteHandler(red1);
+    ScrollBox2 = named(new QScrollArea(TabItem2), "ScrollBox2");
+    Panel2 = named(new QWidget, "Panel2");
+    ScrollBox2->setWidget(Panel2);
+    ScrollBox2->setWidgetResizable(false);
+    Image1 = named(new QWidget(Panel2), "Image1");
+    Image1->setAutoFillBackground(true);
+    QPalette white = Image1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Image1->setPalette(white);
+    Image1->resize(WH, WH); // 1 by 1 until the first layout
+    Panel2->resize(10, 10);
+    area->addWidget(red1);
+    area->addWidget(ScrollBox2, 1);
+    checkLayout->addLayout(area, 1);
+    TabControl1->addTab(TabItem2, QStringLiteral("Verificare/Salvare"));
+
+    // "Generator RebusD": the most words of a layout.
+    TabItem3 = named(new QWidget, "TabItem3");
+    auto *genLayout = new QVBoxLayout(TabItem3);
+    auto *bar3 = named(new QWidget(TabItem3), "Panel4");
+    auto *row3 = new QHBoxLayout(bar3);
+    row3->setContentsMargins(2, 2, 2, 2);
+    Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar3), "Label1");
+    Label2 = named(new QLabel(QStringLiteral("Nr. Cuvinre Rebus"), bar3), "Label2");
+    MaxWords = spin(bar3, "MaxWords", 0, 999, 30);
+    addAll(row3, {Label1, Label2, MaxWords});
+    row3->addStretch(1);
+    genLayout->addWidget(bar3);
+    genLayout->addStretch(1);
+    TabControl1->addTab(TabItem3, QStringLiteral("Generator RebusD"));
+
+    TabItem4 = named(new QWidget, "TabItem4");
+    TabControl1->addTab(TabItem4, QStringLiteral("Help"));
+
+    // The hidden working controls.
+    auto *hidden = named(new QWidget(this), "HiddenPanel");
+    hidden->hide();
+    RedRBS = named(new zant::RichEditor(hidden), "RedRBS");
+    red20 = named(new zant::RichEditor(hidden), "red20");
+    zant::attachPasteHandler(RedRBS);
+    zant::attachPasteHandler(red20);
+    mMemo1 = named(new QPlainTextEdit(hidden), "mMemo1");
+    Memo2 = named(new QPlainTextEdit(hidden), "Memo2");
+    Memo3 = named(new QPlainTextEdit(hidden), "Memo3");
+    Memo5 = named(new QPlainTextEdit(hidden), "Memo5");
+    CountLbl = named(new QLabel(hidden), "CountLbl");
+    Image4 = named(new QLabel(hidden), "Image4");
+    MinWordSize = spin(hidden, "MinWordSize", 1, 100, 2);
+    MaxWordSize = spin(hidden, "MaxWordSize", 1, 100, 8);
+    HSizeedt = spin(hidden, "HSizeedt", 1, 100, 100);
+    VSizeedt = spin(hidden, "VSizeedt", 1, 100, 100);
+    Edit1->hide();
+    Button6->setEnabled(false);
+    TabControl1->setCurrentWidget(TabItem2);
+}
