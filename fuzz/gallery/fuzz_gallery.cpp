@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the gallery reader as a package: unpacked into the work
+// folder of a scratch current directory, every member named in the list read back as
+// a picture as the player does.
+#include "quizzes/tables/dictation/dictationpackage.h"
+#include "quizzes/tables/gallery/gallerypackage.h"
+
+#include "shared/core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace zant;
+using namespace zant::tables;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir scratch;
+    static const bool ready = QDir::setCurrent(scratch.path());
+    (void)ready;
+    const QString package = scratch.path() + QStringLiteral("/in.gim");
+    {
+        QFile f(package);
+        if (!f.open(QIODevice::WriteOnly))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    QStringList names;
+    try {
+        readGallery(package, names);
+    } catch (const AppError &) {
+    }
+    for (const QString &n : names) {
+        if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..") || n.isEmpty())
+            __builtin_trap();
+        QImage img(workFolder() + n);
+        (void)img.isNull();
+    }
+    return 0;
+}
