@@ -14,7 +14,7 @@ using namespace zant::tables;
 
 namespace {
 
-// The Part's example: one column, two rows.
+// The example of the file layout: one column, two rows.
 std::vector<TableCellLine> exampleCells()
 {
     return {{312, 96, 50, 20, QStringLiteral("K00"), QStringLiteral("K00=5-random(10)")},
