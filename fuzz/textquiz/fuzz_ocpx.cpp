@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the ".ocpx" reader: lines of valid text come back unchanged
-// through the writer (a UTF-16 file may hold lone surrogates, which UTF-8 cannot), and
+// through the writer (a UTF-16 file may hold lone surrogates, which UTF-8 cannot; a first
+// line that starts with U+FEFF has it taken for a byte-order mark when read again), and
 // every sentence read by the reading rules is its own right answer.
 #include "quizzes/text/wordorder/ocpxformat.h"
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList lines = readOcpx(bytes);
-    bool valid = true;
+    bool valid = lines.isEmpty() || !lines.first().startsWith(QChar(0xFEFF));
     for (const QString &line : lines)
         valid = valid && QStringView(line).isValidUtf16();
     if (valid && readOcpx(writeOcpx(lines)) != lines)
