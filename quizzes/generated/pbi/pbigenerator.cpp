@@ -141,7 +141,7 @@ void buildStatement(RichQuizDocument &display, const PbiProblem &problem, const 
     }
 }
 
-QStringList formulaTexts(const PbiProblem &problem, const PbiDraw &state)
+QStringList formulaTexts(const PbiProblem &problem, const PbiDraw &state, InstanceMode mode)
 {
     QStringList out;
     for (const PbiFormula &f : problem.formulas) {
@@ -153,6 +153,11 @@ QStringList formulaTexts(const PbiProblem &problem, const PbiDraw &state)
                 continue;
             latex.replace(c.id, state.k[n]);
             latex = signFixes(latex);
+            if (mode == InstanceMode::Preview) {
+                latex.replace(QLatin1String("+ -"), QLatin1String("-"));
+                latex.replace(QLatin1String("- +"), QLatin1String("-"));
+                latex.replace(QLatin1String("- -"), QLatin1String("+"));
+            }
         }
         out << latex;
     }
@@ -185,10 +190,11 @@ void insertFormulaPictures(RichQuizDocument &display, const PbiProblem &problem,
     display.ClearSelection();
 }
 
-void insertResultBlanks(RichQuizDocument &display, const PbiProblem &problem)
+void insertResultBlanks(RichQuizDocument &display, const PbiProblem &problem, InstanceMode mode)
 {
+    const QString blank = mode == InstanceMode::Preview ? QStringLiteral("=____________") : QStringLiteral("=___________");
     for (int r = 0; r < problem.results.size(); ++r)
-        display.ReplaceAll(QStringLiteral("R") + IntToStrM(r), problem.results[r].id + QStringLiteral("=___________"));
+        display.ReplaceAll(QStringLiteral("R") + IntToStrM(r), problem.results[r].id + blank);
 }
 
 bool answerIsRight(const QString &answer, const QString &expected)

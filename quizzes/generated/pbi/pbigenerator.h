@@ -51,13 +51,20 @@ void drawValues(PbiProblem &problem, PbiDraw &state, int maxRounds = kMaxRounds)
 // Step 2: display := statement + " " with every constant ID replaced by its value
 // text, the sign fixes after each constant (none without constants).
 void buildStatement(RichQuizDocument &display, const PbiProblem &problem, const PbiDraw &state);
+// Where an instance is shown: the player, or the creator's preview, whose formula texts
+// get three more sign fixes ("+ -" to "-", "- +" to "-", "- -" to "+") and whose blanks
+// have 12 underscores.
+enum class InstanceMode { Player, Preview };
+
 // Step 3.2: the formula texts with "$$" blanked, constants substituted and sign-fixed.
-QStringList formulaTexts(const PbiProblem &problem, const PbiDraw &state);
+QStringList formulaTexts(const PbiProblem &problem, const PbiDraw &state, InstanceMode mode = InstanceMode::Player);
 // Step 3.6: each occurrence of a formula ID becomes " " and the formula's picture.
 // Rows with an empty ID or no picture are left alone.
 void insertFormulaPictures(RichQuizDocument &display, const PbiProblem &problem, const QList<QImage> &pictures);
-// Step 6: "R" + two-digit index of each result row becomes its ID + "=___________".
-void insertResultBlanks(RichQuizDocument &display, const PbiProblem &problem);
+// Step 6: "R" + two-digit index of each result row becomes its ID + "=___________" (the
+// preview: "=____________").
+void insertResultBlanks(RichQuizDocument &display, const PbiProblem &problem,
+                        InstanceMode mode = InstanceMode::Player);
 
 // The answer check: the value text of the typed answer equals the expected text.
 // Throws the evaluator's errors for a text it cannot read.

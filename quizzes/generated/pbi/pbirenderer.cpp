@@ -6,7 +6,7 @@
 
 namespace zant::pbi {
 
-BrowserFormulaRenderer::BrowserFormulaRenderer() = default;
+BrowserFormulaRenderer::BrowserFormulaRenderer(double enlargement) : m_enlargement(enlargement) {}
 
 BrowserFormulaRenderer::~BrowserFormulaRenderer()
 {
@@ -26,7 +26,7 @@ QList<QImage> BrowserFormulaRenderer::render(const QStringList &latex, int sizeI
     // window asks for (units of 0.432 s) plus a margin bounds how long that may take.
     const QImage capture = m_browser->waitTypeset(QDeadlineTimer(qint64(waitUnits) * 432 + 30000));
     QList<QImage> pictures;
-    formula::ExtractPictureMM(capture, pictures, int(latex.size()), 1.1);
+    formula::ExtractPictureMM(capture, pictures, int(latex.size()), m_enlargement);
     if (pictures.size() > latex.size())
         pictures.resize(latex.size());
     return pictures;
