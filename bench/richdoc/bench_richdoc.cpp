@@ -174,6 +174,40 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
+// Saving merges runs of equal format into one: N one-word runs of the same format
+// become a single run. The reference appends the same N words to one string, the
+// least any merge must do; the merge should stay within a small factor of it at
+// every N (it grew with N squared when each step copied the whole run).
+void BM_TidyEqualRuns(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichQuizDocument d;
+        for (int i = 0; i < runs; ++i)
+            d.appendElement(std::make_unique<TTextElement>(QStringLiteral("cuvânt ")));
+        state.ResumeTiming();
+        d.Tidy();
+        benchmark::DoNotOptimize(d.count());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * runs);
+}
+BENCHMARK(BM_TidyEqualRuns)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReferenceAppendRuns(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    const QString word = QStringLiteral("cuvânt ");
+    for (auto _ : state) {
+        QString all;
+        for (int i = 0; i < runs; ++i)
+            all.append(word);
+        benchmark::DoNotOptimize(all.constData());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * runs);
+}
+BENCHMARK(BM_ReferenceAppendRuns)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -101,6 +101,8 @@ public:
     // through RichQuizDocument::editElement so cached positions follow.
     const QString &Text() const { return m_text; }
     void SetText(const QString &v) { m_text = v; }
+    // Appends to the text in place (amortised constant time per character).
+    void AppendText(QStringView v) { m_text.append(v); }
     // Left indent in the low 16 bits, right indent in the high 16 bits.
     int Indent() const { return m_indent; }
     void SetIndent(int v) { m_indent = v; }

@@ -449,9 +449,13 @@ void RichQuizDocument::Tidy()
             && static_cast<const TTextElement &>(*out.back()).sameFormat(static_cast<const TTextElement &>(*e))) {
             TREElement &into = *out.back();
             const int base = int(into.Text().size());
-            QString tail = e->Text();
-            tail.remove(u'\r');
-            into.SetText(into.Text() + tail);
+            // Appending in place keeps a long chain of equal runs linear; adding
+            // the strings anew made it quadratic.
+            const QString &tail = e->Text();
+            if (tail.contains(u'\r'))
+                into.AppendText(QString(tail).remove(u'\r'));
+            else
+                into.AppendText(tail);
             map[i] = {int(out.size()) - 1, base};
             if (firstMerge < 0)
                 firstMerge = int(out.size()) - 1;
