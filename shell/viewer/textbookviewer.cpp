@@ -2,6 +2,7 @@
 
 #include "pdfview.h"
 #include "rendercache.h"
+#include "textindex.h"
 #include "viewerwidgets.h"
 
 #include "shared/core/launcher.h"
@@ -56,6 +57,7 @@ TextbookViewer::TextbookViewer(QWidget *host) : QObject(host)
 {
     setObjectName(QStringLiteral("TextbookViewer"));
     m_cache = new RenderCache(this);
+    m_index = std::make_unique<PageTextIndex>();
     buildForm(host);
 
     connect(SBFirstPage, &QToolButton::clicked, this, &TextbookViewer::SBFirstPageClick);
@@ -127,6 +129,8 @@ void TextbookViewer::setDocument(Poppler::Document *doc, const QByteArray &bytes
     PgSel() = 1;
     Zoom1();
     renderAhead();
+    // The page texts for the search, extracted after the first spread was asked for.
+    m_index->start(doc ? bytes : QByteArray());
 }
 
 void TextbookViewer::fillBookmarks(const QVector<Poppler::OutlineItem> &items, QTreeWidgetItem *parent)

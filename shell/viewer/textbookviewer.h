@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -31,6 +32,7 @@ class OutlineItem;
 
 namespace zant::viewer {
 
+class PageTextIndex;
 class RenderCache;
 class TPdfView;
 class TMarginImage;
@@ -100,6 +102,8 @@ public:
 
     TPdfView *view() const { return FPdfView; }
     RenderCache *cache() const { return m_cache; }
+    // The page texts extracted in the background after a textbook opens.
+    PageTextIndex *textIndex() const { return m_index.get(); }
 
     // Handlers.
     void SBFirstPageClick();
@@ -165,6 +169,7 @@ private:
     QPushButton *Button4 = nullptr;
 
     RenderCache *m_cache = nullptr;
+    std::unique_ptr<PageTextIndex> m_index;
     Poppler::Document *m_doc = nullptr;
     int m_ownPgSel = 1;
     int *m_pgSel = &m_ownPgSel;

@@ -2,6 +2,7 @@
 #include "textbookviewer.h"
 
 #include "pdfview.h"
+#include "textindex.h"
 #include "textsearch.h"
 #include "viewercore.h"
 
@@ -60,6 +61,9 @@ void TextbookViewer::SButton9Click()
     TextSearch search([this, doc](int page) -> QString {
         if (page == FPdfView->page())
             return FPdfView->text().text;
+        // Pages the background index already holds are not read from the PDF again.
+        if (std::optional<QString> indexed = m_index->text(page))
+            return *std::move(indexed);
         std::unique_ptr<Poppler::Page> pg(doc->page(page - 1));
         return pageText(pg.get()).text;
     });

@@ -1,6 +1,7 @@
 // The viewer's headless rules: page pairs, fit and zoom sizes, page text, links
 // and the search over page texts.
 #include "shell/viewer/textsearch.h"
+#include "shell/viewer/textindex.h"
 #include "shell/viewer/viewercore.h"
 #include "tests/shell/viewer/pdffixtures.h"
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void pagePairItems();
     void pairLabel_data();
     void pairLabel();
+    void textIndexHoldsEveryPageText();
     void fitSize_data();
     void fitSize();
     void zoomSize_data();
@@ -75,6 +77,31 @@ void tst_ViewerCore::pairLabel()
     QFETCH(int, pgs);
     QFETCH(QString, label);
     QCOMPARE(zant::viewer::pairLabel(pgs), label);
+}
+
+void tst_ViewerCore::textIndexHoldsEveryPageText()
+{
+    const QByteArray pdf = testing::textbookPdf(10, testing::tenPageLines);
+    PageTextIndex index;
+    QVERIFY(!index.text(1));
+    index.start(pdf);
+    index.waitReady();
+    QVERIFY(index.ready());
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
+    for (int p = 1; p <= 10; ++p) {
+        std::unique_ptr<Poppler::Page> page(doc->page(p - 1));
+        QCOMPARE(index.text(p), std::optional<QString>(pageText(page.get()).text));
+    }
+    QVERIFY(!index.text(0));
+    QVERIFY(!index.text(11));
+    // Another document replaces the index; a damaged one leaves it empty.
+    index.start(QByteArray("not a pdf"));
+    index.waitReady();
+    QVERIFY(!index.ready());
+    QVERIFY(!index.text(1));
+    index.start(pdf);
+    index.clear();
+    QVERIFY(!index.text(1));
 }
 
 void tst_ViewerCore::fitSize_data()
