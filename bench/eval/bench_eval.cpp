@@ -54,9 +54,21 @@ void defineConstants(mu::Parser &p)
     p.DefineConst("e", 2.71828182845905);
 }
 
+std::string longSum(int terms);
+
 // Both evaluators must agree before their speeds are compared.
 bool sameResults()
 {
+    {
+        mu::Parser parser;
+        parser.SetExpr(longSum(320));
+        const double ref = parser.Eval();
+        const double ours = zant::EvalSt(QString::fromStdString(longSum(320)));
+        if (std::fabs(ref - ours) > 1e-9 * std::max(1.0, std::fabs(ref))) {
+            std::fprintf(stderr, "long sum: EvalSt %.17g, muparser %.17g\n", ours, ref);
+            return false;
+        }
+    }
     mu::Parser parser;
     defineConstants(parser);
     bool ok = true;
@@ -100,6 +112,47 @@ void BM_Reference_muparser(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(texts.size()));
 }
 BENCHMARK(BM_Reference_muparser);
+
+// A sum of n terms "d*d" (digits cycling), read by both: the cost per term should
+// not grow with the expression's length.
+std::string longSum(int terms)
+{
+    std::string t;
+    for (int i = 0; i < terms; ++i) {
+        if (i > 0)
+            t += i % 3 == 2 ? '-' : '+';
+        t += char('1' + i % 9);
+        if (i % 2 == 0) {
+            t += '*';
+            t += char('1' + (i / 2) % 9);
+        }
+    }
+    return t;
+}
+
+void BM_EvalSt_long(benchmark::State &state)
+{
+    const QString text = QString::fromStdString(longSum(int(state.range(0))));
+    for (auto _ : state) {
+        double v = zant::EvalSt(text);
+        benchmark::DoNotOptimize(v);
+    }
+    state.counters["chars"] = double(text.size());
+}
+BENCHMARK(BM_EvalSt_long)->ArgName("terms")->Arg(40)->Arg(160)->Arg(320)->Unit(benchmark::kMicrosecond);
+
+void BM_Reference_muparser_long(benchmark::State &state)
+{
+    mu::Parser parser;
+    defineConstants(parser);
+    const std::string text = longSum(int(state.range(0)));
+    for (auto _ : state) {
+        parser.SetExpr(text);
+        double v = parser.Eval();
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_Reference_muparser_long)->ArgName("terms")->Arg(40)->Arg(160)->Arg(320)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -114,6 +114,10 @@ int findTopLevelOperator(View t, size_t &position)
             if (balance == 0) {
                 found[op] = i;
                 --remaining;
+                // "+" is tried first: its rightmost top-level place decides at once,
+                // so a long sum is not scanned to its start at every split.
+                if (op == 0)
+                    break;
             }
         }
         after3 = after2;
