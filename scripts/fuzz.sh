@@ -19,4 +19,7 @@ seeds="$here/fuzz/seeds/$name"
 export QT_QPA_PLATFORM=offscreen
 args=("$corpus")
 [ -d "$seeds" ] && args+=("$seeds")
+# The harness's dictionary, when it has one (fuzz/<folder>/<NAME>.dict).
+dict="$(find "$here/fuzz" -name "$name.dict" -type f | head -n 1)"
+[ -n "$dict" ] && args=("-dict=$dict" "${args[@]}")
 exec "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 "${args[@]}"

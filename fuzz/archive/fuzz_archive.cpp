@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         compress2(reinterpret_cast<Bytef *>(archive.data()), &len, data + 1, uLong(size - 1), 1);
         archive.resize(qsizetype(len));
     }
+    static const QStringList beside = zant::fuzz::besideScratch(dir);
     QBuffer buf(&archive);
     buf.open(QIODevice::ReadOnly);
     QStringList names;
@@ -43,13 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (const QString &n : names)
         check(zant::isBareName(n) && !n.contains(QLatin1Char('\\')));
-    // Only the destination folder beside nothing, and only plain files inside it.
-    check(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-          == QStringList{QStringLiteral("out")});
+    // Only the destination folder in the whole scratch tree, nothing new beside it,
+    // and only plain files inside it.
+    check(zant::fuzz::onlyInside(zant::fuzz::treeUnder(dir), {QStringLiteral("out")}, QStringLiteral("out")));
+    check(zant::fuzz::besideScratch(dir) == beside);
     const auto inside = QDir(out).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &fi : inside) {
         check(fi.isFile() && !fi.isSymLink());
-        check(!fi.fileName().startsWith(QStringLiteral(".zant-extract-")));
+        check(!fi.fileName().startsWith(QStringLiteral(".zant-member-")));
         check(names.contains(fi.fileName()));
     }
     check(zant::emptyFolder(out));

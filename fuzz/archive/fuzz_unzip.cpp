@@ -1,5 +1,6 @@
 // Zip extraction on arbitrary input: whatever the entries say, nothing may be
-// written outside the target folder, no link may be created, and the call must
+// written outside the target folder (checked over the whole scratch tree and
+// beside it), no link may be created, and the call must
 // end with a result rather than a crash.
 #include "fuzzscratch.h"
 
@@ -25,10 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         check(f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
+    static const QStringList beside = zant::fuzz::besideScratch(dir);
     (void)zant::UnZipFile(zip, out);
-    QStringList top = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    top.sort();
-    check(top == QStringList({QStringLiteral("in.zip"), QStringLiteral("out")}));
+    // Nothing anywhere in the scratch tree but the zip and the target folder's
+    // contents, and nothing new beside the scratch folder.
+    check(zant::fuzz::onlyInside(zant::fuzz::treeUnder(dir), {QStringLiteral("in.zip"), QStringLiteral("out")},
+                                 QStringLiteral("out")));
+    check(zant::fuzz::besideScratch(dir) == beside);
     QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -3,8 +3,11 @@
 // there is one, so the many small writes stay in memory) holding an empty "out"
 // folder and removed at exit, and a check that stops the run on a broken promise.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -31,6 +34,42 @@ inline void check(bool ok)
 {
     if (!ok)
         std::abort();
+}
+
+// Every entry under `root` at any depth, as paths relative to it (links are listed,
+// never followed), sorted.
+inline QStringList treeUnder(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext())
+        out << base.relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// The entries beside the scratch folder, other harnesses' scratch folders left out:
+// an escape from the scratch folder adds one.
+inline QStringList besideScratch(const QString &scratch)
+{
+    const QString parent = QFileInfo(scratch).absolutePath();
+    QStringList out;
+    for (const QString &n : QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!n.startsWith(QStringLiteral("zant-fuzz-")))
+            out << n;
+    out.sort();
+    return out;
+}
+
+// True when every entry of the scratch tree is one of `allowed` or lies under `folder/`.
+inline bool onlyInside(const QStringList &tree, const QStringList &allowed, const QString &folder)
+{
+    for (const QString &p : tree)
+        if (!allowed.contains(p) && !p.startsWith(folder + QLatin1Char('/')))
+            return false;
+    return true;
 }
 
 } // namespace zant::fuzz

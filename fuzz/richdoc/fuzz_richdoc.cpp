@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the rich quiz document reader, then exercises what a quiz reader
-// does with the result: plain text, positions, a selection copy, and a save/reload.
+// does with the result: plain text, positions, a selection copy, and a load, save,
+// load round trip that must keep the text and, once reloaded, the bytes.
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
 
@@ -30,6 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray saved = doc.SaveToBytes();
     zant::RichQuizDocument again;
     again.LoadFromBytes(saved);
+    // Load, save, load: what was saved reads back to the same text, and a reloaded
+    // document saves to the same bytes each time (a first reload does not bring the
+    // selection back, so its bytes are compared from there on).
+    if (again.GetAsText() != doc.GetAsText() || again.TextLength() != doc.TextLength())
+        __builtin_trap();
+    {
+        const QByteArray resaved = again.SaveToBytes();
+        zant::RichQuizDocument third;
+        third.LoadFromBytes(resaved);
+        if (third.GetAsText() != doc.GetAsText() || third.SaveToBytes() != resaved)
+            __builtin_trap();
+    }
     again.LoadFromBytes(saved);
     again.SetSelStart(again.TextLength() / 2);
     QByteArray insert = fragment;
