@@ -1,5 +1,7 @@
 #include "tmainform.h"
 
+#include "shell/resources/spreadresources.h"
+
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"
 #include "shell/viewer/viewercore.h"
@@ -321,6 +323,17 @@ void TMainForm::GoToSelectPage(int pg)
     if (!m_doc)
         return;
     Viewer->GoToSelectPage(pg);
+}
+
+void TMainForm::ActResPZT(int pgs)
+{
+    QStringList lines = listItems(ListBox3);
+    const qsizetype before = lines.size();
+    Resources->ActResPZT(lines, pgs);
+    if (lines.size() != before) {
+        ListBox3->clear();
+        ListBox3->addItems(lines);
+    }
 }
 
 void TMainForm::Zoom1()

@@ -19,11 +19,15 @@
 
 namespace Poppler { class Document; }
 
+namespace zant::shell {
+class SpreadResources;
+}
 namespace zant::viewer {
 class TextbookViewer;
 class TPdfView;
 } // namespace zant::viewer
 class QAction;
+class QCheckBox;
 class QHBoxLayout;
 class QListWidget;
 class QMenu;
@@ -74,6 +78,9 @@ public:
     zant::viewer::TextbookViewer *Viewer = nullptr;
     QWidget *ToolBar2 = nullptr;     // right margin strip
     QListWidget *ListBox3 = nullptr, *ListBoxE = nullptr, *ListBoxP = nullptr;
+    QCheckBox *bCheckBox1 = nullptr; // "Labels S/H"
+    // The icons of the spread shown (on the page and in the margins).
+    zant::shell::SpreadResources *Resources = nullptr;
 
     void FormCreate();
     void FormActivate();
@@ -87,6 +94,8 @@ public:
     // Shows spread pg with its resources (callers set PgSel first). The spread's
     // resources are shown by the hook Viewer->setSpreadResources.
     void GoToSelectPage(int pg);
+    // Rebuilds the on-page icons of spread pgs from ListBox3 (incomplete lines dropped).
+    void ActResPZT(int pgs);
     // Fits the page into the scroll box.
     void Zoom1();
 

@@ -1,9 +1,13 @@
 // Controls and layout of the main window frame.
 #include "tmainform.h"
 
+#include "shell/resources/spreadresources.h"
+#include "shell/settings/tfsettings.h"
+
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
@@ -91,6 +95,12 @@ void TMainForm::buildForm()
     TopBarLayout->addWidget(MenuBar3);
     TopBarLayout->addStretch(1);
 
+    bCheckBox1 = new QCheckBox(QStringLiteral("Labels S/H"), TopBar);
+    bCheckBox1->setObjectName(QStringLiteral("bCheckBox1"));
+    bCheckBox1->setToolTip(QStringLiteral(" Show/Hide Labels"));
+    bCheckBox1->setChecked(true);
+    TopBarLayout->addWidget(bCheckBox1);
+
     Button1 = new QPushButton(QStringLiteral("Exit"), TopBar);
     Button1->setObjectName(QStringLiteral("Button1"));
     TopBarLayout->addWidget(Button1);
@@ -114,6 +124,26 @@ void TMainForm::buildForm()
         (*list)->setObjectName(QLatin1String(name));
         (*list)->hide();
     }
+
+    Resources = new zant::shell::SpreadResources(
+        FPdfView, Viewer->findChild<QWidget *>(QStringLiteral("ImagePPage")),
+        Viewer->findChild<QWidget *>(QStringLiteral("ImageNPage")), Viewer->findChild<QLabel *>(QStringLiteral("iresSt")),
+        Viewer->findChild<QLabel *>(QStringLiteral("iresDr")), bCheckBox1, this);
+    Resources->setIconPictures([](int n) {
+        return FSettings && n >= 0 && n < FSettings->irs.size() ? FSettings->irs[n]->picture()
+                                                                 : TFSettings::builtInPicture(n);
+    });
+    Viewer->setSpreadResources([this](int pgs) {
+        const bool teacher = role() == QLatin1String("rivovore");
+        QStringList margin;
+        const QListWidget *list = teacher ? ListBoxP : ListBoxE;
+        for (int i = 0; i < list->count(); ++i)
+            margin << list->item(i)->text();
+        Resources->buildMargins(margin, pgs);
+        ActResPZT(pgs);
+    });
+    Viewer->setActResPZT([this](int pgs) { ActResPZT(pgs); });
+    connect(bCheckBox1, &QCheckBox::toggled, this, [this] { GoToSelectPage(PgSel); });
 
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Load_PDF, &QAction::triggered, this, &TMainForm::Load_PDFClick);
