@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "shell/resources/opener.h"
 #include "shell/resources/spreadresources.h"
 
 #include "shell/viewer/pdfview.h"

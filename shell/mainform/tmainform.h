@@ -21,6 +21,7 @@ namespace Poppler { class Document; }
 
 namespace zant::shell {
 class SpreadResources;
+class ResourceOpener;
 }
 namespace zant::viewer {
 class TextbookViewer;
@@ -48,7 +49,6 @@ public:
     QString fMathEd;
     // zm, the factor of the last zoom to a rectangle, is kept by the viewer (Viewer->zm).
     int dimic = 30;
-    QString parm;
 
     // The textbook: its file, the unscrambled bytes and the open document.
     QString fpdfzt;
@@ -81,6 +81,8 @@ public:
     QCheckBox *bCheckBox1 = nullptr; // "Labels S/H"
     // The icons of the spread shown (on the page and in the margins).
     zant::shell::SpreadResources *Resources = nullptr;
+    // Opens a resource by its kind (players, creators, documents, links).
+    std::unique_ptr<zant::shell::ResourceOpener> Opener;
 
     void FormCreate();
     void FormActivate();

@@ -1,7 +1,11 @@
 // Controls and layout of the main window frame.
 #include "tmainform.h"
 
+#include "shell/resources/opener.h"
+#include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
+#include "shared/kit/kindregistry.h"
+#include "shared/ui/messages.h"
 #include "shell/settings/tfsettings.h"
 
 #include "shell/viewer/pdfview.h"
@@ -143,6 +147,32 @@ void TMainForm::buildForm()
         ActResPZT(pgs);
     });
     Viewer->setActResPZT([this](int pgs) { ActResPZT(pgs); });
+    Opener = std::make_unique<zant::shell::ResourceOpener>(zant::kit::KindRegistry::instance(), [this] {
+        zant::shell::OpenerContext c;
+        c.mainWindow = this;
+        c.DirResPgZT = DirResPgZT;
+        c.DirResCmZTP = DirResCmZTP;
+        c.DirResCmZTE = DirResCmZTE;
+        c.DirTempE = DirTempE;
+        c.teacher = role() == QLatin1String("rivovore");
+        c.defaultVideoPlayer = FSettings && FSettings->useDefaultVideoPlayer();
+        c.defaultAudioPlayer = FSettings && FSettings->useDefaultAudioPlayer();
+        return c;
+    });
+    connect(Resources, &zant::shell::SpreadResources::pageIconDoubleClicked, this,
+            [this](zant::shell::ResourceIcon *icon) {
+                const QString hint = icon->hint;
+                zant::guarded(this, [&] { Opener->ptgDbClick(hint, icon); });
+            });
+    connect(Resources, &zant::shell::SpreadResources::marginIconDoubleClicked, this,
+            [this](zant::shell::ResourceIcon *icon, bool left) {
+                const QString hint = icon->hint;
+                const bool teacher = role() == QLatin1String("rivovore");
+                const QString folder = teacher ? DirResCmZTP : DirResCmZTE;
+                const QString prefix = QLatin1Char('p') + zant::shell::pageText(left ? 2 * PgSel - 2 : 2 * PgSel - 1)
+                    + QLatin1Char('\\');
+                zant::guarded(this, [&] { Opener->MDB(hint, folder + hint, prefix, icon); });
+            });
     connect(bCheckBox1, &QCheckBox::toggled, this, [this] { GoToSelectPage(PgSel); });
 
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
