@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "shell/mainform/pageconverter.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/spreadresources.h"
 

@@ -22,6 +22,7 @@ namespace Poppler { class Document; }
 namespace zant::shell {
 class SpreadResources;
 class ResourceOpener;
+class PageConverterPanel;
 }
 namespace zant::viewer {
 class TextbookViewer;
@@ -66,7 +67,7 @@ public:
     QMenu *MenuItem9 = nullptr;   // "Settings"
     QAction *MenuItem82 = nullptr, *MenuItem11 = nullptr, *MenuItem15 = nullptr;
     QAction *MenuItem79 = nullptr, *Load_PDF = nullptr, *EditPDF = nullptr, *MenuItem78 = nullptr,
-            *SavePDF = nullptr;
+            *SavePDF = nullptr, *MenuItem100 = nullptr;
     QAction *MenuItem14 = nullptr, *MenuItem21 = nullptr, *MenuItem20 = nullptr, *MenuItem19 = nullptr,
             *MenuItem18 = nullptr, *MenuItem17 = nullptr, *MenuItem28 = nullptr;
     QMenuBar *MenuBar3 = nullptr;
@@ -83,6 +84,8 @@ public:
     zant::shell::SpreadResources *Resources = nullptr;
     // Opens a resource by its kind (players, creators, documents, links).
     std::unique_ptr<zant::shell::ResourceOpener> Opener;
+    // The page converter panel ("ZANT Pages to PDF A4").
+    zant::shell::PageConverterPanel *Panel18 = nullptr;
 
     void FormCreate();
     void FormActivate();

@@ -1,6 +1,7 @@
 // Controls and layout of the main window frame.
 #include "tmainform.h"
 
+#include "shell/mainform/pageconverter.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
@@ -83,6 +84,7 @@ void TMainForm::buildForm()
     EditPDF = namedAction(PdfMenu, QStringLiteral("Editare PDF  (necesită Adobe Acrobat Professinal)"), "EditPDF");
     MenuItem78 = namedAction(PdfMenu, QStringLiteral("Editare  Microsoft Edge"), "MenuItem78");
     SavePDF = namedAction(PdfMenu, QStringLiteral("Salvare modificări PDF"), "SavePDF");
+    MenuItem100 = namedAction(PdfMenu, QStringLiteral("ZANT Pages to PDF A4"), "MenuItem100");
 
     MenuItem9 = namedMenu(ToolsZANTMenu, QStringLiteral("Settings"), "MenuItem9");
     MenuItem82 = namedAction(MenuItem9, QStringLiteral("Help"), "MenuItem82");
@@ -174,6 +176,15 @@ void TMainForm::buildForm()
                 zant::guarded(this, [&] { Opener->MDB(hint, folder + hint, prefix, icon); });
             });
     connect(bCheckBox1, &QCheckBox::toggled, this, [this] { GoToSelectPage(PgSel); });
+
+    Panel18 = new zant::shell::PageConverterPanel(this);
+    Panel18->move(60, 40);
+    Panel18->pageCount = [this] { return Viewer->pageCount(); };
+    Panel18->showSpread = [this](int i) { Viewer->GoToSelectPage(i); };
+    Panel18->capture = [this] { return FPdfView->grab().toImage(); };
+    Panel18->pgSel = [this] { return PgSel; };
+    Panel18->fit = [this] { Zoom1(); };
+    connect(MenuItem100, &QAction::triggered, Panel18, &zant::shell::PageConverterPanel::MenuItem100Click);
 
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Load_PDF, &QAction::triggered, this, &TMainForm::Load_PDFClick);

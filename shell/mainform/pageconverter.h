@@ -1,0 +1,56 @@
+#pragma once
+// The page converter panel ("ZANT Pages Converter"): a range of spreads, each shown
+// with its resource icons, captured, turned a quarter turn and placed on a page of
+// "TMS PDFm.pdf", which is then opened.
+
+#include <QRectF>
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace zant::shell {
+
+// The rectangle (in points) a turned spread is placed in, by the alignment item;
+// an empty rectangle for no item.
+QRectF converterRect(int item);
+// The page pairs a range of textbook pages converts: first = p1 div 2 + 1, last = p2 div 2.
+std::pair<int, int> converterPairs(int p1, int p2);
+
+class PageConverterPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageConverterPanel(QWidget *parent = nullptr);
+
+    QLabel *Label17, *Label18;
+    QPushButton *Button28, *Button34;
+    QProgressBar *ProgressBar;
+    QRadioButton *RG1Items[3];
+    QButtonGroup *RG1;
+    QSpinBox *SpinBox1, *SpinBox2;
+
+    // What the main window provides: the page count, showing a spread (with its icons),
+    // the picture of the page view, the page pair shown, the fit.
+    std::function<int()> pageCount;
+    std::function<void(int)> showSpread;
+    std::function<QImage()> capture;
+    std::function<int()> pgSel;
+    std::function<void()> fit;
+
+    // "ZANT Pages to PDF A4": shows the panel with the whole textbook as range.
+    void MenuItem100Click();
+    void Button28Click() { hide(); }
+    // "Convert To PDF": writes "TMS PDFm.pdf" in the current folder and opens it.
+    void Button34Click();
+
+private:
+    void setFrameStyle();
+};
+
+} // namespace zant::shell
