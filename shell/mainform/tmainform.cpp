@@ -1,5 +1,7 @@
 #include "tmainform.h"
 
+#include "shared/kit/kindregistry.h"
+
 #include "shell/mainform/pageconverter.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/spreadresources.h"
@@ -336,6 +338,13 @@ void TMainForm::ActResPZT(int pgs)
         ListBox3->clear();
         ListBox3->addItems(lines);
     }
+}
+
+QWidget *TMainForm::openMenuWindow(const QString &component)
+{
+    QWidget *w = nullptr;
+    zant::guarded(this, [&] { w = zant::kit::KindRegistry::instance().openWindow(component, this); });
+    return w;
 }
 
 void TMainForm::Zoom1()

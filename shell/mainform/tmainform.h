@@ -101,6 +101,9 @@ public:
     void GoToSelectPage(int pg);
     // Rebuilds the on-page icons of spread pgs from ListBox3 (incomplete lines dropped).
     void ActResPZT(int pgs);
+    // Opens the window of a builders, lab or tool-window menu entry (a new instance,
+    // child of this window, centred on the screen).
+    QWidget *openMenuWindow(const QString &component);
     // Fits the page into the scroll box.
     void Zoom1();
 

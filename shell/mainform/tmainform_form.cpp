@@ -5,6 +5,7 @@
 #include "shell/resources/opener.h"
 #include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
+#include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/ui/messages.h"
 #include "shell/settings/tfsettings.h"
@@ -70,13 +71,23 @@ void TMainForm::buildForm()
     ToolsZANTMenu->setObjectName(QStringLiteral("ToolsZANTMenu"));
 
     MenuItem10 = namedMenu(ToolsZANTMenu, QStringLiteral("Resource builders"), "MenuItem10");
-    MenuItem17 = namedAction(MenuItem10, QStringLiteral("Aranjare cuvinte (*.ocpx)"), "MenuItem17");
-    MenuItem18 = namedAction(MenuItem10, QStringLiteral("Adevărat False"), "MenuItem18");
-    MenuItem19 = namedAction(MenuItem10, QStringLiteral("Alegere Multiplă"), "MenuItem19");
-    MenuItem20 = namedAction(MenuItem10, QStringLiteral("Texte Imagini cu Lacune "), "MenuItem20");
-    MenuItem21 = namedAction(MenuItem10, QStringLiteral("Completează Tabele"), "MenuItem21");
-    MenuItem14 = namedAction(MenuItem10, QStringLiteral("Probleme Clonate"), "MenuItem14");
-    MenuItem28 = namedAction(MenuItem10, QStringLiteral("Dictări "), "MenuItem28");
+    // The builders open a new, empty creator of each quiz kind through the kind registry.
+    for (const zant::kit::WindowEntry &e : zant::kit::KindRegistry::instance().windows()) {
+        if (!e.builder)
+            continue;
+        QAction *a = MenuItem10->addAction(e.caption);
+        a->setObjectName(e.component);
+        const QString component = e.component;
+        connect(a, &QAction::triggered, this, [this, component] { openMenuWindow(component); });
+    }
+    auto builder = [this](const char *name) { return MenuItem10->findChild<QAction *>(QLatin1String(name)); };
+    MenuItem17 = builder("MenuItem17");
+    MenuItem18 = builder("MenuItem18");
+    MenuItem19 = builder("MenuItem19");
+    MenuItem20 = builder("MenuItem20");
+    MenuItem21 = builder("MenuItem21");
+    MenuItem14 = builder("MenuItem14");
+    MenuItem28 = builder("MenuItem28");
 
     PdfMenu = namedMenu(ToolsZANTMenu, QStringLiteral("PDF"), "PdfMenu");
     MenuItem79 = namedAction(PdfMenu, QStringLiteral("Help"), "MenuItem79");
@@ -98,6 +109,34 @@ void TMainForm::buildForm()
     MenuBar3->setObjectName(QStringLiteral("MenuBar3"));
     MenuItem55 = MenuBar3->addMenu(QStringLiteral("Resurse Scolare"));
     MenuItem55->setObjectName(QStringLiteral("MenuItem55"));
+    // The labs and tool windows of "Resurse Scolare", each opened anew through the registry.
+    auto labEntry = [this](QMenu *menu, const char *component) {
+        const zant::kit::WindowEntry *e = zant::kit::KindRegistry::instance().window(QLatin1String(component));
+        QAction *a = namedAction(menu, e ? e->caption : QLatin1String(component), component);
+        const QString c = QLatin1String(component);
+        connect(a, &QAction::triggered, this, [this, c] { openMenuWindow(c); });
+        return a;
+    };
+    QMenu *fizica = namedMenu(MenuItem55, QStringLiteral("Fiziaca"), "MenuItem56");
+    namedMenu(fizica, QStringLiteral("Clasa VI-a"), "MenuItem57");
+    QMenu *clasa7 = namedMenu(fizica, QStringLiteral("Clasa VII-a"), "MenuItem58");
+    for (const char *c : {"MenuItem59", "MenuItem71", "MenuItem72", "MenuItem73", "MenuItem74"})
+        labEntry(clasa7, c);
+    QMenu *mate = namedMenu(MenuItem55, QStringLiteral("Matematica"), "Matematica");
+    QMenu *clasa5 = namedMenu(mate, QStringLiteral("Clasa V-a"), "MenuItem60");
+    labEntry(clasa5, "MenuItem93");
+    namedMenu(mate, QStringLiteral("Clasa VI-a"), "MenuItem61");
+    QMenu *mathLab = namedMenu(mate, QStringLiteral("MathLab"), "MenuItem62");
+    QMenu *algebra = namedMenu(mathLab, QStringLiteral("AlgebraLab"), "MenuItem69");
+    labEntry(algebra, "MenuItem94");
+    labEntry(algebra, "MenuItem95");
+    QMenu *geometrie = namedMenu(mathLab, QStringLiteral("GeometrieLab"), "MenuItem96");
+    labEntry(geometrie, "MenuItem63");
+    labEntry(geometrie, "MenuItem64");
+    namedAction(mate, QStringLiteral("MenuItem101"), "MenuItem101");
+    QMenu *info = namedMenu(MenuItem55, QStringLiteral("Informatica"), "MenuItem65");
+    labEntry(info, "MenuItem66");
+    labEntry(info, "MenuItem67");
     TopBarLayout->addWidget(MenuBar3);
     TopBarLayout->addStretch(1);
 
@@ -140,7 +179,7 @@ void TMainForm::buildForm()
                                                                  : TFSettings::builtInPicture(n);
     });
     Viewer->setSpreadResources([this](int pgs) {
-        const bool teacher = role() == QLatin1String("rivovore");
+        const bool teacher = role() == zant::Role::Teacher;
         QStringList margin;
         const QListWidget *list = teacher ? ListBoxP : ListBoxE;
         for (int i = 0; i < list->count(); ++i)
@@ -156,7 +195,7 @@ void TMainForm::buildForm()
         c.DirResCmZTP = DirResCmZTP;
         c.DirResCmZTE = DirResCmZTE;
         c.DirTempE = DirTempE;
-        c.teacher = role() == QLatin1String("rivovore");
+        c.teacher = role() == zant::Role::Teacher;
         c.defaultVideoPlayer = FSettings && FSettings->useDefaultVideoPlayer();
         c.defaultAudioPlayer = FSettings && FSettings->useDefaultAudioPlayer();
         return c;
@@ -169,7 +208,7 @@ void TMainForm::buildForm()
     connect(Resources, &zant::shell::SpreadResources::marginIconDoubleClicked, this,
             [this](zant::shell::ResourceIcon *icon, bool left) {
                 const QString hint = icon->hint;
-                const bool teacher = role() == QLatin1String("rivovore");
+                const bool teacher = role() == zant::Role::Teacher;
                 const QString folder = teacher ? DirResCmZTP : DirResCmZTE;
                 const QString prefix = QLatin1Char('p') + zant::shell::pageText(left ? 2 * PgSel - 2 : 2 * PgSel - 1)
                     + QLatin1Char('\\');
@@ -185,6 +224,9 @@ void TMainForm::buildForm()
     Panel18->pgSel = [this] { return PgSel; };
     Panel18->fit = [this] { Zoom1(); };
     connect(MenuItem100, &QAction::triggered, Panel18, &zant::shell::PageConverterPanel::MenuItem100Click);
+
+    // The outside formula editor's path, as the settings grid gives it at each activation.
+    zant::appContext().formulaEditorProgram = [] { return MainForm ? MainForm->fMathEd : QString(); };
 
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
     connect(Load_PDF, &QAction::triggered, this, &TMainForm::Load_PDFClick);

@@ -5,7 +5,7 @@
 #include "shell/mainform/tmainform.h"
 #include "shell/resources/spreadresources.h"
 #include "shell/start/demoworkspace.h"
-#include "shell/start/startup.h"
+#include "shell/app/startup.h"
 #include "shell/start/tfp.h"
 #include "shared/core/launcher.h"
 #include "shared/kit/kindregistry.h"
@@ -13,6 +13,7 @@
 #include "shared/ui/messages.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +142,31 @@ private Q_SLOTS:
         const QImage without = Poppler::Document::load(out)->page(0)->renderToImage(36, 36);
         QCOMPARE(with.size(), without.size());
         QVERIFY(with != without);
+    }
+
+    void menusOpenTheirWindows()
+    {
+        QMenu *builders = MainForm->MenuItem10;
+        QStringList captions;
+        for (QAction *a : builders->actions())
+            captions << a->text();
+        QCOMPARE(captions.size(), 18);
+        QCOMPARE(captions.first(), QStringLiteral("Galerie de imagini"));
+        QVERIFY(captions.contains(QStringLiteral("Sortare Cuvinte  în Coloane")));
+        MainForm->findChild<QAction *>(QStringLiteral("MenuItem19"))->trigger();
+        QWidget *creator = zant::kit::KindRegistry::instance().newest(QStringLiteral("TFTestARscCreator"));
+        QVERIFY(creator);
+        QCOMPARE(creator->parentWidget(), MainForm.data());
+        QVERIFY(creator->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        creator->close();
+        for (const char *lab : {"MenuItem63", "MenuItem93", "MenuItem59"}) {
+            QAction *a = MainForm->MenuItem55->findChild<QAction *>(QLatin1String(lab));
+            QVERIFY2(a, lab);
+            a->trigger();
+        }
+        QVERIFY(zant::kit::KindRegistry::instance().newest(QStringLiteral("TFPolygonLab")));
+        QVERIFY(zant::kit::KindRegistry::instance().newest(QStringLiteral("TFM5Un1")));
+        QVERIFY(zant::kit::KindRegistry::instance().newest(QStringLiteral("TFLab_01_07")));
     }
 
     void convertersRectangles()
