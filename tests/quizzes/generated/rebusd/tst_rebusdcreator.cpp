@@ -7,6 +7,7 @@
 #include "shared/core/random.h"
 #include "shared/crosscell/teditm.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/support/testsupport.h"
 
@@ -248,6 +249,27 @@ private Q_SLOTS:
         click(player, "Button1");
         QCOMPARE(player->placedLines(), made);
         QVERIFY(player->red1->GetAsText().contains(QStringLiteral("Descriere cuvânt carte")));
+    }
+
+    void descriptionDoubleClickTakesTheToolbar()
+    {
+        TFRebusD_Creator *w = withWords({"CASA", "MASA"});
+        w->TabControl1->setCurrentWidget(w->TabItem1);
+        zant::RichEditor *e = w->dcvsrc[1];
+        QCOMPARE(w->FormatTB->editor(), w->EntRb);
+        QTest::mouseDClick(e->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(w->FormatTB->editor(), e);
+        QCOMPARE(e->height(), kit::fitToContent(e, e->width()));
+    }
+
+    void zoomKeepsTheLowerBound()
+    {
+        TFRebusD_Creator *w = withWords({"CASA", "MASA"});
+        click(w, "Button1");
+        for (int i = 0; i < 6; ++i)
+            click(w, "Button4");
+        QVERIFY(qAbs(w->tabScale() - 0.1) < 1e-9);
+        QVERIFY(w->Image1->width() > 0);
     }
 
     void helpTab()
