@@ -318,6 +318,24 @@ private Q_SLOTS:
         QCOMPARE(test::listNames(ws.root()).filter(QStringLiteral(".ascv")), QStringList());
     }
 
+    void failedAssemblyWritesNothing()
+    {
+        test::Workspace ws;
+        TFTestAsociereCV_Creator w;
+        click(w.Button2);
+        w.Edit1->setText(ws.path("vechi.ascv"));
+        test::touch(ws.path("vechi.ascv"), QByteArray("old"));
+        delete w.board().redsItem[1].data(); // an item editor gone from the board
+        ws.dialogAnswers.push_back(ws.path("nou"));
+        click(w.Button4);
+        QCOMPARE(ws.messages.size(), 1);
+        QVERIFY(!QFile::exists(ws.path("nou.ascv")));
+        click(w.Button8);
+        QCOMPARE(ws.messages.size(), 2);
+        QCOMPARE(test::readBytes(ws.path("vechi.ascv")), QByteArray("old"));
+        QVERIFY(!ws.messages.contains(QStringLiteral("Resursa a fost actualizată")));
+    }
+
     void incarcareTakesFixedSizes()
     {
         test::Workspace ws;
