@@ -1,6 +1,7 @@
 #include "cellnavigation.h"
 
 #include "teditm.h"
+#include "shared/ui/named.h"
 
 #include <QButtonGroup>
 #include <QRegularExpression>
@@ -23,12 +24,10 @@ void takeKey(TeditM *cell, const QString &keyChar)
 
 DirectionButtons createDirectionButtons(QWidget *window)
 {
-    auto *across = new QToolButton(window);
-    across->setObjectName(QStringLiteral("SB1"));
+    auto *across = zant::named<QToolButton>("SB1", window);
     across->setText(QStringLiteral("H"));
     across->setCheckable(true);
-    auto *down = new QToolButton(window);
-    down->setObjectName(QStringLiteral("SB2"));
+    auto *down = zant::named<QToolButton>("SB2", window);
     down->setText(QStringLiteral("V"));
     down->setCheckable(true);
     auto *group = new QButtonGroup(window);

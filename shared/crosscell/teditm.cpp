@@ -1,4 +1,5 @@
 #include "teditm.h"
+#include "shared/ui/named.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,11 +40,9 @@ void CellNumberLabel::setText(const QString &text)
 
 TeditM::TeditM(QWidget *owner, const CellStyle &style)
     : QLineEdit(owner)
-    , th(new CellNumberLabel(this, style.labelFontSize))
-    , tv(new CellNumberLabel(this, style.labelFontSize))
+    , th(zant::named<CellNumberLabel>("th", this, style.labelFontSize))
+    , tv(zant::named<CellNumberLabel>("tv", this, style.labelFontSize))
 {
-    th->setObjectName(QStringLiteral("th"));
-    tv->setObjectName(QStringLiteral("tv"));
     th->move(style.thPos);
     tv->move(style.tvPos);
     QFont f = font();

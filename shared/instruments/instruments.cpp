@@ -1,4 +1,5 @@
 #include "instruments.h"
+#include "shared/ui/named.h"
 
 
 #include <QPainter>
@@ -80,8 +81,7 @@ TRaportor::TRaportor(QGraphicsItem *parent)
     setPicture(protractorPicture());
     setPosition(QPointF(200, 200));
     for (int k = 0; k <= 18; ++k) {
-        auto *label = new LabText(QString::number(k * 10), this);
-        label->setObjectName(QStringLiteral("tx%1").arg(k));
+        auto *label = zant::named<LabText>(QStringLiteral("tx%1").arg(k), QString::number(k * 10), this);
         label->setHitTest(false);
         const QPointF centre = protractorPoint(k * 10, kProtractorLabelRadius);
         label->setPosition(centre - QPointF(label->width() / 2, label->height() / 2));

@@ -20,19 +20,18 @@
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <poppler-qt6.h>
@@ -94,8 +93,7 @@ void TMainForm::FormCreate()
     Zoom1();
 
     // The start form shows the cover beside the logo; both must fit the screen.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+    const QSize s = zant::screenSize();
     const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
     const QSize box = pageBox().boundedTo(limit);
     m_cover = zant::viewer::renderFitted(m_doc.get(), 0, box);
@@ -316,8 +314,7 @@ QSize TMainForm::pageBox() const
     if (isVisible())
         return ScrollBox->viewport()->size();
     // Not shown yet: the maximised window's page area.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize s = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+    const QSize s = zant::screenSize();
     return QSize(std::max(100, s.width() - ToolBar1->width() - ToolBar2->width() - 4),
                  std::max(100, s.height() - TopBar->height() - 4));
 }

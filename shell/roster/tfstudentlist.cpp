@@ -6,6 +6,7 @@
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/named.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,26 +31,19 @@ TFStudentList::TFStudentList(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(460, 420);
     auto *outer = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    Label1 = new QLabel(QStringLiteral("Nume Prenume  Prof :"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit4 = new QLineEdit(kTeacherPlaceholder, this);
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    Label2 = new QLabel(QStringLiteral("e-mail  Prof :"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit3 = new QLineEdit(kMailPlaceholder, this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Label1 = zant::named<QLabel>("Label1", QStringLiteral("Nume Prenume  Prof :"), this);
+    Edit4 = zant::named<QLineEdit>("Edit4", kTeacherPlaceholder, this);
+    Label2 = zant::named<QLabel>("Label2", QStringLiteral("e-mail  Prof :"), this);
+    Edit3 = zant::named<QLineEdit>("Edit3", kMailPlaceholder, this);
     form->addRow(Label1, Edit4);
     form->addRow(Label2, Edit3);
     outer->addLayout(form);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = zant::named<QPlainTextEdit>("Memo1", this);
     Memo1->setPlainText(QStringLiteral("Nume1 Prenume1\nNume2 Prenume2\nNume3 Prenume3\n"));
     outer->addWidget(Memo1, 1);
-    Button1 = new QPushButton(QStringLiteral("Save Date ZANT Zeri"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = zant::named<QPushButton>("Button1", QStringLiteral("Save Date ZANT Zeri"), this);
     outer->addWidget(Button1);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2 = zant::named<QPlainTextEdit>("Memo2", this);
     outer->addWidget(Memo2);
     connect(Button1, &QPushButton::clicked, this, &TFStudentList::Button1Click);
     FormCreate();

@@ -5,6 +5,7 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/named.h"
 
 #include <QApplication>
 #include <QAbstractItemDelegate>
@@ -100,13 +101,11 @@ void TFSettings::buildForm()
     setWindowTitle(QStringLiteral("Form1"));
     resize(1120, 520);
     auto *outer = new QVBoxLayout(this);
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1 = zant::named<QTabWidget>("TabControl1", this);
     outer->addWidget(TabControl1);
 
     auto tab = [this](const char *name, const QString &caption) {
-        auto *w = new QWidget;
-        w->setObjectName(QLatin1String(name));
+        auto *w = zant::named<QWidget>(name);
         TabControl1->addTab(w, caption);
         return w;
     };
@@ -116,14 +115,12 @@ void TFSettings::buildForm()
     TabItem4 = tab("TabItem4", QStringLiteral("Images"));
 
     auto *iconsLayout = new QVBoxLayout(TabItem1);
-    Panel1 = new QWidget(TabItem1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = zant::named<QWidget>("Panel1", TabItem1);
     auto *grid = new QGridLayout(Panel1);
     irs.resize(kPictures);
     for (int n = 0; n < kPictures; ++n) {
         const bool onPanel = n >= 1 && n <= 36;
-        auto *pic = new TIconPicture(onPanel ? Panel1 : TabItem1);
-        pic->setObjectName(QStringLiteral("irs%1").arg(n));
+        auto *pic = zant::named<TIconPicture>(QStringLiteral("irs%1").arg(n), onPanel ? Panel1 : TabItem1);
         pic->setPicture(builtInPicture(n));
         pic->setToolTip(hintOf(n));
         if (onPanel)
@@ -136,28 +133,21 @@ void TFSettings::buildForm()
     outside->addStretch(1);
     iconsLayout->addWidget(Panel1);
     iconsLayout->addLayout(outside);
-    Button2 = new QPushButton(QStringLiteral("Save Icons"), TabItem1);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = zant::named<QPushButton>("Button2", QStringLiteral("Save Icons"), TabItem1);
     iconsLayout->addWidget(Button2, 0, Qt::AlignLeft);
     iconsLayout->addStretch(1);
 
     auto *players = new QHBoxLayout(TabItem3);
-    GroupBox1 = new QGroupBox(QStringLiteral("Video Files"), TabItem3);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Default VideoPlayer"), GroupBox1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("TMS VideoPlayer"), GroupBox1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    GroupBox1 = zant::named<QGroupBox>("GroupBox1", QStringLiteral("Video Files"), TabItem3);
+    RadioButton1 = zant::named<QRadioButton>("RadioButton1", QStringLiteral("Default VideoPlayer"), GroupBox1);
+    RadioButton2 = zant::named<QRadioButton>("RadioButton2", QStringLiteral("TMS VideoPlayer"), GroupBox1);
     RadioButton2->setChecked(true);
     auto *v1 = new QVBoxLayout(GroupBox1);
     v1->addWidget(RadioButton1);
     v1->addWidget(RadioButton2);
-    GroupBox2 = new QGroupBox(QStringLiteral("Audio Files"), TabItem3);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Default AudioPlayer"), GroupBox2);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton4 = new QRadioButton(QStringLiteral("TMS AudioPlayer"), GroupBox2);
-    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+    GroupBox2 = zant::named<QGroupBox>("GroupBox2", QStringLiteral("Audio Files"), TabItem3);
+    RadioButton3 = zant::named<QRadioButton>("RadioButton3", QStringLiteral("Default AudioPlayer"), GroupBox2);
+    RadioButton4 = zant::named<QRadioButton>("RadioButton4", QStringLiteral("TMS AudioPlayer"), GroupBox2);
     RadioButton4->setChecked(true);
     auto *v2 = new QVBoxLayout(GroupBox2);
     v2->addWidget(RadioButton3);
@@ -167,13 +157,11 @@ void TFSettings::buildForm()
     players->addStretch(1);
 
     auto *gridTab = new QVBoxLayout(TabItem2);
-    agrid1 = new QTableWidget(TabItem2);
-    agrid1->setObjectName(QStringLiteral("agrid1"));
+    agrid1 = zant::named<QTableWidget>("agrid1", TabItem2);
     agrid1->horizontalHeader()->hide();
     agrid1->verticalHeader()->hide();
     gridTab->addWidget(agrid1);
-    Button1 = new QPushButton(QStringLiteral("Button1"), TabItem2);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = zant::named<QPushButton>("Button1", QStringLiteral("Button1"), TabItem2);
     gridTab->addWidget(Button1, 0, Qt::AlignLeft);
 
     m_grid.resize(3, 1);

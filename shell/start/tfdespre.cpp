@@ -1,4 +1,5 @@
 #include "tfdespre.h"
+#include "shared/ui/named.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,8 +9,7 @@ TFDespre::TFDespre(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     setObjectName(QStringLiteral("FDespre"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Despre ZANT"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = zant::named<QLabel>("Label1", this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(QStringLiteral("ZANT Zidovoz 4.0\n\nManual digital interactiv\n"
                                    "ediția profesorului (rivovore) și ediția elevului (zeri)"));

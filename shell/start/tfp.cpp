@@ -11,7 +11,10 @@
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
+#include "shared/keys/keyhandlers.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/named.h"
+#include "shared/ui/screen.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -19,7 +22,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,7 +29,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <clocale>
 
@@ -95,71 +96,64 @@ void TFP::buildForm(int roleIndex)
     setWindowTitle(QStringLiteral("ZANT Zidovoz 4.0"));
     resize(1108, 692);
 
-    auto named = [](QWidget *w, const char *name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-
-    ToolBar1 = named(new QWidget(this), "ToolBar1");
+    using zant::named;
+    ToolBar1 = named<QWidget>("ToolBar1", this);
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     ToolBar1->setAutoFillBackground(true);
 
-    MenuBar1 = static_cast<QMenuBar *>(named(new QMenuBar(ToolBar1), "MenuBar1"));
+    MenuBar1 = named<QMenuBar>("MenuBar1", ToolBar1);
     MenuBar1->setGeometry(2, 4, 110, 25);
-    DespreMenu = MenuBar1->addMenu(QStringLiteral("Despre ..."));
-    DespreMenu->setObjectName(QStringLiteral("DespreMenu"));
-    MenuItem3 = DespreMenu->addAction(QStringLiteral("Despre ZANT"));
-    MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-    MenuItem4 = DespreMenu->addAction(QStringLiteral("Logou"));
-    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
+    DespreMenu = zant::namedMenu(MenuBar1, QStringLiteral("Despre ..."), "DespreMenu");
+    MenuItem3 = zant::namedAction(DespreMenu, QStringLiteral("Despre ZANT"), "MenuItem3");
+    MenuItem4 = zant::namedAction(DespreMenu, QStringLiteral("Logou"), "MenuItem4");
 
-    Button2 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Despre ..."), ToolBar1), "Button2"));
+    Button2 = named<QPushButton>("Button2", QStringLiteral("Despre ..."), ToolBar1);
     Button2->setGeometry(115, 4, 80, 25);
 
-    ComboBox1 = static_cast<QComboBox *>(named(new QComboBox(ToolBar1), "ComboBox1"));
+    ComboBox1 = named<QComboBox>("ComboBox1", ToolBar1);
     ComboBox1->setGeometry(200, 4, 100, 25);
 
-    Panel2 = named(new QWidget(ToolBar1), "Panel2");
+    Panel2 = named<QWidget>("Panel2", ToolBar1);
     Panel2->resize(120, kToolBarHeight);
-    Button1 = static_cast<QPushButton *>(named(new QPushButton(Panel2), "Button1"));
+    Button1 = named<QPushButton>("Button1", Panel2);
     Button1->setGeometry(5, 4, 110, 25);
 
-    Panel55 = named(new QWidget(ToolBar1), "Panel55");
+    Panel55 = named<QWidget>("Panel55", ToolBar1);
     Panel55->setGeometry(400, 0, 520, kToolBarHeight);
-    aedit5 = static_cast<QComboBox *>(named(new QComboBox(Panel55), "aedit5"));
+    aedit5 = named<QComboBox>("aedit5", Panel55);
     aedit5->setGeometry(0, 4, 300, 25);
-    Edit1 = static_cast<QLineEdit *>(named(new QLineEdit(aedit5), "Edit1"));
+    Edit1 = named<QLineEdit>("Edit1", aedit5);
     Edit1->setText(QStringLiteral("Selectare Nume Prenume"));
     Edit1->setFrame(false);
-    Button9 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("Validare"), Panel55), "Button9"));
+    Button9 = named<QPushButton>("Button9", QStringLiteral("Validare"), Panel55);
     Button9->setGeometry(305, 4, 100, 25);
-    aButton7 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("StartStudent"), Panel55), "aButton7"));
+    aButton7 = named<QPushButton>("aButton7", QStringLiteral("StartStudent"), Panel55);
     aButton7->setGeometry(410, 4, 105, 25);
 
-    Edit7 = static_cast<QComboBox *>(named(new QComboBox(this), "Edit7"));
+    Edit7 = named<QComboBox>("Edit7", this);
     Edit7->setEditable(true);
     Edit7->addItems({zant::roleText(zant::Role::Teacher), zant::roleText(zant::Role::Student)});
     Edit7->setCurrentIndex(roleIndex == 1 ? 1 : 0);
-    ComboEdit2 = static_cast<QComboBox *>(named(new QComboBox(this), "ComboEdit2"));
+    ComboEdit2 = named<QComboBox>("ComboEdit2", this);
     ComboEdit2->setEditable(true);
     ComboEdit2->addItems({QStringLiteral("Real"), QStringLiteral("Uman")});
     ComboEdit2->setCurrentIndex(0);
-    Label14 = static_cast<QLabel *>(named(new QLabel(QStringLiteral("Profil"), this), "Label14"));
-    Edit9 = static_cast<QLineEdit *>(named(new QLineEdit(this), "Edit9"));
+    Label14 = named<QLabel>("Label14", QStringLiteral("Profil"), this);
+    Edit9 = named<QLineEdit>("Edit9", this);
     Edit9->hide();
 
-    Image1 = static_cast<TStartImage *>(named(new TStartImage(this), "Image1"));
+    Image1 = named<TStartImage>("Image1", this);
     Image1->setGeometry(5, kToolBarHeight + 5, 540, 640);
-    Image4 = named(new QWidget(this), "Image4");
+    Image4 = named<QWidget>("Image4", this);
     Image4->setGeometry(560, kToolBarHeight + 5, 540, 132);
-    red11 = static_cast<QTextEdit *>(named(new QTextEdit(Image4), "red11"));
+    red11 = named<QTextEdit>("red11", Image4);
     red11->setReadOnly(true);
     red11->setGeometry(0, 0, 540, 132);
-    Image2 = static_cast<TStartImage *>(named(new TStartImage(this), "Image2"));
+    Image2 = named<TStartImage>("Image2", this);
     Image2->setGeometry(560, kToolBarHeight + 137, 540, 508);
-    Button4 = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("?"), Image2), "Button4"));
+    Button4 = named<QPushButton>("Button4", QStringLiteral("?"), Image2);
     Button4->resize(25, 25);
-    Memo5 = static_cast<QPlainTextEdit *>(named(new QPlainTextEdit(Image2), "Memo5"));
+    Memo5 = named<QPlainTextEdit>("Memo5", Image2);
     Memo5->setReadOnly(true);
     QStringList help;
     for (const char *line : kHelpLines)
@@ -181,8 +175,7 @@ QString TFP::profile() const { return ComboEdit2->currentText(); }
 
 void TFP::FormCreate()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    scsc = screen ? screen->devicePixelRatio() : 1.0;
+    scsc = zant::GetScreenScale();
 
     Button4->setVisible(role() == zant::Role::Teacher);
     Memo5->hide();
@@ -359,8 +352,7 @@ void TFP::MenuItem3Click()
 {
     const auto &mainWindow = zant::appContext().mainWindow;
     auto *about = new TFDespre(mainWindow ? mainWindow() : nullptr);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QSize s = zant::screenSize();
     about->move((s.width() - about->width()) / 2, (s.height() - about->height()) / 2);
     about->show();
 }
@@ -417,9 +409,7 @@ void TFP::layoutCover(const QImage &cover)
     const int w = 2 * cw + 30;
     const int h = ch + kToolBarHeight + 50;
     resize(w, h);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int sw = screen ? screen->geometry().width() : w;
-    move((sw - w) / 2, 25);
+    move((zant::screenSize().width() - w) / 2, 25);
 }
 
 void TFP::resizeEvent(QResizeEvent *e)

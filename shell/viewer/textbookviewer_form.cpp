@@ -4,6 +4,7 @@
 #include "pdfview.h"
 #include "rendercache.h"
 #include "viewerwidgets.h"
+#include "shared/ui/named.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,13 +22,6 @@
 namespace zant::viewer {
 
 namespace {
-template <typename W>
-W *named(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 QHBoxLayout *row(QWidget *w)
 {
     auto *l = new QHBoxLayout(w);
@@ -38,7 +32,7 @@ QHBoxLayout *row(QWidget *w)
 
 QToolButton *navButton(QWidget *parent, const char *name, const QString &hint, QStyle::StandardPixmap icon)
 {
-    auto *b = named(new QToolButton(parent), name);
+    auto *b = zant::named<QToolButton>(name, parent);
     b->setToolTip(hint);
     b->setIcon(parent->style()->standardIcon(icon));
     b->setAutoRaise(true);
@@ -49,16 +43,16 @@ QToolButton *navButton(QWidget *parent, const char *name, const QString &hint, Q
 QWidget *marginStrip(QWidget *parent, const char *bar, const char *image, const char *label,
                      TMarginImage *&img, QLabel *&hover)
 {
-    auto *strip = named(new QWidget(parent), bar);
+    auto *strip = zant::named<QWidget>(bar, parent);
     strip->setFixedWidth(48);
     auto *l = new QVBoxLayout(strip);
     l->setContentsMargins(0, 0, 0, 0);
-    img = named(new TMarginImage(strip), image);
+    img = zant::named<TMarginImage>(image, strip);
     img->setMouseTracking(true);
     img->setCursor(Qt::PointingHandCursor);
     img->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     l->addWidget(img);
-    hover = named(new QLabel(strip), label);
+    hover = zant::named<QLabel>(label, strip);
     hover->move(0, 8);
     return strip;
 }
@@ -67,17 +61,17 @@ QWidget *marginStrip(QWidget *parent, const char *bar, const char *image, const 
 void TextbookViewer::buildForm(QWidget *host)
 {
     // The viewing area: bookmarks tree, splitter, left margin, page, right margin.
-    m_area = named(new QWidget(host), "ViewerArea");
+    m_area = zant::named<QWidget>("ViewerArea", host);
     auto *area = row(m_area);
     area->setSpacing(0);
-    TreeViewBookmarks = named(new QTreeWidget(m_area), "TreeViewBookmarks");
+    TreeViewBookmarks = zant::named<QTreeWidget>("TreeViewBookmarks", m_area);
     TreeViewBookmarks->setHeaderHidden(true);
     TreeViewBookmarks->setFixedWidth(250);
     TreeViewBookmarks->hide();
-    spliter1 = named(new TSplitBar(TreeViewBookmarks, m_area), "spliter1");
+    spliter1 = zant::named<TSplitBar>("spliter1", TreeViewBookmarks, m_area);
     spliter1->setFixedWidth(1);
     ToolBar1 = marginStrip(m_area, "ToolBar1", "ImagePPage", "iresSt", ImagePPage, iresSt);
-    ScrollBox = named(new QScrollArea(m_area), "ScrollBox");
+    ScrollBox = zant::named<QScrollArea>("ScrollBox", m_area);
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setAlignment(Qt::AlignCenter);
     ScrollBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -85,7 +79,7 @@ void TextbookViewer::buildForm(QWidget *host)
     FPdfView->setEnabled(false);
     FPdfView->resize(10, 10);
     ScrollBox->setWidget(FPdfView);
-    lbres = named(new QLabel(ScrollBox->viewport()), "lbres");
+    lbres = zant::named<QLabel>("lbres", ScrollBox->viewport());
     lbres->hide();
     ToolBar2 = marginStrip(m_area, "ToolBar2", "ImageNPage", "iresDr", ImageNPage, iresDr);
     area->addWidget(TreeViewBookmarks);
@@ -95,14 +89,14 @@ void TextbookViewer::buildForm(QWidget *host)
     area->addWidget(ToolBar2);
 
     // "Content", the search box and the search button.
-    m_searchGroup = named(new QWidget(host), "SearchGroup");
+    m_searchGroup = zant::named<QWidget>("SearchGroup", host);
     auto *sg = row(m_searchGroup);
-    BCuprins = named(new QPushButton(QStringLiteral("Content"), m_searchGroup), "BCuprins");
+    BCuprins = zant::named<QPushButton>("BCuprins", QStringLiteral("Content"), m_searchGroup);
     BCuprins->setEnabled(false);
-    EditSearch = named(new QLineEdit(m_searchGroup), "EditSearch");
+    EditSearch = zant::named<QLineEdit>("EditSearch", m_searchGroup);
     EditSearch->setEnabled(false);
     EditSearch->setFixedWidth(140);
-    SButton9 = named(new QToolButton(m_searchGroup), "SButton9");
+    SButton9 = zant::named<QToolButton>("SButton9", m_searchGroup);
     SButton9->setIcon(host->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     SButton9->setAutoRaise(true);
     sg->addWidget(BCuprins);
@@ -111,15 +105,15 @@ void TextbookViewer::buildForm(QWidget *host)
 
     // Navigation: first, previous, the pair label and the list, next, last; one
     // row, to fit the main window's toolbar.
-    m_nav = named(new QWidget(host), "NavigationPanel");
+    m_nav = zant::named<QWidget>("NavigationPanel", host);
     auto *nav = row(m_nav);
     SBFirstPage = navButton(m_nav, "SBFirstPage", QStringLiteral("First Page"), QStyle::SP_MediaSkipBackward);
     SBPreviousPage = navButton(m_nav, "SBPreviousPage", QStringLiteral("Previous Page"), QStyle::SP_MediaSeekBackward);
     SBNextPage = navButton(m_nav, "SBNextPage", QStringLiteral("Next Page"), QStyle::SP_MediaSeekForward);
     SBLastPage = navButton(m_nav, "SBLastPage", QStringLiteral("Last Page"), QStyle::SP_MediaSkipForward);
-    Label1 = named(new QLabel(QStringLiteral("000-001"), m_nav), "Label1");
+    Label1 = zant::named<QLabel>("Label1", QStringLiteral("000-001"), m_nav);
     Label1->setAlignment(Qt::AlignCenter);
-    ComboEditPage = named(new QComboBox(m_nav), "ComboEditPage");
+    ComboEditPage = zant::named<QComboBox>("ComboEditPage", m_nav);
     ComboEditPage->setMinimumContentsLength(9);
     nav->addWidget(SBFirstPage);
     nav->addWidget(SBPreviousPage);
@@ -129,19 +123,19 @@ void TextbookViewer::buildForm(QWidget *host)
     nav->addWidget(SBLastPage);
 
     // The mouse-mode menu and "Zoom x1".
-    m_selGroup = named(new QWidget(host), "SelectionGroup");
+    m_selGroup = zant::named<QWidget>("SelectionGroup", host);
     auto *sel = row(m_selGroup);
-    MenuItem40 = named(new QToolButton(m_selGroup), "MenuItem40");
+    MenuItem40 = zant::named<QToolButton>("MenuItem40", m_selGroup);
     MenuItem40->setText(QStringLiteral("FărăSelectare"));
     MenuItem40->setToolTip(QStringLiteral("View mouse selection options"));
     MenuItem40->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = named(new QMenu(MenuItem40), "SelectionMenu");
-    MenuItem41 = named(menu->addAction(QStringLiteral("FărăSelectare")), "MenuItem41");
-    MenuItem42 = named(menu->addAction(QStringLiteral("SelectareText")), "MenuItem42");
-    MenuItem43 = named(menu->addAction(QStringLiteral("SelectareZoom")), "MenuItem43");
-    MenuItem86 = named(menu->addAction(QStringLiteral("Selectare Imagine")), "MenuItem86");
+    auto *menu = zant::named<QMenu>("SelectionMenu", MenuItem40);
+    MenuItem41 = zant::namedAction(menu, QStringLiteral("FărăSelectare"), "MenuItem41");
+    MenuItem42 = zant::namedAction(menu, QStringLiteral("SelectareText"), "MenuItem42");
+    MenuItem43 = zant::namedAction(menu, QStringLiteral("SelectareZoom"), "MenuItem43");
+    MenuItem86 = zant::namedAction(menu, QStringLiteral("Selectare Imagine"), "MenuItem86");
     MenuItem40->setMenu(menu);
-    Button4 = named(new QPushButton(QStringLiteral("Zoom x1"), m_selGroup), "Button4");
+    Button4 = zant::named<QPushButton>("Button4", QStringLiteral("Zoom x1"), m_selGroup);
     sel->addWidget(MenuItem40);
     sel->addWidget(Button4);
 }

@@ -1,6 +1,7 @@
 #include "viewerwindow.h"
 
 #include "textbookviewer.h"
+#include "shared/ui/named.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -13,8 +14,7 @@ TViewerWindow::TViewerWindow(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("ViewerToolbar"));
+    auto *bar = zant::named<QWidget>("ViewerToolbar", this);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(2, 0, 2, 0);
     h->addWidget(m_viewer->searchGroup());
