@@ -44,7 +44,9 @@ endfunction()
 
 # zant_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DATA <dir>])
 # One Qt Test executable registered with CTest, run off screen. DATA is passed
-# as the source folder so QFINDTESTDATA finds fixtures beside the test.
+# as the source folder so QFINDTESTDATA finds fixtures beside the test. Each test
+# keeps the program's settings file in a folder of its own, so tests that change a
+# setting never reach the user's settings or a test running beside them.
 function(zant_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" target "tst_${name}")
@@ -52,7 +54,7 @@ function(zant_add_test name)
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${target})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
     TIMEOUT 300)
 endfunction()
 
