@@ -8,6 +8,7 @@
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/named.h"
 #include "shell/settings/tfsettings.h"
 
 #include "shell/viewer/pdfview.h"
@@ -21,22 +22,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-QAction *namedAction(QMenu *menu, const QString &text, const char *name)
-{
-    QAction *a = menu->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QMenu *namedMenu(QMenu *parent, const QString &text, const char *name)
-{
-    QMenu *m = parent->addMenu(text);
-    m->setObjectName(QLatin1String(name));
-    m->menuAction()->setObjectName(QLatin1String(name));
-    return m;
-}
-} // namespace
+using zant::namedAction;
+using zant::namedMenu;
 
 void TMainForm::buildForm()
 {
