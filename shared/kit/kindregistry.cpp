@@ -78,7 +78,8 @@ struct WindowRow {
     bool stayOnTop, visibleFirst, student, builder;
 };
 
-// The "Resource builders" entries, then the labs and tool windows of the menus.
+// The "Resource builders" entries, then the labs and tool windows of the menus and
+// the toolbar.
 const WindowRow kWindows[] = {
     {"MenuItem12", "Galerie de imagini", "TFGLImageCreator", true, true, true, true},
     {"MenuItem17", "Aranjare cuvinte (*.ocpx)", "TFOrdCuvPropCreator", false, true, false, true},
@@ -110,6 +111,8 @@ const WindowRow kWindows[] = {
     {"MenuItem64", "VectorLab", "TFVectoriLab", false, false, true, false},
     {"MenuItem66", "PythonInterpreter", "TFPyInter", false, false, true, false},
     {"MenuItem67", "HTML Editor", "TFHTMLEditor", true, false, true, false},
+    // The toolbar's "OCR" button: the text-recognition window, made visible first.
+    {"Button13", "OCR", "TFOCR", false, true, true, false},
 };
 
 WindowFactory placeholder(const QString &windowClass, const QString &pathBox = QString())

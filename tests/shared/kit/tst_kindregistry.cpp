@@ -191,7 +191,7 @@ private Q_SLOTS:
         for (const QString &c : onTopEntries)
             QVERIFY2(registry.window(c)->stayOnTop, qPrintable(c));
         for (const char *c : {"MenuItem59", "MenuItem71", "MenuItem72", "MenuItem73", "MenuItem74", "MenuItem93",
-                              "MenuItem94", "MenuItem95", "MenuItem63", "MenuItem64", "MenuItem66"})
+                              "MenuItem94", "MenuItem95", "MenuItem63", "MenuItem64", "MenuItem66", "Button13"})
             QVERIFY2(registry.window(QString::fromLatin1(c)), c);
     }
 
