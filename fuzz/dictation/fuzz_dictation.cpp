@@ -3,6 +3,7 @@
 // read as a rich document and marked against a fixed student text with TDiff.
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the gallery reader as a package: unpacked into the work
 // folder of a scratch current directory, every member named in the list read back as
 // a picture as the player does.
-#include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/gallerypackage.h"
 
 #include "shared/core/errors.h"

@@ -2,10 +2,7 @@
 
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
-#include "shared/core/paths.h"
-#include "shared/fileutil/fileutil.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace zant::tables {
@@ -27,25 +24,6 @@ void writeDictationPackage(const QString &first, const QString &second, const QS
             throw UserError(QStringLiteral("Alegeți ambele înregistrări înainte de salvare (lipsește %1).")
                                 .arg(f.trimmed().isEmpty() ? QStringLiteral("o înregistrare") : QFileInfo(f).fileName()));
     CompressFiles({first, second, textFile}, package);
-}
-
-QString workFolder()
-{
-    return resolveCase(appPath(QStringLiteral("\\Temp\\")));
-}
-
-void unpackToWorkFolder(const QString &package, QStringList &listing)
-{
-    const QString folder = workFolder();
-    QDir().mkpath(folder);
-    DelFilesFromDir(folder, QStringLiteral("*.*"), true);
-    try {
-        Descomprimir(package, folder);
-    } catch (...) {
-        ListFilePathsFromDir0(folder, listing);
-        throw;
-    }
-    ListFilePathsFromDir0(folder, listing);
 }
 
 DictationFiles dictationRoles(const QStringList &listing)

@@ -2,7 +2,7 @@
 // The dictation package (".zdtl"): a packed file archive of the first recording, the
 // second recording and the reference text (a rich quiz document named after the first
 // recording with ".rte"). Readers unpack it into the work folder and take the roles
-// from the sorted listing. Headless.
+// from the sorted listing (shared/archive/workfolder.h). Headless.
 
 #include <QString>
 #include <QStringList>
@@ -21,14 +21,6 @@ QString dictationTextPath(const QString &firstRecording);
 // missing (nothing is written) and IoError when writing fails (the old package stays).
 void writeDictationPackage(const QString &first, const QString &second, const QString &textFile,
                            const QString &package);
-
-// The work folder: "<cwd>/Temp/".
-QString workFolder();
-
-// Creates and empties the work folder, unpacks the package into it and appends the
-// full paths of what came out, sorted by name in upper case, to `listing` (also when
-// unpacking failed, then rethrown). Throws IoError and FormatError of the archive.
-void unpackToWorkFolder(const QString &package, QStringList &listing);
 
 struct DictationFiles {
     QString firstRecording; // entry 1

@@ -2,6 +2,7 @@
 
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/dictation/mediatrack.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kitcore.h"

@@ -1,6 +1,7 @@
 #include "quizzes/tables/dictation/tfdictelcreator.h"
 
 #include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/dictation/mediatrack.h"
 #include "shared/core/errors.h"
 #include "shared/kit/kitcore.h"

@@ -1,12 +1,10 @@
 #include "quizzes/tables/gallery/gallerypackage.h"
 
-#include "quizzes/tables/dictation/dictationpackage.h"
 #include "shared/archive/packedarchive.h"
+#include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
-#include "shared/fileutil/fileutil.h"
 #include "shared/kit/kitcore.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace zant::tables {
@@ -26,10 +24,7 @@ void writeGallery(const QStringList &slots, const QString &package)
 
 void readGallery(const QString &package, QStringList &names)
 {
-    const QString folder = workFolder();
-    QDir().mkpath(folder);
-    DelFilesFromDir(folder, QStringLiteral("*.*"), true);
-    Decomprim(package, folder, names);
+    Decomprim(package, freshWorkFolder(), names);
 }
 
 } // namespace zant::tables

@@ -1,6 +1,6 @@
 #include "quizzes/tables/gallery/tfglimagecreator.h"
 
-#include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/gallerypackage.h"
 #include "shared/core/errors.h"
 #include "shared/kit/windowkit.h"

@@ -2,6 +2,7 @@
 // writes) and the marking (normalisation, coloured runs of both sides, counts).
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"

@@ -3,6 +3,7 @@
 // the player opened through the registry (check with colours and counts, correction),
 // refusals that keep the work, and the grabs.
 #include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/dictation/tfdictel.h"
 #include "quizzes/tables/dictation/tfdictelcreator.h"
 

@@ -1,7 +1,7 @@
 // The image gallery: the package (name rule, order, refusals, whole writes), the
 // creator driven through its slots and dialogs, reopened through its path box, and the
 // player opened through the registry (arrows, zoom, single pictures, damaged files).
-#include "quizzes/tables/dictation/dictationpackage.h"
+#include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/gallerypackage.h"
 #include "quizzes/tables/gallery/tfglimage.h"
 #include "quizzes/tables/gallery/tfglimagecreator.h"
