@@ -1,0 +1,79 @@
+#pragma once
+// The open-ended task's packages: the task package (".oeqz": the task's audio when one
+// is attached, then "test.rte", the task text as RTF) and the answer package (".oeqs":
+// the spoken answer "temp.mp3" when there is one, then "temp.rte", the answer as RTF),
+// both packed file archives of bare-named members. Readers unpack a package into the
+// work folder and tell the members apart by their names, never by order or count.
+// Headless.
+
+#include "shared/rtf/rtf.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zant {
+class RichQuizDocument;
+}
+
+namespace zant::openend {
+
+inline const QString kTaskExt = QStringLiteral(".oeqz");
+inline const QString kAnswerExt = QStringLiteral(".oeqs");
+// The filter of the task dialogs.
+inline const QString kTaskFilter = QStringLiteral("Arhiva *.oeqz|*.oeqz");
+// The task text is exported under this name into the current directory itself; the
+// file stays there after saving.
+inline const QString kTaskTextName = QStringLiteral("test.rte");
+// The student's recording in the work folder.
+inline const QString kRecordingName = QStringLiteral("temp.mp3");
+
+// The package path for a chosen name: ".oeqz" appended unless the name holds ".oeqz"
+// (compared with regard to case: "Eseu.OEQZ" becomes "Eseu.OEQZ.oeqz").
+QString taskPackagePath(const QString &chosen);
+// "<cwd>/test.rte".
+QString taskTextFile();
+// "<work folder>/temp.mp3" and "<work folder>/temp.rte".
+QString recordingFile();
+QString answerTextFile();
+
+// The task name of a task file name (no folders): the name less its last five
+// characters (its ".oeqz"). Throws UserError when what is left is not a usable bare
+// file name.
+QString taskName(const QString &taskFileName);
+// folder + "/" + taskName + ".oeqs" (folder with or without its trailing "/").
+QString answerPackagePath(const QString &folder, const QString &taskName);
+
+// The roles of the unpacked members: the audio is the last path whose file name holds
+// ".mp3", the text the last whose file name holds ".rte" (case-sensitive; the folder
+// part is not looked at). Either is empty when no member matches.
+struct PackageMembers {
+    QString audio;
+    QString text;
+};
+PackageMembers classifyMembers(const QStringList &listing);
+
+// The task package's members: the audio file when it names an existing file, then the
+// text file.
+QStringList taskPackingList(const QString &audio, const QString &textFile);
+// The answer package's members: the recording when it exists, then the answer text
+// file when it exists.
+QStringList answerPackingList();
+
+// Exports the task to "test.rte" in the current directory and writes the package of
+// the audio (when it exists) and that file, whole. Returns the members packed. Throws
+// IoError when a file cannot be written; a package that was there stays as it was.
+QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package);
+// Exports the answer to "temp.rte" in the work folder (created when missing) and writes
+// the package of the recording (when it exists) and that file, whole. Returns the
+// members packed. Throws IoError as writeTaskPackage.
+QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &package);
+
+// Empties the work folder, unpacks the package into it, appends the sorted listing of
+// the work folder to `listing` and returns the members' roles. On a missing or damaged
+// package the listing is made and the error (IoError, FormatError) rethrown.
+PackageMembers unpackPackage(const QString &package, QStringList &listing);
+// Appends the RTF of the text member to doc when the member exists; returns whether it
+// did. Throws FormatError when the member is not RTF.
+bool appendTextMember(const PackageMembers &members, RichQuizDocument &doc);
+
+} // namespace zant::openend
