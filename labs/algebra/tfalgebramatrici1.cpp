@@ -2,6 +2,7 @@
 
 #include "labs/algebra/generatorpanel.h"
 #include "labs/common/labbench.h"
+#include "shared/formula/formulasettings.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/settings.h"
@@ -42,16 +43,6 @@ const char *const kTaskCaptions[6] = {
     "R6= M1^2+K*M1+I ",
 };
 
-// The tutorial page of the "MathJax" button: a setting with a default.
-QString tutorialAddress()
-{
-    return zant::programSettings()
-        .value(QStringLiteral("Formula/MathJaxTutorial"),
-               QStringLiteral("https://math.meta.stackexchange.com/questions/5020/"
-                              "mathjax-basic-tutorial-and-quick-reference"))
-        .toString();
-}
-
 } // namespace
 
 TFAlgebraMatrici1::TFAlgebraMatrici1(QWidget *parent)
@@ -83,7 +74,7 @@ void TFAlgebraMatrici1::FormCreate()
     auto *Button1 = makeButton(bar, "Button1", QStringLiteral("∑ƒ"));
     auto *Edit1 = new QLineEdit(bar);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setText(tutorialAddress());
+    Edit1->setText(zant::formula::mathJaxTutorialAddress());
     for (QWidget *w : std::initializer_list<QWidget *>{Button3, Button9, Button1})
         barRow->addWidget(w);
     barRow->addWidget(Edit1, 1);
@@ -260,7 +251,7 @@ void TFAlgebraMatrici1::Button2Click()
 
 void TFAlgebraMatrici1::Button3Click()
 {
-    const QUrl url(tutorialAddress());
+    const QUrl url(zant::formula::mathJaxTutorialAddress());
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         zant::launcher().openUrl(url);
     else

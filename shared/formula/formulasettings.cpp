@@ -47,4 +47,13 @@ bool SetPermissions()
     return SetPermissions(programSettings());
 }
 
+QString mathJaxTutorialAddress()
+{
+    return programSettings()
+        .value(QLatin1String(kMathJaxTutorialKey),
+               QStringLiteral("https://math.meta.stackexchange.com/questions/5020/"
+                              "mathjax-basic-tutorial-and-quick-reference"))
+        .toString();
+}
+
 } // namespace zant::formula

@@ -11,6 +11,7 @@ namespace zant::formula {
 
 // Settings keys.
 inline constexpr char kMathJaxAddressKey[] = "Formula/MathJaxAddress";
+inline constexpr char kMathJaxTutorialKey[] = "Formula/MathJaxTutorial";
 inline constexpr char kEmulationGroup[] = "FeatureControl/FEATURE_BROWSER_EMULATION";
 inline constexpr int kEmulationValue = 11001;
 
@@ -21,6 +22,10 @@ QString defaultMathJaxAddress();
 // or the local copy when the setting is absent or empty.
 QString mathJaxAddress(const QSettings &settings);
 QString mathJaxAddress();
+
+// The MathJax tutorial page that the windows' "MathJax" buttons open: the setting,
+// or a public tutorial and quick reference when the setting is absent.
+QString mathJaxTutorialAddress();
 
 // Records the browser-emulation value under the running program's file name
 // (name and extension, no folder): written only when absent or different, so a
