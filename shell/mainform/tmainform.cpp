@@ -4,6 +4,7 @@
 
 #include "shell/mainform/pageconverter.h"
 #include "shell/resources/opener.h"
+#include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
 
 #include "shell/viewer/pdfview.h"
@@ -125,13 +126,16 @@ void TMainForm::aSetDirZANTs()
 
 void TMainForm::loadResourceLists()
 {
+    ResPMLoaded = false;
+    const QStringList pageLines = zant::shell::readListFile(DirResPgZT + QStringLiteral("ResPM.txt"), &ResPMUtf8);
+    ListBox3->clear();
+    ListBox3->addItems(pageLines);
+    ResPMLoaded = true;
     if (role() == zant::Role::Teacher) {
-        loadList(ListBox3, DirResPgZT + QStringLiteral("ResPM.txt"));
         loadList(ListBoxE, DirResCmZTE + QStringLiteral("ResCME.txt"));
         loadList(ListBoxP, DirResCmZTP + QStringLiteral("ResCMP.txt"));
         return;
     }
-    loadList(ListBox3, DirResPgZT + QStringLiteral("ResPM.txt"));
     const QString own = DirResCmZTE + QStringLiteral("ResCME.txt");
     if (QFileInfo::exists(zant::resolveCase(own))) {
         loadList(ListBoxE, own);

@@ -23,6 +23,7 @@ namespace zant::shell {
 class SpreadResources;
 class ResourceOpener;
 class PageConverterPanel;
+class ResourceEditor;
 }
 namespace zant::viewer {
 class TextbookViewer;
@@ -79,6 +80,9 @@ public:
     zant::viewer::TextbookViewer *Viewer = nullptr;
     QWidget *ToolBar2 = nullptr;     // right margin strip
     QListWidget *ListBox3 = nullptr, *ListBoxE = nullptr, *ListBoxP = nullptr;
+    // How "ResPM.txt" was read at the last activation: whether it loaded, and whether
+    // it began with a UTF-8 mark (the on-page writers keep that encoding).
+    bool ResPMLoaded = false, ResPMUtf8 = false;
     QCheckBox *bCheckBox1 = nullptr; // "Labels S/H"
     // The icons of the spread shown (on the page and in the margins).
     zant::shell::SpreadResources *Resources = nullptr;
@@ -86,6 +90,8 @@ public:
     std::unique_ptr<zant::shell::ResourceOpener> Opener;
     // The page converter panel ("ZANT Pages to PDF A4").
     zant::shell::PageConverterPanel *Panel18 = nullptr;
+    // The resource editors: on-page editor, margin panels, banners, "Resources manager".
+    zant::shell::ResourceEditor *ResEdit = nullptr;
 
     void FormCreate();
     void FormActivate();

@@ -2,6 +2,7 @@
 #include "tmainform.h"
 
 #include "shell/mainform/pageconverter.h"
+#include "shell/mainform/resourceeditor.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
@@ -15,6 +16,7 @@
 #include "shell/viewer/textbookviewer.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
@@ -172,6 +174,8 @@ void TMainForm::buildForm()
         for (int i = 0; i < list->count(); ++i)
             margin << list->item(i)->text();
         Resources->buildMargins(margin, pgs);
+        if (ResEdit)
+            ResEdit->spreadShown();
         ActResPZT(pgs);
     });
     Viewer->setActResPZT([this](int pgs) { ActResPZT(pgs); });
@@ -185,10 +189,13 @@ void TMainForm::buildForm()
         c.teacher = role() == zant::Role::Teacher;
         c.defaultVideoPlayer = FSettings && FSettings->useDefaultVideoPlayer();
         c.defaultAudioPlayer = FSettings && FSettings->useDefaultAudioPlayer();
+        c.marginEditing = ResEdit && ResEdit->marginEditing();
         return c;
     });
     connect(Resources, &zant::shell::SpreadResources::pageIconDoubleClicked, this,
             [this](zant::shell::ResourceIcon *icon) {
+                if (ResEdit->onPageEditing())
+                    return ResEdit->selectPageIcon(icon); // editing mode selects instead of opening
                 const QString hint = icon->hint;
                 zant::guarded(this, [&] { Opener->ptgDbClick(hint, icon); });
             });
@@ -199,8 +206,12 @@ void TMainForm::buildForm()
                 const QString folder = teacher ? DirResCmZTP : DirResCmZTE;
                 const QString prefix = QLatin1Char('p') + zant::shell::pageText(left ? 2 * PgSel - 2 : 2 * PgSel - 1)
                     + QLatin1Char('\\');
-                zant::guarded(this, [&] { Opener->MDB(hint, folder + hint, prefix, icon); });
+                zant::guarded(this, [&] {
+                    const QString selected = Opener->MDB(hint, folder + hint, prefix, icon);
+                    ResEdit->selectMarginEntry(selected, QFileInfo(folder + hint).fileName());
+                });
             });
+    ResEdit = new zant::shell::ResourceEditor(this, ToolsZANTMenu);
     connect(bCheckBox1, &QCheckBox::toggled, this, [this] { GoToSelectPage(PgSel); });
 
     Panel18 = new zant::shell::PageConverterPanel(this);

@@ -53,6 +53,7 @@ public:
 
     // The picture of icon number n (irs0..irs37); the settings window's pictures.
     void setIconPictures(std::function<QImage(int)> pictures) { m_pictures = std::move(pictures); }
+    QImage iconPicture(int n) const { return m_pictures ? m_pictures(n) : QImage(); }
     // Gives icon the picture of resource extension ext; unchanged when no rule matches.
     void SetBtmp(const QString &ext, QLabel *icon) const;
 
