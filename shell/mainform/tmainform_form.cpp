@@ -159,10 +159,12 @@ void TMainForm::buildForm()
         (*list)->hide();
     }
 
+    // The margin pictures and their hover labels are widgets of the viewing area.
+    QWidget *area = Viewer->viewArea();
     Resources = new zant::shell::SpreadResources(
-        FPdfView, Viewer->findChild<QWidget *>(QStringLiteral("ImagePPage")),
-        Viewer->findChild<QWidget *>(QStringLiteral("ImageNPage")), Viewer->findChild<QLabel *>(QStringLiteral("iresSt")),
-        Viewer->findChild<QLabel *>(QStringLiteral("iresDr")), bCheckBox1, this);
+        FPdfView, area->findChild<QWidget *>(QStringLiteral("ImagePPage")),
+        area->findChild<QWidget *>(QStringLiteral("ImageNPage")), area->findChild<QLabel *>(QStringLiteral("iresSt")),
+        area->findChild<QLabel *>(QStringLiteral("iresDr")), bCheckBox1, this);
     Resources->setIconPictures([](int n) {
         return FSettings && n >= 0 && n < FSettings->irs.size() ? FSettings->irs[n]->picture()
                                                                  : TFSettings::builtInPicture(n);

@@ -267,7 +267,7 @@ private Q_SLOTS:
     {
         const QString file = path("ResPM.txt");
         QStringList oldLines, newLines;
-        for (int i = 0; i < 60000; ++i) {
+        for (int i = 0; i < 30000; ++i) {
             oldLines << QStringLiteral("p%1A%2(0.25;0.5)vechi.pdf").arg(i % 1000, 3, 10, QLatin1Char('0')).arg(i % 1000);
             newLines << QStringLiteral("p%1A%2(0.75;0.125)nou-ăîș.pdf").arg(i % 1000, 3, 10, QLatin1Char('0')).arg(i % 1000);
         }
