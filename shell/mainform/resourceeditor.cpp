@@ -783,6 +783,8 @@ bool ResourceEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_form) {
         if (t == QEvent::Resize)
             placePanel4();
+        if (t == QEvent::Close)
+            aPanel12->hide();
         if (t == QEvent::Show && !m_letterPanel)
             if (auto *p17 = m_form->findChild<QWidget *>(QStringLiteral("Panel17")))
                 attachLetterPanel(p17);

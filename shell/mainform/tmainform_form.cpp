@@ -214,6 +214,7 @@ void TMainForm::buildForm()
                 });
             });
     ResEdit = new zant::shell::ResourceEditor(this, ToolsZANTMenu);
+    Viewer->setOnPageEditing([this] { return ResEdit->onPageEditing(); });
     connect(bCheckBox1, &QCheckBox::toggled, this, [this] { GoToSelectPage(PgSel); });
 
     Panel18 = new zant::shell::PageConverterPanel(this);

@@ -195,6 +195,35 @@ private Q_SLOTS:
         QCOMPARE(ed()->ComboEdit1->count(), 41);
         QCOMPARE(ed()->ComboEdit1->placeholderText(), QStringLiteral("Selectare tip resursă"));
         QCOMPARE(ed()->Panel4->pos(), QPoint(400, 4));
+
+        // The editor is dragged by its background; its groups hide while it moves.
+        ed()->OnPageEditResMenu->trigger();
+        const QPoint at = ed()->aPanel12->pos();
+        QWidget *bg = ed()->aPanel12;
+        sendMouse(bg, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(bg, QEvent::MouseMove, QPoint(33, 23), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(ed()->p12md);
+        QVERIFY(ed()->Panel11->isHidden());
+        QVERIFY(ed()->Panel16->isHidden());
+        sendMouse(bg, QEvent::MouseButtonRelease, QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(ed()->aPanel12->pos(), at + QPoint(30, 20));
+        QVERIFY(!ed()->p12md);
+        QVERIFY(!ed()->Panel11->isHidden());
+        QVERIFY(!ed()->Panel16->isHidden());
+        // The French-letter strip, where the window has one, is dragged the same way.
+        if (auto *letters = MainForm->findChild<QWidget *>(QStringLiteral("Panel17"))) {
+            const QPoint p17 = letters->pos();
+            sendMouse(letters, QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(letters, QEvent::MouseMove, QPoint(11, 6), Qt::NoButton, Qt::LeftButton);
+            sendMouse(letters, QEvent::MouseButtonRelease, QPoint(11, 6), Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(letters->pos(), p17 + QPoint(10, 5));
+            QVERIFY(!ed()->p17md);
+        }
+        // While the on-page banner shows, the banner's click hides it.
+        ed()->MenuItem16->trigger();
+        QVERIFY(ed()->onPageEditing());
+        QTest::mouseClick(ed()->Label11, Qt::LeftButton);
+        QVERIFY(!ed()->onPageEditing());
     }
 
     void teacherPagePath()
@@ -511,6 +540,11 @@ private Q_SLOTS:
         ed()->RButton6->setChecked(true);
         ed()->Button2->click();
         QCOMPARE(bytesOf(list), kBom + "p000\\fisa.pdf\r\np001\\fisa.pdf\r\n");
+        // Every change of spread ends the margin editing mode.
+        ed()->EditMenuItem13->trigger();
+        QVERIFY(ed()->marginEditing());
+        MainForm->GoToSelectPage(1);
+        QVERIFY(!ed()->marginEditing());
         ed()->EditMenuItem13->trigger();
         QTest::mouseDClick(MainForm->Resources->cprst().front(), Qt::LeftButton);
         QCOMPARE(ed()->Label14->text(), QStringLiteral("p000\\fisa.pdf"));
