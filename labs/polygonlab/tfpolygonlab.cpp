@@ -185,15 +185,15 @@ void TFPolygonLab::buildTabs()
     Panel5 = new QWidget(m_host1);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setGeometry(760, 10, 260, 220);
-    auto *memo2 = new QPlainTextEdit(Panel5);
-    memo2->setObjectName(QStringLiteral("Memo2"));
-    memo2->setGeometry(0, 0, 260, 220);
+    Memo2 = new QPlainTextEdit(Panel5);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setGeometry(0, 0, 260, 220);
     Panel11 = new QWidget(m_host2);
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->setGeometry(520, 10, 260, 220);
-    auto *memo3 = new QPlainTextEdit(Panel11);
-    memo3->setObjectName(QStringLiteral("Memo3"));
-    memo3->setGeometry(0, 0, 260, 220);
+    Memo3 = new QPlainTextEdit(Panel11);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->setGeometry(0, 0, 260, 220);
 
     auto plainTab = [](const char *name) {
         auto *tab = new QWidget;
@@ -201,14 +201,6 @@ void TFPolygonLab::buildTabs()
         return tab;
     };
     tTabItem2 = plainTab("tTabItem2");
-    auto *sheetColumn = new QVBoxLayout(tTabItem2);
-    red10 = new zant::RichEditor(tTabItem2);
-    red10->setObjectName(QStringLiteral("red10"));
-    sheetColumn->addWidget(red10);
-    red2 = new zant::RichEditor(tTabItem2);
-    red2->setObjectName(QStringLiteral("red2"));
-    red11 = new zant::RichEditor(tTabItem2);
-    red11->setObjectName(QStringLiteral("red11"));
     TabItem5 = plainTab("TabItem5");
     TabItem7 = plainTab("TabItem7");
     TabItem6 = plainTab("TabItem6");
@@ -218,13 +210,19 @@ void TFPolygonLab::buildTabs()
     memo4->setPlainText(QStringLiteral("Popescu Ana\nIonescu Mihai\nVasilescu Ștefan\nRădulescu Ioana"));
     listColumn->addWidget(memo4);
     TabItem3 = plainTab("TabItem3");
-    auto *image2 = new QLabel(TabItem3);
-    image2->setObjectName(QStringLiteral("Image2"));
-    image2->setGeometry(0, 0, 500, 500);
+    Image2 = new QLabel(TabItem3);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(0, 0, 500, 500);
     auto *memo1 = new QPlainTextEdit(TabItem3);
     memo1->setObjectName(QStringLiteral("Memo1"));
     memo1->setGeometry(510, 0, 300, 300);
     TabItem4 = plainTab("TabItem4");
+
+    buildWorkbenchControls(ToolBar1, ToolBar2, ToolBar3);
+    buildIrregularTab();
+    buildRectilinearTab();
+    buildManualTab();
+    buildPhysTab();
 
     TabControl1->addTab(TabItem1, QStringLiteral("LaboratorPoligoane"));
     TabControl1->addTab(tTabItem2, QStringLiteral("Subiecte RandomizatePoligoane"));
@@ -291,6 +289,8 @@ void TFPolygonLab::buildTabs()
                 TabItem1Click();
             else if (tab == TabItem2)
                 TabItem2Click();
+            else if (tab == TabItem4)
+                TabItem4Click();
         });
     });
 }
@@ -304,6 +304,11 @@ void TFPolygonLab::FormCreate()
     TabControl1->setTabVisible(TabControl1->indexOf(TabItem3), false);
     red2->hide();
     red11->hide();
+    Label11->hide();
+    Panel8->hide();
+    Panel12->hide();
+    Memo7->hide();
+    Button42->setEnabled(false);
 
     m_canvas = new LabCanvas;
     m_canvas->setObjectName(QStringLiteral("LabCanvas"));
@@ -371,6 +376,8 @@ bool TFPolygonLab::eventFilter(QObject *watched, QEvent *event)
         QGraphicsItem *item = m_canvas->itemAt(me->position().toPoint());
         if (item == g1)
             GmmDC();
+        else if (plg && item && (item == plg || plg->isAncestorOf(item)))
+            plgDC(plg);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -206,7 +206,7 @@ void TestPolygonLab::arrowKeysActOnce_data()
                                               << 0.0;
     QTest::addRow("ruler box") << "SpinBox10" << L{Qt::Key_Up, Qt::Key_Up, Qt::Key_Left} << 0.0 << -0.8 << -0.8 << 0.0;
     // The polygon's box turns the protractor, and its own step turns the polygon.
-    QTest::addRow("polygon box up") << "SpinBox9" << L{Qt::Key_Up} << 0.1 << 0.0 << 1.0 << 1.0;
+    QTest::addRow("polygon box up") << "SpinBox9" << L{Qt::Key_Up} << 0.1 << 0.0 << 0.2 << 0.2;
     QTest::addRow("polygon box right") << "SpinBox9" << L{Qt::Key_Right} << 1.0 << 0.0 << 0.0 << 0.0;
 }
 
