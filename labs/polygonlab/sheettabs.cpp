@@ -76,6 +76,14 @@ QStringList memoLines(QPlainTextEdit *memo)
     return lines;
 }
 
+// The editor shows its model again: the progress steps may have drawn it while
+// the sheet was still growing.
+void showSheet(zant::RichEditor *editor)
+{
+    editor->doc();
+    editor->syncView();
+}
+
 void showProgress(QLabel *label, int i)
 {
     label->setText(QString::number(i));
@@ -243,7 +251,7 @@ void TFPolygonLab::Button13Click()
     icp = last.m.ic;
     if (!last.p.empty())
         figureShot(irregularFigurePicture(image2Size, last.p));
-    red10->syncView();
+    showSheet(red10);
 }
 
 // Writes an editor's sheet, with its series' header, to a PDF file.
@@ -318,7 +326,7 @@ void TFPolygonLab::Button36Click()
     icpM = last.m.ic;
     if (!last.p.empty())
         figureShot(rectilinearFigurePicture(o.size, last.p));
-    red10_1->syncView();
+    showSheet(red10_1);
 }
 
 void TFPolygonLab::Button38Click()

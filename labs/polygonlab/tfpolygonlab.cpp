@@ -376,8 +376,11 @@ bool TFPolygonLab::eventFilter(QObject *watched, QEvent *event)
         QGraphicsItem *item = m_canvas->itemAt(me->position().toPoint());
         if (item == g1)
             GmmDC();
-        else if (plg && item && (item == plg || plg->isAncestorOf(item)))
+        else if (plg && item && (item == plg || plg->isAncestorOf(item))) {
+            // Taken here: the view would pass it on as a second press that starts a drag.
             plgDC(plg);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
