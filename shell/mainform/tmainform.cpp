@@ -3,6 +3,7 @@
 #include "shared/kit/kindregistry.h"
 
 #include "shell/mainform/pageconverter.h"
+#include "shell/mainform/resourceeditor.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/resourcelists.h"
 #include "shell/resources/spreadresources.h"
@@ -334,7 +335,7 @@ void TMainForm::ActResPZT(int pgs)
 {
     QStringList lines = listItems(ListBox3);
     const qsizetype before = lines.size();
-    Resources->ActResPZT(lines, pgs);
+    Resources->ActResPZT(lines, pgs, ResEdit ? ResEdit->ResName : nullptr); // ResName: the spread's names
     if (lines.size() != before) {
         ListBox3->clear();
         ListBox3->addItems(lines);

@@ -226,6 +226,20 @@ private Q_SLOTS:
         QVERIFY(!ed()->onPageEditing());
     }
 
+    void newNamesAreUniqueOnTheSpread()
+    {
+        startTeacher();
+        QCOMPARE(ed()->ResName->count(), 2); // the resource names of the spread's icons
+        QCOMPARE(ed()->ResName->itemText(0), QStringLiteral("A0"));
+        // Seed 0 draws 0 first: "A0" is taken on this spread, so the next draw is used.
+        zant::SetRandSeed(0);
+        ed()->OnPageEditResMenu->trigger();
+        ed()->Button21->click();
+        QVERIFY(ed()->ptg);
+        QVERIFY(ed()->ptg->objectName() != QLatin1String("p000A0"));
+        QCOMPARE(ed()->ResName->itemText(ed()->ResName->count() - 1), ed()->ptg->objectName().mid(4));
+    }
+
     void teacherPagePath()
     {
         startTeacher();
