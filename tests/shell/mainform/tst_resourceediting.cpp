@@ -14,6 +14,8 @@
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
+#include "shared/kit/kindregistry.h"
+#include "shared/kit/protocols.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
@@ -370,6 +372,30 @@ private Q_SLOTS:
         QVERIFY(m_messages.isEmpty());
     }
 
+    void editingAQuizInItsCreator()
+    {
+        startTeacher();
+        ed()->MenuItem16->trigger();
+        ResourceIcon *quiz = nullptr;
+        for (const auto &i : MainForm->Resources->cprPM())
+            if (i->hint == QLatin1String("intrebari.arcx"))
+                quiz = i;
+        QVERIFY(quiz);
+        QTest::mouseDClick(quiz, Qt::LeftButton);
+        QVERIFY(!ed()->Button22->isHidden());
+        QVERIFY(!zant::kit::KindRegistry::instance().newest(QStringLiteral("TFTestARsC"))); // selected, not opened
+        ed()->Button22->click();
+        QWidget *w = zant::kit::KindRegistry::instance().newest(QStringLiteral("TFTestARscCreator"));
+        QVERIFY(w);
+        auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w);
+        QVERIFY(creator);
+        QCOMPARE(QFileInfo(creator->pathBox()->text()).canonicalFilePath(),
+                 QFileInfo(file(kPage + "intrebari.arcx")).canonicalFilePath());
+        QVERIFY(ed()->aPanel12->isHidden());
+        QVERIFY(!ed()->onPageEditing());
+        w->close();
+    }
+
     void programWithParameterAndCancel()
     {
         startTeacher();
@@ -436,6 +462,8 @@ private Q_SLOTS:
                                  << QStringLiteral("Nume de fișier nevalid: ..");
         QTest::addRow("missing file") << true << 19 << QString() << QStringLiteral("extra/lipsa.arcx")
                                       << QStringLiteral("Cannot open ");
+        QTest::addRow("one-character parameter") << true << 14 << QString() << QStringLiteral("extra/joc.exep")
+                                                 << QStringLiteral("Parametrul programului are două caractere");
     }
     void pageRefusals()
     {
@@ -445,6 +473,8 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, message);
         startTeacher();
+        if (QTest::currentDataTag() == QLatin1String("one-character parameter"))
+            ed()->Edit2->setText(QStringLiteral("7"));
         const QStringList before = names(file(kPage));
         if (place) {
             createAndPlace(QPoint(300, -100));
