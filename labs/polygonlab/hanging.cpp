@@ -111,6 +111,9 @@ void TFPolygonLab::TabItem4Click()
 
 void TFPolygonLab::Button41Click()
 {
+    // Out of the paper's scene first; the board is another scene.
+    if (plg->scene() && plg->scene() != Rect1->scene())
+        plg->scene()->removeItem(plg);
     plg->setParentItem(Rect1);
     plg->setPosition(QPointF(0, 0));
     plg->setRotationCenter(QPointF(0.5, 0.5));

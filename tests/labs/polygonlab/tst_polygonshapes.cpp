@@ -279,6 +279,29 @@ private Q_SLOTS:
         QVERIFY(std::abs(r.plumbEnd.x() - plumbEnd.x()) < 1e-3 && std::abs(r.plumbEnd.y() - plumbEnd.y()) < 1e-3);
     }
 
+    // The rest angle of catalogue plates hung at given pins.
+    void restAngleOfPlates_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QPointF>("pin");
+        QTest::addColumn<double>("alfa");
+        // Isosceles triangle: centroid (140, 176.67).
+        QTest::addRow("isosceles, pin at the apex") << "TIsoscel" << QPointF(140, 30) << 0.0;
+        QTest::addRow("isosceles, pin on the base") << "TIsoscel" << QPointF(140, 250) << 180.0;
+        QTest::addRow("isosceles, pin left of the centroid") << "TIsoscel" << QPointF(60, 176.666666666667) << 90.0;
+        QTest::addRow("isosceles, pin at the left corner") << "TIsoscel" << QPointF(50, 250) << 129.173658;
+        QTest::addRow("isosceles, pin at the right corner") << "TIsoscel" << QPointF(230, 250) << 230.826342;
+    }
+    void restAngleOfPlates()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QPointF, pin);
+        QFETCH(double, alfa);
+        const MomentResult m = CalcPPlgMDTmm(catalogueShape(shape, 500, 500));
+        const HangingRest r = restOf(pin, QPointF(m.xc, m.yc));
+        QVERIFY2(std::abs(r.alfa - alfa) < 1e-4, qPrintable(QString::number(r.alfa, 'f', 6)));
+    }
+
     void swing_data()
     {
         QTest::addColumn<double>("splg");
