@@ -1,8 +1,14 @@
-// The polygon lab's costliest step, the numeric polar moment (CalcN_MIP), on the
-// lab's random polygons; one refinement pass by refinement k (cost grows with k
+// The polygon lab's costliest steps: the numeric polar moment (CalcN_MIP) on the
+// lab's random polygons, a whole workbench plate, worksheets of 30 variants with
+// their figures and their PDF; one refinement pass by refinement k (cost grows with k
 // squared over the polygon's box); and, as the reference, the pass tested cell by
 // cell with PointInPoly over the whole 0..500 square.
 #include "labs/polygonlab/polygongeometry.h"
+#include "labs/polygonlab/polygonsheets.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
 #include "shared/core/random.h"
 
 #include <benchmark/benchmark.h>
@@ -10,25 +16,11 @@
 
 using namespace zant::polygonlab;
 
-// A polygon as the lab's workbench draws one: n angles sorted descending, radii
-// 150..189 about (200, 200), vertices snapped to 15 pixels, drawn again until the
-// centre lies inside.
+// A polygon as the lab's workbench draws one, from a fixed seed.
 static TPolygon labPolygon(int n, uint32_t seed)
 {
     zant::SetRandSeed(seed);
-    TPolygon p(static_cast<size_t>(n));
-    do {
-        std::vector<double> fi(static_cast<size_t>(n)), r(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            fi[size_t(i)] = zant::Random() * 2 * M_PI;
-            r[size_t(i)] = zant::RandomRange(150, 190);
-        }
-        SortAR(fi, n - 1);
-        for (int i = 0; i < n; ++i)
-            p[size_t(i)] = {float(snap15(200 + r[size_t(i)] * std::cos(fi[size_t(i)]))),
-                            float(snap15(200 + r[size_t(i)] * std::sin(fi[size_t(i)])))};
-    } while (!PointInPoly({200, 200}, p));
-    return p;
+    return workbenchPolygon(n);
 }
 
 static void BM_CalcN_MIP(benchmark::State &state)
@@ -72,4 +64,73 @@ static void BM_Reference_PointInPolyPass(benchmark::State &state)
 }
 BENCHMARK(BM_Reference_PointInPolyPass)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// "Poligon": the polygon, its memo (with the numeric moment) and its picture.
+static void BM_WorkbenchPlate(benchmark::State &state)
+{
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        const TPolygon p = labPolygon(int(state.range(0)), seed++);
+        const Measurements m = measure(p, false);
+        benchmark::DoNotOptimize(platePicture(QSize(400, 400), p, false, QPointF(m.m.xc, m.m.yc)));
+    }
+}
+BENCHMARK(BM_WorkbenchPlate)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A sheet of n irregular-polygon variants: figures drawn, pictures stored, answers.
+static void BM_IrregularSheet(benchmark::State &state)
+{
+    IrregularSheetOptions o;
+    o.variants = int(state.range(0));
+    o.sides = 6;
+    for (auto _ : state) {
+        zant::RichQuizDocument sheet, variant, answers;
+        benchmark::DoNotOptimize(buildIrregularSheet({sheet, variant, answers}, o));
+    }
+}
+BENCHMARK(BM_IrregularSheet)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+
+static void BM_RectilinearSheet(benchmark::State &state)
+{
+    RectilinearSheetOptions o;
+    o.variants = int(state.range(0));
+    o.sides = 14;
+    for (auto _ : state) {
+        zant::RichQuizDocument sheet, variant, answers;
+        benchmark::DoNotOptimize(buildRectilinearSheet({sheet, variant, answers}, o));
+    }
+}
+BENCHMARK(BM_RectilinearSheet)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The sheet of 30 variants written as PDF.
+static void BM_IrregularSheetPdf(benchmark::State &state)
+{
+    IrregularSheetOptions o;
+    o.variants = 30;
+    zant::RichQuizDocument sheet, variant, answers;
+    buildIrregularSheet({sheet, variant, answers}, o);
+    const zant::RichPdfSettings settings = sheetPdfSettings(sheetHeader(1, QStringLiteral("3")));
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(zant::writeRichPdf(out, sheet, settings));
+    }
+}
+BENCHMARK(BM_IrregularSheetPdf)->Unit(benchmark::kMillisecond);
+
+// The reference: the 500 x 500 grid picture alone, which every figure starts from.
+static void BM_Reference_Grid(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawHmmM(QSizeF(500, 500)));
+}
+BENCHMARK(BM_Reference_Grid)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
