@@ -2,6 +2,7 @@
 
 #include "shared/kit/kindregistry.h"
 
+#include "shell/mainform/mainmenus.h"
 #include "shell/mainform/pageconverter.h"
 #include "shell/mainform/resourceeditor.h"
 #include "shell/resources/opener.h"
@@ -173,11 +174,7 @@ void TMainForm::FormActivate()
     m_inActivation = false;
     Q_UNUSED(ok);
 
-    if (role() == zant::Role::Student) {
-        for (QAction *a : {MenuItem15, MenuItem11, MenuItem9->menuAction(), PdfMenu->menuAction(), MenuItem14,
-                           MenuItem21, MenuItem20, MenuItem19, MenuItem18, MenuItem17, MenuItem28})
-            a->setVisible(false);
-    }
+    Menus->applyRole(role());
 }
 
 void TMainForm::showAndActivate()

@@ -24,6 +24,7 @@ class SpreadResources;
 class ResourceOpener;
 class PageConverterPanel;
 class ResourceEditor;
+class MainMenus;
 }
 namespace zant::viewer {
 class TextbookViewer;
@@ -92,6 +93,10 @@ public:
     zant::shell::PageConverterPanel *Panel18 = nullptr;
     // The resource editors: on-page editor, margin panels, banners, "Resources manager".
     zant::shell::ResourceEditor *ResEdit = nullptr;
+    // Online resources, outside programs, templates, the toolbar's window buttons.
+    zant::shell::MainMenus *Menus = nullptr;
+    // The French-letter strip on the page view.
+    QWidget *Panel17 = nullptr;
 
     void FormCreate();
     void FormActivate();

@@ -1,6 +1,7 @@
 // Controls and layout of the main window frame.
 #include "tmainform.h"
 
+#include "shell/mainform/mainmenus.h"
 #include "shell/mainform/pageconverter.h"
 #include "shell/mainform/resourceeditor.h"
 #include "shell/resources/opener.h"
@@ -11,6 +12,7 @@
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 #include "shell/settings/tfsettings.h"
+#include "shell/summary/tfreszant.h"
 
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"
@@ -192,6 +194,10 @@ void TMainForm::buildForm()
         c.defaultVideoPlayer = FSettings && FSettings->useDefaultVideoPlayer();
         c.defaultAudioPlayer = FSettings && FSettings->useDefaultAudioPlayer();
         c.marginEditing = ResEdit && ResEdit->marginEditing();
+        c.closeSummary = [] {
+            if (FResZANT)
+                FResZANT->close();
+        };
         return c;
     });
     connect(Resources, &zant::shell::SpreadResources::pageIconDoubleClicked, this,
@@ -237,4 +243,7 @@ void TMainForm::buildForm()
     connect(MenuItem79, &QAction::triggered, this, &TMainForm::MenuItem79Click);
     connect(MenuItem11, &QAction::triggered, this, &TMainForm::MenuItem11Click);
     connect(MenuItem15, &QAction::triggered, this, &TMainForm::MenuItem15Click);
+
+    Menus = new zant::shell::MainMenus(this);
+    Panel17 = Menus->Panel17;
 }

@@ -77,6 +77,11 @@ bool ResourceOpener::openDocumentCopy(const QString &path, const QString &ext, c
     return true;
 }
 
+bool ResourceOpener::openCopy(const QString &path)
+{
+    return openDocumentCopy(path, dottedExtension(path), m_context());
+}
+
 QWidget *ResourceOpener::openPlayer(const QString &ext, const QString &file, bool fromMargin, QObject *sender,
                                     const OpenerContext &c)
 {
@@ -218,6 +223,8 @@ QWidget *ResourceOpener::openInCreator(const QString &folder, const QString &fil
     const QString ext = dottedExtension(file);
     if (!m_registry.creator(ext))
         return nullptr;
+    if (c.closeSummary)
+        c.closeSummary();
     return m_registry.openCreator(ext, folder + file, c.mainWindow, sender);
 }
 

@@ -26,6 +26,7 @@ struct OpenerContext {
     bool defaultVideoPlayer = false; // "Default VideoPlayer" chosen in the settings
     bool defaultAudioPlayer = false;
     bool marginEditing = false;      // the margin editing banner is shown
+    std::function<void()> closeSummary; // hides the resource summary before a creator opens
 };
 
 // The extension of a file part with its dot (".pdf"), empty without one.
@@ -48,13 +49,19 @@ public:
     // The creator of a quiz file (exact extension); the window, or nullptr.
     QWidget *openInCreator(const QString &folder, const QString &file, QObject *sender);
 
+    // Copies a file to DirTempE as "tempf" + its extension (overwriting) and opens the
+    // copy with its default program; false when the copy could not be made.
+    bool openCopy(const QString &path);
+    // Unpacks a zipped project into "TempoZip" (emptied first) and opens the last file
+    // listed there whose extension is projectExt, or the folder when there is none.
+    void openProject(const QString &path, const QString &projectExt);
+
     // How many attempts a temporary copy gets before the opener gives up.
     static constexpr int kCopyAttempts = 5;
 
 private:
     bool copyToTemp(const QString &from, const QString &to, bool overwrite) const;
     bool openDocumentCopy(const QString &path, const QString &ext, const OpenerContext &c);
-    void openProject(const QString &path, const QString &projectExt);
     QWidget *openPlayer(const QString &ext, const QString &file, bool fromMargin, QObject *sender,
                         const OpenerContext &c);
 

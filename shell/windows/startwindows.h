@@ -15,12 +15,7 @@ public:
 extern QPointer<TFSelText> FSelText;
 
 // The resource summary.
-class TFResZANT : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFResZANT(QWidget *parent = nullptr);
-};
-extern QPointer<TFResZANT> FResZANT;
+#include "shell/summary/tfreszant.h"
 
 // The symbol picker.
 class TFFsymbol : public QWidget {
@@ -48,9 +43,4 @@ public:
 extern QPointer<TFVadoRovazu> FVadoRovazu;
 
 // The project archiver.
-class TFzipArhivator : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFzipArhivator(QWidget *parent = nullptr);
-};
-extern QPointer<TFzipArhivator> FzipArhivator;
+#include "shell/archiver/tfziparhivator.h"

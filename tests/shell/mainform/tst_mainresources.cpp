@@ -150,8 +150,9 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction *a : builders->actions())
             captions << a->text();
-        QCOMPARE(captions.size(), 18);
+        QCOMPARE(captions.size(), 19);
         QCOMPARE(captions.first(), QStringLiteral("Galerie de imagini"));
+        QCOMPARE(captions.last(), QStringLiteral("zArhivator"));
         QVERIFY(captions.contains(QStringLiteral("Sortare Cuvinte  în Coloane")));
         MainForm->findChild<QAction *>(QStringLiteral("MenuItem19"))->trigger();
         QWidget *creator = zant::kit::KindRegistry::instance().newest(QStringLiteral("TFTestARscCreator"));
