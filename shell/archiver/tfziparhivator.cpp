@@ -21,14 +21,13 @@ QPointer<TFzipArhivator> FzipArhivator;
 
 QString projectArchiveName(const QString &chosenFile, const QString &ext)
 {
-    const QDir folder = QFileInfo(chosenFile).absoluteDir();
-    QDir parent = folder;
-    if (folder.isRoot() || !parent.cdUp())
+    const QFileInfo folder(QFileInfo(chosenFile).absolutePath());
+    if (folder.fileName().isEmpty()) // the root folder has no name and no parent
         return QString();
-    QString base = parent.absolutePath();
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + folder.dirName() + ext;
+    QString parent = folder.path();
+    if (!parent.endsWith(QLatin1Char('/')))
+        parent += QLatin1Char('/');
+    return parent + folder.fileName() + ext;
 }
 
 TFzipArhivator::TFzipArhivator(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -87,7 +86,9 @@ void TFzipArhivator::makeArchive(const QString &ext, const QString &done)
                                                         QString(), QString()});
     if (chosen.isEmpty())
         return;
-    const QString folder = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
+    QString folder = QFileInfo(chosen).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
     const QString archive = projectArchiveName(chosen, ext);
     if (archive.isEmpty()) {
         zant::showMessage(this, QStringLiteral("Un folder rădăcină nu poate fi arhivat: ") + folder);
