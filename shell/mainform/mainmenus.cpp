@@ -225,6 +225,8 @@ void MainMenus::buildToolbar()
     QWidget *bar = m_main->TopBar;
     auto button = [bar, this](const char *name, const QString &caption, void (MainMenus::*handler)()) {
         auto *b = named<QPushButton>(name, caption, bar);
+        // As narrow as the caption: the toolbar holds many controls in one row.
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded(m_main, [&] { (this->*handler)(); }); });
         return b;
     };

@@ -58,8 +58,7 @@ void TMainForm::buildForm()
 
     MainMenu = new QMenuBar(TopBar);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    ToolsZANTMenu = MainMenu->addMenu(QStringLiteral("ZANT Tools"));
-    ToolsZANTMenu->setObjectName(QStringLiteral("ToolsZANTMenu"));
+    ToolsZANTMenu = namedMenu(MainMenu, QStringLiteral("ZANT Tools"), "ToolsZANTMenu");
 
     MenuItem10 = namedMenu(ToolsZANTMenu, QStringLiteral("Resource builders"), "MenuItem10");
     // The builders open a new, empty creator of each quiz kind through the kind registry.
@@ -98,8 +97,7 @@ void TMainForm::buildForm()
 
     MenuBar3 = new QMenuBar(TopBar);
     MenuBar3->setObjectName(QStringLiteral("MenuBar3"));
-    MenuItem55 = MenuBar3->addMenu(QStringLiteral("Resurse Scolare"));
-    MenuItem55->setObjectName(QStringLiteral("MenuItem55"));
+    MenuItem55 = namedMenu(MenuBar3, QStringLiteral("Resurse Scolare"), "MenuItem55");
     // The labs and tool windows of "Resurse Scolare", each opened anew through the registry.
     auto labEntry = [this](QMenu *menu, const char *component) {
         const zant::kit::WindowEntry *e = zant::kit::KindRegistry::instance().window(QLatin1String(component));
