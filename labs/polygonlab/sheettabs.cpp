@@ -115,7 +115,7 @@ void TFPolygonLab::buildIrregularTab()
     Label3->setObjectName(QStringLiteral("Label3"));
     auto *Button16 = makeButton(Panel2, "Button16", QStringLiteral("VerificarePDF"));
     auto *Button17 = makeButton(Panel2, "Button17", QStringLiteral("Salvare *.pdf"));
-    SpinBox11 = makeSpin(Panel2, "SpinBox11", 0, 1000, 650);
+    SpinBox11 = makeSpin(Panel2, "SpinBox11", 100, 1000, 650);
     auto *BButton19 = makeButton(Panel2, "BButton19", QStringLiteral("BButton19"));
     grid->addWidget(RadioButton1, 0, 0);
     grid->addWidget(RadioButton2, 1, 0);
@@ -176,7 +176,7 @@ void TFPolygonLab::buildRectilinearTab()
     Label6->setObjectName(QStringLiteral("Label6"));
     auto *Button38 = makeButton(Panel10, "Button38", QStringLiteral("VerificarePDF"));
     auto *Button39 = makeButton(Panel10, "Button39", QStringLiteral("Salvare *.pdf"));
-    SpinBox13 = makeSpin(Panel10, "SpinBox13", 0, 1000, 550);
+    SpinBox13 = makeSpin(Panel10, "SpinBox13", 100, 1000, 550);
     grid->addWidget(RadioButton3, 0, 0);
     grid->addWidget(RadioButton4, 1, 0);
     grid->addWidget(labelled(Panel10, QStringLiteral("Nr Variante"), SpinBox14), 0, 1);

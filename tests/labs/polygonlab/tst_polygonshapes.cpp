@@ -230,8 +230,13 @@ private Q_SLOTS:
                     QVERIFY2(a.x == b.x || a.y == b.y, "sides parallel to the axes");
                 }
                 QVERIFY(CalcPPlgMDTmm(p).s < 0);
+                if (n >= 8) {
+                    // The right and bottom edges end 15 to 64 pixels from the sheet's edge (before snapping).
+                    QVERIFY(p[5].x >= 550 - 64 - 7.5 && p[5].x <= 550 - 15 + 7.5);
+                    QVERIFY(p[6].y >= 550 - 64 - 7.5 && p[6].y <= 550 - 15 + 7.5);
+                }
                 if (n == 4) {
-                    QVERIFY(p[0].x <= 45 && p[0].y <= 45);
+                    QVERIFY(p[0].x >= 15 && p[0].x <= 45 && p[0].y >= 15 && p[0].y <= 45);
                     const double w = p[1].x - p[0].x, h = p[2].y - p[1].y;
                     QVERIFY(w >= 150 && w <= 285 && h >= 150 && h <= 285);
                 }

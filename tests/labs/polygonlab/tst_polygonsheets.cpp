@@ -164,6 +164,31 @@ private Q_SLOTS:
                               "S= 3600", "Ic= 2160000", "xc= 30  yc= 30"}));
     }
 
+    void seriesRepeat_data()
+    {
+        QTest::addColumn<int>("sides");
+        for (int n : rectilinearSides())
+            QTest::addRow("%d sides", n) << n;
+    }
+    void seriesRepeat()
+    {
+        QFETCH(int, sides);
+        RectilinearSheetOptions o;
+        o.sides = sides;
+        o.series = 7;
+        zant::RichQuizDocument a, b, v, s1, s2;
+        buildRectilinearSheet({a, v, s1}, o);
+        zant::SetRandSeed(12345);
+        buildRectilinearSheet({b, v, s2}, o);
+        QCOMPARE(a.SaveToBytes(), b.SaveToBytes());
+        IrregularSheetOptions i;
+        i.sides = sides;
+        i.variants = 2;
+        buildIrregularSheet({a, v, s1}, i);
+        buildIrregularSheet({b, v, s2}, i);
+        QCOMPARE(a.SaveToBytes(), b.SaveToBytes());
+    }
+
     void header()
     {
         QCOMPARE(sheetHeader(1, QStringLiteral("3")), QStringLiteral("Probleme randomizate: \"Poligoane\" Seria: 1:3"));
