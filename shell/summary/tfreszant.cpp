@@ -79,6 +79,9 @@ void compact(QTableWidget *shown, const QTableWidget *work)
             setCell(shown, to, c, cellText(work, r, c));
         ++to;
     }
+    // The kind texts keep their width of 300 unless a longer one needs more.
+    shown->resizeColumnToContents(1);
+    shown->setColumnWidth(1, std::max(300, shown->columnWidth(1)));
 }
 
 } // namespace

@@ -110,7 +110,9 @@ private Q_SLOTS:
                               "Documents  |*.doc;*.docx;*.txt;*.rtf;*.pdf;*.xlsx;*.xls=2"}));
         QCOMPARE(rows(w.StringGrid6), QStringList({"Documents  |*.doc;*.docx;*.txt;*.rtf;*.pdf;*.xlsx;*.xls=1"}));
         QCOMPARE(cell(w.StringGrid4, 0, 0), QString());
-        QCOMPARE(w.StringGrid4->columnWidth(1), 300);
+        QVERIFY(w.StringGrid4->columnWidth(1) >= 300);
+        const QString documents = cell(w.StringGrid6, 0, 1);
+        QVERIFY(w.StringGrid6->columnWidth(1) > w.StringGrid6->fontMetrics().horizontalAdvance(documents));
         // The work grid keeps a row per kind, zeros included.
         QCOMPARE(cell(w.StringGrid1, 2, 1), QStringLiteral("Images|*.bmp;*.jpeg;*.jpg;*.png;*.gim"));
         QCOMPARE(cell(w.StringGrid1, 2, 2), QStringLiteral("0"));
