@@ -47,6 +47,19 @@ struct LoadRedOptions {
 void LoadRED(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2,
              const LoadRedOptions &options = {});
 
+// ---- Marker reading ------------------------------------------------------------------------
+
+// Position (0-based) of the first occurrence of marker in the document's plain text, -1 when
+// none. The quiz files find their parts by markers; the first occurrence wins.
+int Find(const RichQuizDocument &doc, const QString &marker);
+
+// LoadRED(source, target, p1, p2, options) when p1 lies inside the text and the variant
+// copies at least one position; otherwise the target is only cleared. A range whose marker
+// is missing, or whose ends are reversed, copies nothing: a damaged file gives empty parts,
+// never a read outside the document. Returns whether something was copied.
+bool copyRange(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2,
+               const LoadRedOptions &options);
+
 // ---- MergeRED -----------------------------------------------------------------------------
 
 // What MergeRED adds after the appended document.
