@@ -10,6 +10,7 @@
 #include <QAnyStringView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QString>
 #include <utility>
 
@@ -23,6 +24,15 @@ W *named(QAnyStringView name, Args &&...args)
     W *w = new W(std::forward<Args>(args)...);
     w->setObjectName(name.toString());
     return w;
+}
+
+// A push button with the caption text, named name, that Enter does not press as the
+// window's default button.
+inline QPushButton *namedButton(QAnyStringView name, const QString &text, QWidget *parent)
+{
+    auto *b = named<QPushButton>(name, text, parent);
+    b->setAutoDefault(false);
+    return b;
 }
 
 // A new action of menu with the caption text, named name.

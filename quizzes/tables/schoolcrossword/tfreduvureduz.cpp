@@ -29,13 +29,6 @@ QPointer<TFReduvUreduz> FReduvUreduz;
 
 namespace {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = named<QPushButton>(QLatin1String(name), caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A label over a control, or two buttons one over the other.
 QWidget *stacked(QWidget *parent, QWidget *upper, QWidget *lower)
 {
@@ -96,21 +89,21 @@ void TFReduvUreduz::createForm()
     auto *bar = named<QWidget>("ToolBar1", this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    Button7 = button(bar, "Button7", QStringLiteral("Resetare"));
-    Button6 = button(bar, "Button6", QStringLiteral("Verificare"));
+    Button7 = zant::namedButton("Button7", QStringLiteral("Resetare"), bar);
+    Button6 = zant::namedButton("Button6", QStringLiteral("Verificare"), bar);
     ColorColoana = zant::crosscell::createColourBox(bar, QStringLiteral("ColorColoana"), 0xFF00FFFF);
     ColorCelula = zant::crosscell::createColourBox(bar, QStringLiteral("ColorCelula"), 0xFFFFFFFF);
-    Button1 = button(bar, "Button1", QStringLiteral("FontZoom +"));
-    Button8 = button(bar, "Button8", QStringLiteral("FontZoom -"));
-    Button9 = button(bar, "Button9", QStringLiteral("RebusZoom +"));
-    Button10 = button(bar, "Button10", QStringLiteral("RebusZoom -"));
-    Button4 = button(bar, "Button4", QStringLiteral("RezolvareCorecta"));
+    Button1 = zant::namedButton("Button1", QStringLiteral("FontZoom +"), bar);
+    Button8 = zant::namedButton("Button8", QStringLiteral("FontZoom -"), bar);
+    Button9 = zant::namedButton("Button9", QStringLiteral("RebusZoom +"), bar);
+    Button10 = zant::namedButton("Button10", QStringLiteral("RebusZoom -"), bar);
+    Button4 = zant::namedButton("Button4", QStringLiteral("RezolvareCorecta"), bar);
     const auto dir = zant::crosscell::createDirectionButtons(this);
     SB1 = static_cast<QToolButton *>(dir.SB1);
     SB2 = static_cast<QToolButton *>(dir.SB2);
-    Button5 = button(bar, "Button5", QStringLiteral("Incarcare"));
-    Button2 = button(bar, "Button2", QStringLiteral("CreareItemi"));
-    Button3 = button(bar, "Button3", QStringLiteral("VizualizareRebus"));
+    Button5 = zant::namedButton("Button5", QStringLiteral("Incarcare"), bar);
+    Button2 = zant::namedButton("Button2", QStringLiteral("CreareItemi"), bar);
+    Button3 = zant::namedButton("Button3", QStringLiteral("VizualizareRebus"), bar);
     row->addWidget(Button7);
     row->addWidget(Button6);
     row->addWidget(stacked(bar, named<QLabel>("Label1", QStringLiteral("CuloareColoană")), ColorColoana));

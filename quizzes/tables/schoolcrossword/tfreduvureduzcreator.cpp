@@ -38,13 +38,6 @@ const QString kOpenFilter = QStringLiteral("School puzzle(*.rbsc)|*.RBSC");
 const QString kFolder = QStringLiteral("\\ZiDurerivi\\Dorurerod");
 constexpr int kLeftWidth = 337;
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = named<QPushButton>(QLatin1String(name), caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 SchoolCreatorState &TFReduvUreduzCreator::shared()
@@ -101,7 +94,7 @@ void TFReduvUreduzCreator::createForm()
     Image3 = named<QToolButton>("Image3", bar);
     Image3->setText(QStringLiteral("√x"));
     Image3->setToolTip(QStringLiteral("Editor de formule"));
-    Button4 = button(bar, "Button4", QStringLiteral("Help"));
+    Button4 = zant::namedButton("Button4", QStringLiteral("Help"), bar);
     const auto dir = zant::crosscell::createDirectionButtons(this);
     SB1 = static_cast<QToolButton *>(dir.SB1);
     SB2 = static_cast<QToolButton *>(dir.SB2);
@@ -124,12 +117,12 @@ void TFReduvUreduzCreator::createForm()
     auto *p2 = new QVBoxLayout(Panel2);
     p2->setContentsMargins(0, 0, 0, 0);
     auto *buttons = new QHBoxLayout;
-    Button2 = button(Panel2, "Button2", QStringLiteral("CreareItemi"));
-    Button3 = button(Panel2, "Button3", QStringLiteral("VizualizareRebus"));
-    Button1 = button(Panel2, "Button1", QStringLiteral("SaveAs"));
-    Button5 = button(Panel2, "Button5", QStringLiteral("Incarcare"));
-    Button7 = button(Panel2, "Button7", QStringLiteral("Salvare ZANT"));
-    Button6 = button(Panel2, "Button6", QStringLiteral("Zoom -"));
+    Button2 = zant::namedButton("Button2", QStringLiteral("CreareItemi"), Panel2);
+    Button3 = zant::namedButton("Button3", QStringLiteral("VizualizareRebus"), Panel2);
+    Button1 = zant::namedButton("Button1", QStringLiteral("SaveAs"), Panel2);
+    Button5 = zant::namedButton("Button5", QStringLiteral("Incarcare"), Panel2);
+    Button7 = zant::namedButton("Button7", QStringLiteral("Salvare ZANT"), Panel2);
+    Button6 = zant::namedButton("Button6", QStringLiteral("Zoom -"), Panel2);
     Edit1 = named<QLineEdit>("Edit1", Panel2);
     for (QPushButton *b : {Button2, Button3, Button1, Button5, Button7, Button6})
         buttons->addWidget(b);
