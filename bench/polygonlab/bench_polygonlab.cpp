@@ -7,8 +7,11 @@
 #include "labs/polygonlab/polygonsheets.h"
 #include "shared/richdoc/richquizdocument.h"
 
+#include "shared/instruments/labcanvas.h"
+
+#include <QApplication>
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QGraphicsScene>
 #include "shared/core/random.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +120,32 @@ static void BM_IrregularSheetPdf(benchmark::State &state)
 }
 BENCHMARK(BM_IrregularSheetPdf)->Unit(benchmark::kMillisecond);
 
+// One frame of the hanging plate's swing: a step of the damped turn, then the
+// board (1044 x 550) with the turned 400 x 400 plate drawn whole.
+static void BM_SwingFrame(benchmark::State &state)
+{
+    const TPolygon p = labPolygon(6, 17);
+    const MomentResult m = CalcPPlgMDTmm(p);
+    QGraphicsScene scene;
+    auto *plate = new zant::instruments::LabPicture;
+    scene.addItem(plate);
+    plate->setSize(QSizeF(400, 400));
+    plate->setOpacity(0.5);
+    plate->setPicture(platePicture(QSize(400, 400), p, false, QPointF(m.xc, m.yc)));
+    plate->setPosition(QPointF(400, -12));
+    const HangingRest rest = restOf(QPointF(204.5, 64.5), QPointF(m.xc, m.yc));
+    plate->setRotationCenter(QPointF(204.5 / 400, 64.5 / 400));
+    Swing swing{rest.alfa, rest.doc, std::abs(m.s) / 9, 0};
+    for (auto _ : state) {
+        bool done = false;
+        plate->setRotationAngle(swing.tick(done));
+        if (done)
+            swing.t = 0;
+        benchmark::DoNotOptimize(zant::instruments::renderScene(scene, QRectF(0, 0, 1044, 550), QColor(0xCC, 0xE0, 0xF5)));
+    }
+}
+BENCHMARK(BM_SwingFrame)->Unit(benchmark::kMillisecond);
+
 // The reference: the 500 x 500 grid picture alone, which every figure starts from.
 static void BM_Reference_Grid(benchmark::State &state)
 {
@@ -128,7 +157,7 @@ BENCHMARK(BM_Reference_Grid)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
