@@ -186,6 +186,7 @@ private Q_SLOTS:
     void longRecordingFitsTheBars();
     void outsideProgramsAndFormulaTab();
     void realRecordingWhereADeviceExists();
+    void realPlaybackOfAnAttachedFile();
     void grabs();
     void demoSample();
 };
@@ -715,6 +716,25 @@ void tst_OpenEndWindows::realRecordingWhereADeviceExists()
     QTest::qWait(300);
     click(p, "StopButton");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordingFile()).size() > 44, 5000);
+}
+
+void tst_OpenEndWindows::realPlaybackOfAnAttachedFile()
+{
+    test::Workspace ws;
+    Registry reg;
+    TFOpenEndQuizCreator *c = reg.creatorFromMenu();
+    test::touch(ws.path("ton.wav"), media::toneWav(1200, 440));
+    ws.dialogAnswers.push_back(ws.path("ton.wav"));
+    click(c, "Button8");
+    QSlider *bar = slider(c, "TrackBar1");
+    if (!QTest::qWaitFor([&] { return bar->maximum() > 0; }, 10000))
+        QSKIP("The media framework of this machine did not open a WAV file within 10 s.");
+    QVERIFY(qAbs(bar->maximum() - 1200) < 100);
+    QCOMPARE(labelText(c, "Label1"), QStringLiteral("1s"));
+    click(c, "PauseButton");
+    QVERIFY(c->Timer1->isActive());
+    click(c, "Button2");
+    QVERIFY(!c->Timer1->isActive());
 }
 
 void tst_OpenEndWindows::grabs()

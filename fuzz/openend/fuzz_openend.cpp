@@ -1,0 +1,64 @@
+// Feeds arbitrary bytes to the open-ended task's reader as a package: unpacked into
+// the work folder of a scratch current directory, the members told apart by name and
+// the text member imported as RTF into a document, as the player and the creator do.
+#include "quizzes/text/openend/openendpackage.h"
+#include "shared/archive/workfolder.h"
+#include "shared/core/errors.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace zant;
+using namespace zant::openend;
+
+namespace {
+bool insideWorkFolder(const QString &path)
+{
+    const QString folder = QDir(workFolder()).canonicalPath() + QLatin1Char('/');
+    const QFileInfo info(path);
+    return info.canonicalFilePath().startsWith(folder) && !info.isSymLink();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir scratch;
+    static const bool ready = QDir::setCurrent(scratch.path());
+    (void)ready;
+    const QString package = scratch.path() + QStringLiteral("/in.oeqz");
+    {
+        QFile f(package);
+        if (!f.open(QIODevice::WriteOnly))
+            return 0;
+        f.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    QStringList listing;
+    PackageMembers members;
+    try {
+        members = unpackPackage(package, listing);
+    } catch (const AppError &) {
+        members = classifyMembers(listing);
+    }
+    for (const QString &p : listing)
+        if (!insideWorkFolder(p))
+            __builtin_trap();
+    if (!members.audio.isEmpty() && !listing.contains(members.audio))
+        __builtin_trap();
+    if (!members.text.isEmpty() && !listing.contains(members.text))
+        __builtin_trap();
+    RichQuizDocument doc;
+    try {
+        appendTextMember(members, doc);
+    } catch (const AppError &) {
+    }
+    (void)doc.GetAsText();
+    // Nothing may reach the scratch folder beside the work folder.
+    const QStringList beside = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &n : beside)
+        if (n != QLatin1String("in.oeqz") && n != QLatin1String("Temp"))
+            __builtin_trap();
+    return 0;
+}
