@@ -1,13 +1,21 @@
 // The dynamic crossword's costliest steps: the layout search on the largest board the
 // player uses (100 x 100, up to 99 words of 2 to 8 letters), the headless read of a
-// 99-word file, and the player window loading that file and laying it out ("Resetare").
+// 99-word file, the player window loading that file and laying it out ("Resetare"), and
+// the creator's sheet of variants from "StartGenerare" to the written PDF (30 variants,
+// beside one variant as the reference).
 #include "quizzes/generated/rebusd/crosswordlayout.h"
 #include "quizzes/generated/rebusd/rbdnformat.h"
+#include "quizzes/generated/rebusd/rebusdcreator.h"
 #include "quizzes/generated/rebusd/rebusdplayer.h"
 
+#include "shared/core/launcher.h"
 #include "shared/core/random.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -92,6 +100,27 @@ static void BM_PlayerLoadAndReset99(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlayerLoadAndReset99)->Unit(benchmark::kMillisecond);
+
+static void BM_CreatorSheetToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    zant::setLauncher(std::make_unique<zant::RecordingLauncher>());
+    TFRebusD_Creator w;
+    w.Memo1->setPlainText(QStringLiteral("CARTE\nELEV\nCLASA\nTABLA\nCRETA\nBANCA\nCAIET"));
+    w.Button2Click();
+    w.SpinBox2->setValue(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        w.Button14Click();
+        w.Button5Click();
+        bytes = QFileInfo(dir.filePath(QStringLiteral("a.pdf"))).size();
+    }
+    state.counters["pdf_bytes"] = double(bytes);
+    QDir::setCurrent(before);
+}
+BENCHMARK(BM_CreatorSheetToPdf)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

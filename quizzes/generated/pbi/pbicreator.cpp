@@ -2,6 +2,7 @@
 
 #include "pbiplayer.h"
 #include "pbirenderer.h"
+#include "pbisheet.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
@@ -17,10 +18,12 @@
 #include "shared/ui/messages.h"
 
 #include <QGridLayout>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -115,6 +118,8 @@ TFPBICreator::TFPBICreator(QWidget *parent, std::unique_ptr<FormulaRenderer> ren
     on(Button7, [this] { Button7Click(); });
     on(Button6, [this] { Button6Click(); });
     on(Button32, [this] { Button32Click(); });
+    on(Button17, [this] { Button17Click(); });
+    on(Button22, [this] { Button22Click(); });
     for (QTableWidget *g : {sg1, sg2, sg3})
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { cellDoubleClicked(g, row); });
     connect(Image1, &QToolButton::clicked, this, [this] {
@@ -242,6 +247,36 @@ void TFPBICreator::createForm()
     f2.setPixelSize(14);
     Red2->setFont(f2);
     right->addWidget(Red2, 1);
+
+    // "Generator Subiecte": the sheet of variants for a class test.
+    TabItem2 = named(new QWidget, "TabItem2");
+    TabControl1->addTab(TabItem2, QStringLiteral("Generator Subiecte"));
+    auto *sheetLayout = new QVBoxLayout(TabItem2);
+    auto *sheetBar = new QHBoxLayout;
+    sheetBar->addWidget(new QLabel(QStringLiteral("NrVariante"), TabItem2));
+    SpinBox3 = spin(TabItem2, "SpinBox3", 0, 100, 3);
+    Button17 = button(TabItem2, "Button17", QStringLiteral("OK"));
+    Label4 = named(new QLabel(QStringLiteral("0"), TabItem2), "Label4");
+    RadioButton1 = named(new QRadioButton(QStringLiteral("text"), TabItem2), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Image"), TabItem2), "RadioButton2");
+    RadioButton1->setChecked(true);
+    Button22 = button(TabItem2, "Button22", QStringLiteral("Vizualizare PDF"));
+    for (QWidget *w : std::initializer_list<QWidget *>{SpinBox3, Button17, Label4, RadioButton1, RadioButton2, Button22})
+        sheetBar->addWidget(w);
+    sheetBar->addStretch(1);
+    sheetLayout->addLayout(sheetBar);
+    red12 = named(new zant::RichEditor(TabItem2), "red12");
+    QFont sheetFont(QStringLiteral("Times New Roman"));
+    sheetFont.setPixelSize(14);
+    red12->setFont(sheetFont);
+    red12->setFixedWidth(590);
+    sheetLayout->addWidget(red12, 1, Qt::AlignLeft);
+    red10 = named(new zant::RichEditor(red12), "red10");
+    Red11 = named(new zant::RichEditor(red12), "Red11");
+    for (zant::RichEditor *e : {red10, Red11, red12})
+        zant::attachPasteHandler(e);
+    red10->hide();
+    Red11->hide();
 
     Richedit1 = named(new zant::RichEditor(this), "Richedit1");
     Richedit1->hide();
@@ -563,6 +598,73 @@ void TFPBICreator::Button4Click()
         box->show();
         m_boxes << box;
     }
+}
+
+// ---- sheet of variants -------------------------------------------------------------
+
+namespace {
+// The separator line of the creator's sheet: 57 full stops and a blank.
+const QString kSheetSeparator = QString(57, QLatin1Char('.')) + QLatin1Char(' ');
+} // namespace
+
+void TFPBICreator::Button17Click()
+{
+    if (m_busy)
+        return;
+    const int n = SpinBox3->value();
+    red10->Clear();
+    Red11->Clear();
+    Red11->AddText(QStringLiteral("Rezultate:"));
+    Red11->AddLineBreak();
+    const int results = sg2->rowCount() - 1;
+    for (int v = 1; v <= n; ++v) {
+        QCoreApplication::processEvents();
+        Label4->setText(QString::number(v));
+        red10->AddText(QStringLiteral("Varianta ") + QString::number(v));
+        red10->AddLineBreak();
+        // One instance drawn by the preview; a draw that cannot meet its conditions
+        // stops the sheet unfinished with its message.
+        Button4Click();
+        if (RadioButton2->isChecked()) {
+            red10->AddPicture(Red2->grab().toImage());
+        } else {
+            zant::MergeRED(Red2->doc(), red10->doc());
+            red10->AddLineBreak();
+            for (int i = 1; i <= results; ++i) {
+                red10->AddText(cell(sg2, i, 0) + QLatin1Char('='));
+                red10->AddLineBreak();
+            }
+        }
+        red10->AddLineBreak();
+        red10->AddText(kSheetSeparator);
+        red10->AddLineBreak();
+        // The preview's draw also made the results: the value column holds them.
+        Red11->AddText(QStringLiteral("Varianta ") + QString::number(v));
+        Red11->AddLineBreak();
+        for (int i = 1; i <= results; ++i) {
+            Red11->AddText(cell(sg2, i, 0) + QLatin1Char('=') + cell(sg2, i, 2));
+            Red11->AddLineBreak();
+        }
+        Red11->AddText(kSheetSeparator);
+        Red11->AddLineBreak();
+    }
+    red12->Clear();
+    zant::MergeRED(red10->doc(), red12->doc());
+    red12->AddLineBreak();
+    red12->AddText(kSheetSeparator);
+    red12->AddLineBreak();
+    zant::MergeRED(Red11->doc(), red12->doc());
+    red12->SelectAll();
+    red12->SetSelFontSize(16);
+    red12->ClearSelection();
+}
+
+void TFPBICreator::Button22Click()
+{
+    zant::RichPdfSettings s = sheetPdfSettings();
+    s.defaultFont = {QStringLiteral("Tahoma"), 14, false};
+    s.pageNumberFont = {QStringLiteral("Segoe UI"), 14, true};
+    saveSheetPdf(red12->constDoc(), s);
 }
 
 // ---- calculator and help -----------------------------------------------------------

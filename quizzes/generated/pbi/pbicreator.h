@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -60,6 +61,8 @@ public:
     void Button7Click();  // "Criptare"
     void Button6Click();  // "Save As"
     void Button32Click(); // "Save ZANT"
+    void Button17Click(); // "OK" of "Generator Subiecte": the sheet of variants
+    void Button22Click(); // "Vizualizare PDF": the sheet as PDF, then opened
 
     const QList<TNComboEdit *> &answerBoxes() const { return m_boxes; }
     const QList<QPointF> &positions() const { return m_positions; }
@@ -70,7 +73,7 @@ public:
 
     // Controls.
     QTabWidget *TabControl1;
-    QWidget *TabItem1;
+    QWidget *TabItem1, *TabItem2;
     zant::RichEditor *Red1, *Red2, *Richedit1;
     zant::kit::FormatToolBar *FTBar;
     QTableWidget *sg1, *sg2, *sg3;
@@ -81,6 +84,12 @@ public:
     QPushButton *Button12, *Button2, *Button13, *Button16, *Button3, *Button8, *Button20, *Button14, *Button15,
         *Button18, *Button19, *Button21, *Button28, *Button9, *Button11, *Button29, *Button1, *Button10, *Button30,
         *Button4, *Button5, *Button7, *Button6, *Button32;
+    // "Generator Subiecte".
+    QSpinBox *SpinBox3;
+    QPushButton *Button17, *Button22;
+    QLabel *Label4;
+    QRadioButton *RadioButton1, *RadioButton2;
+    zant::RichEditor *red10, *Red11, *red12;
 
 private:
     void createForm();

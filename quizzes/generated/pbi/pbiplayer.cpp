@@ -1,11 +1,10 @@
 #include "pbiplayer.h"
 
 #include "pbirenderer.h"
+#include "pbisheet.h"
 
 #include "shared/core/errors.h"
-#include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
-#include "shared/core/paths.h"
 #include "shared/eval/evalexp.h"
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/kitcore.h"
@@ -16,7 +15,6 @@
 #include "shared/ui/messages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -334,21 +332,9 @@ void TFPBI::Button17Click()
 void TFPBI::Button34Click()
 {
     zant::guarded(this, [&] {
-        zant::RichPdfSettings s;
-        s.pageSize = QSizeF(590, 500);
-        s.pageMargins = {20, 50, 20, 50};
+        zant::RichPdfSettings s = sheetPdfSettings();
         s.defaultFont = {QStringLiteral("Times New Roman"), 14, false};
-        s.headerText = QStringLiteral("TMS PDF Header");
-        s.footerText = QStringLiteral("TMS PDF Footer");
-        s.headerFont = {QStringLiteral("Arial"), 12, false};
-        s.footerFont = {QStringLiteral("Arial"), 12, false};
-        s.pageNumberFormat = QStringLiteral("%d");
         s.pageNumberFont = {QStringLiteral("Times New Roman"), 14, false};
-        // The sheet goes to the program's own "Temp" folder instead of a fixed system path.
-        const QString dir = zant::resolveCase(zant::appPath(QStringLiteral("\\Temp\\")));
-        QDir().mkpath(dir);
-        const QString path = dir + QStringLiteral("bbb.pdf");
-        zant::saveRichPdf(path, red12->constDoc(), s);
-        zant::launcher().openDocument(path);
+        saveSheetPdf(red12->constDoc(), s);
     });
 }

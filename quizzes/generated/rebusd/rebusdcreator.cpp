@@ -1,19 +1,27 @@
 #include "rebusdcreator.h"
 
 #include "crosswordlayout.h"
+#include "mathcrossword.h"
 #include "rbdnformat.h"
+#include "variantsheet.h"
 
+#include "shared/core/appcontext.h"
 #include "shared/core/errors.h"
+#include "shared/core/launcher.h"
 #include "shared/core/paths.h"
+#include "shared/core/random.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
+#include "shared/rtf/richpdf.h"
+#include "shared/rtf/rtf.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +81,11 @@ TFRebusD_Creator::TFRebusD_Creator(QWidget *parent) : QWidget(parent)
     on(Button16, &TFRebusD_Creator::Button16Click);
     on(Button12, &TFRebusD_Creator::Button12Click);
     on(Button11, &TFRebusD_Creator::Button11Click);
+    on(Button19, &TFRebusD_Creator::Button19Click);
+    on(Button14, &TFRebusD_Creator::Button14Click);
+    on(Button5, &TFRebusD_Creator::Button5Click);
+    on(Button9, &TFRebusD_Creator::Button9Click);
+    on(Button10, &TFRebusD_Creator::Button10Click);
     connect(Image2, &QToolButton::clicked, this, [this] { zant::guarded(this, [&] { zant::kit::openCharacterMap(this); }); });
     connect(Image3, &QToolButton::clicked, this, [this] {
         zant::guarded(this, [&] { zant::kit::openFormulaEditor(this, zant::kit::formulaEditorProgram()); });
@@ -104,15 +117,15 @@ void TFRebusD_Creator::freeRows()
     dcvsrc.clear();
 }
 
-void TFRebusD_Creator::addRow(int i, const QString &word, bool fromFile)
+void TFRebusD_Creator::addRow(int i, const QString &word, bool fromFile, int height)
 {
-    const int y = EntRb->y() + EntRb->height() + i * 100 + 5;
+    const int y = EntRb->y() + EntRb->height() + i * height + 5;
     auto *box = new QLineEdit(ScrollPanel);
-    box->setGeometry(EntRb->x(), y, 200, 100);
+    box->setGeometry(EntRb->x(), y, 200, height);
     box->setText(word);
     auto *editor = new zant::RichEditor(ScrollPanel);
     const int width = fromFile ? ScrollBox1->viewport()->width() - 200 - 5 : EntRb->width() - 205;
-    editor->setGeometry(EntRb->x() + 205, y, std::max(50, width), 100);
+    editor->setGeometry(EntRb->x() + 205, y, std::max(50, width), height);
     if (!fromFile) {
         editor->setObjectName(QStringLiteral("RE") + QString::number(i));
         zant::attachPasteHandler(editor);
@@ -358,6 +371,78 @@ void TFRebusD_Creator::Button12Click()
         zant::showMessage(this, QStringLiteral("Resursa a fost actualizată"));
         close();
     });
+}
+
+// ---- generators --------------------------------------------------------------------
+
+void TFRebusD_Creator::Button19Click()
+{
+    zant::guarded(this, [&] {
+        if (m_busy || m_generating)
+            return;
+        Memo1->hide();
+        const int n = SpinBox1->value();
+        freeRows();
+        EntRb->Clear();
+        auto run = std::make_unique<zant::TTextElement>(
+            QStringLiteral("Completați celulele rebusului, rezolvând exerciții de matematică."));
+        run->SetFontName(QStringLiteral("Courier"));
+        run->SetFontSize(14);
+        run->SetFontStyle(zant::fsBold);
+        EntRb->doc().appendElement(std::move(run));
+        EntRb->syncView();
+        for (int i = 0; i < n; ++i)
+            addRow(i, QString(), false, 40);
+        for (int i = 0; i < n; ++i) {
+            const zant::rebusd::MathRow row = zant::rebusd::drawMathRow(ComboEdit1->currentText(), NBox1->value(),
+                                                                        NBox2->value());
+            cvsrc[i]->setText(row.word);
+            dcvsrc[i]->Clear();
+            dcvsrc[i]->AddText(row.clue);
+        }
+        layoutRows();
+    });
+}
+
+void TFRebusD_Creator::Button14Click()
+{
+    if (m_busy || m_generating)
+        return;
+    zant::guarded(this, [&] {
+        Busy generating(m_generating);
+        // The series number makes the sheet repeatable.
+        zant::SetRandSeed(uint32_t(SpinBox3->value()));
+        buildVariantSheet(*red10, *red20, red1->doc(), SpinBox2->value(), 1,
+                          {[this](int) { Button1Click(); }, [this] { return snapshot(Image1); },
+                           [this] { return m_image4; }});
+        red10->syncView();
+        TabControl1->setCurrentWidget(TabItem3);
+    });
+}
+
+void TFRebusD_Creator::Button5Click()
+{
+    zant::guarded(this, [&] {
+        zant::RichPdfSettings s;
+        s.defaultFont = {QStringLiteral("Arial"), 12, false};
+        s.headerText = QStringLiteral("TMS PDF Header AAAA");
+        s.footerText = QStringLiteral("TMS PDF Footer AAAAA");
+        s.headerFont = s.footerFont = s.pageNumberFont = {QStringLiteral("Arial"), 12, false};
+        s.title = QStringLiteral("XXXXX");
+        const QString path = zant::appPath(QStringLiteral("\\a.pdf"));
+        zant::saveRichPdf(path, red10->constDoc(), s);
+        zant::launcher().openDocument(path);
+    });
+}
+
+void TFRebusD_Creator::Button9Click()
+{
+    zant::guarded(this, [&] { zant::saveRtfFile(zant::appPath(QStringLiteral("\\aaa.rtf")), red10->constDoc()); });
+}
+
+void TFRebusD_Creator::Button10Click()
+{
+    zant::guarded(this, [&] { zant::saveRtfFile(zant::appPath(QStringLiteral("\\zzz.rtf")), red10->constDoc()); });
 }
 
 // ---- help --------------------------------------------------------------------------

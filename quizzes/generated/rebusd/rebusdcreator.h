@@ -2,7 +2,10 @@
 // TFRebusD_Creator: the teacher's editor of dynamic crosswords. A statement, a word list
 // and one description per word; "StartRebus" lays the words out with the engine of the
 // player and shows the grid and the legend to try the crossword; "Save As" and, for a
-// file opened through the creator protocol, "Save ZANT" write the ".rbdn" file.
+// file opened through the creator protocol, "Save ZANT" write the ".rbdn" file. The window
+// also makes arithmetic crosswords ("Creare Rebus Mate") and printable sheets of variants
+// repeatable from a series number ("StartGenerare"), written as "a.pdf", "aaa.rtf" and
+// "zzz.rtf" in the current directory.
 
 #include "crosswordboard.h"
 
@@ -15,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -61,6 +65,11 @@ public:
     void Button12Click(); // "Save ZANT"
     void Button11Click(); // "Help"
     void TabItem4Click(); // the tab "Help"
+    void Button19Click(); // "Creare Rebus Mate": the arithmetic crossword
+    void Button14Click(); // "StartGenerare": the sheet of variants
+    void Button5Click();  // "Vizualizare *.pdf": "a.pdf", then opened
+    void Button9Click();  // the sheet as RTF to "aaa.rtf"
+    void Button10Click(); // the sheet as RTF to "zzz.rtf"
 
     static RebusDCreatorState &shared();
     int ncvrb() const { return int(cvsrc.size()); }
@@ -92,6 +101,14 @@ public:
     zant::RichEditor *red1;
     QLabel *Label1, *Label2;
     QSpinBox *MaxWords;
+    // The arithmetic generator and the sheet of variants.
+    QComboBox *ComboEdit1;
+    QSpinBox *NBox1, *NBox2;
+    QLabel *Label3, *Label4;
+    QPushButton *Button19;
+    QSpinBox *SpinBox2, *SpinBox3;
+    QPushButton *Button14, *Button5, *Button9, *Button10;
+    zant::RichEditor *red10;
     // Hidden working controls.
     zant::RichEditor *RedRBS, *red20;
     QPlainTextEdit *mMemo1, *Memo2, *Memo3, *Memo5;
@@ -101,7 +118,7 @@ public:
 private:
     void createForm();
     void freeRows();
-    void addRow(int i, const QString &word, bool fromFile);
+    void addRow(int i, const QString &word, bool fromFile, int height = 100);
     void layoutRows();
     void buildDocument();
     void readFile(const QString &path);
@@ -115,6 +132,7 @@ private:
     std::unique_ptr<zant::kit::ZoomHost> m_zoom;
     double m_scale = 1.0;
     bool m_busy = false; // a layout or a read is running: commands wait
+    bool m_generating = false; // a sheet of variants is being made
     int WH = 25;
 };
 

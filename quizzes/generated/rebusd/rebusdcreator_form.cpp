@@ -1,11 +1,14 @@
 // The controls of TFRebusD_Creator and their layout.
 #include "rebusdcreator.h"
+#include "mathcrossword.h"
 
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +84,29 @@ void TFRebusD_Creator::createForm()
     Image3->setToolTip(QStringLiteral("Editor"));
     addAll(row1, {Button15, Button2, SpinBox1, Button13, Button11, Image2, Image3});
     row1->addStretch(1);
+    // The arithmetic crossword: template, bounds and the button; the number of words is
+    // SpinBox1.
+    auto *mathPanel = named(new QWidget(bar1), "Panel5");
+    auto *mathGrid = new QGridLayout(mathPanel);
+    mathGrid->setContentsMargins(0, 0, 0, 0);
+    mathGrid->setVerticalSpacing(0);
+    Label3 = named(new QLabel(QStringLiteral("ExpMateCuOp(+,-, (*,x))"), mathPanel), "Label3");
+    Label4 = named(new QLabel(QStringLiteral("randomRange(v1,v2)"), mathPanel), "Label4");
+    ComboEdit1 = named(new QComboBox(mathPanel), "ComboEdit1");
+    ComboEdit1->setEditable(true);
+    ComboEdit1->addItems(zant::rebusd::mathTemplates());
+    ComboEdit1->setEditText(QStringLiteral("a+b+c+d"));
+    ComboEdit1->setMinimumWidth(130);
+    NBox1 = spin(mathPanel, "NBox1", 0, 1000, 0);
+    NBox2 = spin(mathPanel, "NBox2", 0, 1000, 1000);
+    Button19 = button(mathPanel, "Button19", QStringLiteral("Creare Rebus Mate"));
+    mathGrid->addWidget(Label3, 0, 0);
+    mathGrid->addWidget(Label4, 0, 1, 1, 2);
+    mathGrid->addWidget(ComboEdit1, 1, 0);
+    mathGrid->addWidget(NBox1, 1, 1);
+    mathGrid->addWidget(NBox2, 1, 2);
+    mathGrid->addWidget(Button19, 1, 3);
+    row1->addWidget(mathPanel);
     createLayout->addWidget(bar1);
     FormatTB = named(new zant::kit::FormatToolBar(TabItem1), "FormatTB");
     createLayout->addWidget(FormatTB);
@@ -143,7 +169,7 @@ void TFRebusD_Creator::createForm()
     checkLayout->addLayout(area, 1);
     TabControl1->addTab(TabItem2, QStringLiteral("Verificare/Salvare"));
 
-    // "Generator RebusD": the most words of a layout.
+    // "Generator RebusD": the most words of a layout and the sheet of variants.
     TabItem3 = named(new QWidget, "TabItem3");
     auto *genLayout = new QVBoxLayout(TabItem3);
     auto *bar3 = named(new QWidget(TabItem3), "Panel4");
@@ -152,10 +178,21 @@ void TFRebusD_Creator::createForm()
     Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar3), "Label1");
     Label2 = named(new QLabel(QStringLiteral("Nr. Cuvinre Rebus"), bar3), "Label2");
     MaxWords = spin(bar3, "MaxWords", 0, 999, 30);
-    addAll(row3, {Label1, Label2, MaxWords});
+    auto *variantsLabel = named(new QLabel(QStringLiteral("Nr Variante"), bar3), "Label5");
+    SpinBox2 = spin(bar3, "SpinBox2", 0, 100, 3);
+    auto *seriesLabel = named(new QLabel(QStringLiteral("Seria"), bar3), "Label6");
+    SpinBox3 = spin(bar3, "SpinBox3", 0, 1000000, 3);
+    Button14 = button(bar3, "Button14", QStringLiteral("StartGenerare"));
+    Button5 = button(bar3, "Button5", QStringLiteral("Vizualizare *.pdf"));
+    Button9 = button(bar3, "Button9", QStringLiteral("Button9"));
+    Button10 = button(bar3, "Button10", QStringLiteral("Button10"));
+    addAll(row3, {Label1, Label2, MaxWords, variantsLabel, SpinBox2, seriesLabel, SpinBox3, Button14, Button5,
+                  Button9, Button10});
     row3->addStretch(1);
     genLayout->addWidget(bar3);
-    genLayout->addStretch(1);
+    red10 = named(new zant::RichEditor(TabItem3), "red10");
+    zant::attachPasteHandler(red10);
+    genLayout->addWidget(red10, 1);
     TabControl1->addTab(TabItem3, QStringLiteral("Generator RebusD"));
 
     TabItem4 = named(new QWidget, "TabItem4");

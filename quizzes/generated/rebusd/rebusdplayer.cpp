@@ -1,4 +1,5 @@
 #include "rebusdplayer.h"
+#include "variantsheet.h"
 
 #include "crosswordlayout.h"
 
@@ -204,42 +205,12 @@ void TFRebusD::Button5Click()
             ~Release() { flag = false; }
         } release{m_generating};
         m_generating = true;
-        const int n = SpinBox1->value();
-        red10->Clear();
-        red20->Clear();
-        const double scsc = zant::appContext().scsc;
-        auto addPicture = [scsc](zant::RichEditor *editor, const QImage &picture) {
-            if (picture.isNull())
-                return;
-            const QSize size = zant::scaledPasteSize(picture.size(), scsc);
-            editor->AddPicture(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        };
-        const QString nameLine = QStringLiteral("   Nume ___________________ Prenume ___________________");
-        for (int v = 1; v <= n; ++v) {
-            Label2->setText(QString::number(v));
-            Button1Click();
-            const QImage pp1 = aImage1->width() > 0 && aImage1->height() > 0 ? aImage1->grab().toImage() : QImage();
-            const QImage pp2 = m_image4;
-            QCoreApplication::processEvents();
-            red10->AddLineBreak();
-            red20->AddText(QStringLiteral("Soluii"));
-            red20->AddLineBreak();
-            for (zant::RichEditor *editor : {red10, red20}) {
-                editor->AddText(QStringLiteral("Varianta ") + QString::number(v) + nameLine);
-                editor->AddLineBreak();
-                zant::MergeRED(red1->doc(), editor->doc());
-                editor->AddLineBreak();
-            }
-            addPicture(red10, pp1);
-            addPicture(red20, pp2);
-            for (zant::RichEditor *editor : {red10, red20}) {
-                editor->AddLineBreak();
-                editor->AddLineBreak();
-            }
-            QCoreApplication::processEvents();
-        }
-        QCoreApplication::processEvents();
-        zant::MergeRED(red20->doc(), red10->doc());
+        buildVariantSheet(*red10, *red20, red1->doc(), SpinBox1->value(), 2,
+                          {[this](int v) {
+                               Label2->setText(QString::number(v));
+                               Button1Click();
+                           },
+                           [this] { return snapshot(aImage1); }, [this] { return m_image4; }});
         TabControl1->setCurrentWidget(TabItem3);
     });
 }

@@ -11,12 +11,16 @@
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+
+#include <poppler-qt6.h>
 
 void zantRegisterPBI(zant::kit::KindRegistry &r);
 
@@ -352,12 +356,88 @@ private Q_SLOTS:
         QVERIFY(player->Red2->GetAsText().startsWith(QStringLiteral("Ana are ") + d.k[0]));
     }
 
+    void sheetOfVariants()
+    {
+        TFPBICreator *w = withFake();
+        fill(w);
+        const QString dots = QString(57, QLatin1Char('.')) + QLatin1Char(' ');
+        QCOMPARE(w->TabControl1->tabText(1), QStringLiteral("Generator Subiecte"));
+        QVERIFY(w->RadioButton1->isChecked());
+        // No variants: the separator and the empty key.
+        w->SpinBox3->setValue(0);
+        click(w, "Button17");
+        QCOMPARE(w->red12->GetAsText(), QStringLiteral(" \r\n") + dots + QStringLiteral("\r\nRezultate:\r\n "));
+
+        // Text: each statement with its result lines, then the key with the values.
+        w->SpinBox3->setValue(2);
+        click(w, "Button17");
+        QCOMPARE(w->Label4->text(), QStringLiteral("2"));
+        const QString sheet = w->red12->GetAsText();
+        const QString last = cellText(w->sg2, 1, 2);
+        const QStringList k = w->drawState().k;
+        QVERIFY(sheet.startsWith(QStringLiteral("Varianta 1\r\nAna are ")));
+        const qsizetype v2 = sheet.indexOf(QStringLiteral("Varianta 2\r\nAna are ") + k[0]);
+        QVERIFY(v2 > 0);
+        QVERIFY(sheet.mid(0, v2).endsWith(QStringLiteral("\r\nR00=\r\n\r\n") + dots + QStringLiteral("\r\n")));
+        const qsizetype key = sheet.indexOf(QStringLiteral("Rezultate:"));
+        QVERIFY(key > v2);
+        QVERIFY(sheet.endsWith(QStringLiteral("Varianta 2\r\nR00=") + last + QStringLiteral("\r\n") + dots
+                               + QStringLiteral("\r\n ")));
+        QCOMPARE(sheet.count(QStringLiteral("Varianta 1")), 2);
+        // The whole sheet is at size 16; the last variant stays in the preview.
+        for (const auto &e : w->red12->constDoc().elements())
+            if (e->kind() == ElementKind::Text)
+                QCOMPARE(e->FontSize(), 16);
+        QVERIFY(w->Red2->GetAsText().startsWith(QStringLiteral("Ana are ") + k[0]));
+
+        // Pictures: the preview as shown, the key still as text.
+        w->RadioButton2->click();
+        click(w, "Button17");
+        int pictures = 0;
+        for (const auto &e : w->red12->constDoc().elements())
+            pictures += e->kind() == ElementKind::Picture;
+        QCOMPARE(pictures, 2);
+        QVERIFY(!w->red12->GetAsText().contains(QStringLiteral("Ana are")));
+        QVERIFY(w->red12->GetAsText().contains(QStringLiteral("Varianta 2\r\nR00=") + cellText(w->sg2, 1, 2)));
+
+        // The PDF goes to the program's own Temp folder and is opened.
+        click(w, "Button22");
+        const QString pdf = ws->path("Temp/bbb.pdf");
+        QCOMPARE(ws->launched().calls.back().target, pdf);
+        std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+        QVERIFY(doc);
+        QCOMPARE(doc->page(0)->pageSizeF(), QSizeF(590, 500));
+        QString all;
+        for (int i = 0; i < doc->numPages(); ++i)
+            all += doc->page(i)->text(QRectF()) + QLatin1Char('\n');
+        QCOMPARE(all.count(QStringLiteral("TMS PDF Header")), doc->numPages());
+        QVERIFY(all.indexOf(QStringLiteral("Varianta 2")) > all.indexOf(QStringLiteral("Varianta 1")));
+        QVERIFY(all.contains(QStringLiteral("Rezultate:")));
+        QVERIFY(ws->messages.isEmpty());
+    }
+
+    void sheetStopsAtADrawThatFails()
+    {
+        TFPBICreator *w = withFake();
+        fill(w);
+        // A constant whose condition never holds: the draw gives up with its message.
+        setCell(w->sg1, 1, 1, QStringLiteral("2.5"));
+        w->SpinBox3->setValue(2);
+        click(w, "Button17");
+        QCOMPARE(ws->messages.size(), 1);
+        QCOMPARE(w->Label4->text(), QStringLiteral("1"));
+    }
+
     void grabs()
     {
         TFPBICreator *w = withFake();
         fill(w);
         click(w, "Button4");
         test::grabToFile(w, QStringLiteral("pbi_creator"));
+        w->SpinBox3->setValue(2);
+        click(w, "Button17");
+        w->TabControl1->setCurrentWidget(w->TabItem2);
+        test::grabToFile(w, QStringLiteral("pbi_creator_sheet"));
     }
 };
 

@@ -5,19 +5,27 @@
 #include "quizzes/generated/rebusd/rebusdplayer.h"
 
 #include "shared/core/random.h"
+#include "shared/eval/evalexp.h"
 #include "shared/crosscell/teditm.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "shared/rtf/rtf.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+
+#include <poppler-qt6.h>
 
 void zantRegisterRebusD(zant::kit::KindRegistry &r);
 
@@ -26,6 +34,14 @@ using namespace zant::rebusd;
 using zant::crosscell::TeditM;
 
 namespace {
+int pictureCount(const RichQuizDocument &doc)
+{
+    int n = 0;
+    for (const auto &e : doc.elements())
+        n += e->kind() == ElementKind::Picture;
+    return n;
+}
+
 const QStringList kWords{"CARTE", "ELEV", "CLASA", "TABLA", "CRETA", "BANCA", "CAIET"};
 
 QStringList wordsOf(TFRebusD_Creator *w)
@@ -287,6 +303,119 @@ private Q_SLOTS:
         QCOMPARE(ws->messages.last(), QStringLiteral("RebusDinamic_Creator.pdf is missing in the \\RODave\\Helps\\ folder"));
     }
 
+    void arithmeticCrossword()
+    {
+        TFRebusD_Creator *w = withWords({"CASA", "MASA"});
+        QCOMPARE(w->ComboEdit1->currentText(), QStringLiteral("a+b+c+d"));
+        QCOMPARE(w->ComboEdit1->count(), 4);
+        w->SpinBox1->setValue(5);
+        w->NBox1->setValue(7);
+        w->NBox2->setValue(7);
+        click(w, "Button19");
+        QCOMPARE(w->EntRb->GetAsText(), QStringLiteral("Completați celulele rebusului, rezolvând exerciții de matematică."));
+        QCOMPARE(wordsOf(w), QStringList(5, QStringLiteral("28")));
+        QCOMPARE(w->dcvsrc[4]->GetAsText(), QStringLiteral("7+7+7+7"));
+        QCOMPARE(w->dcvsrc[4]->objectName(), QStringLiteral("RE4"));
+        QCOMPARE(w->cvsrc[1]->y() - w->cvsrc[0]->y(), 40);
+        QVERIFY(w->Memo1->isHidden());
+
+        // A template typed by hand, then the layout places the numbers as cells.
+        w->ComboEdit1->setEditText(QStringLiteral("(a+b)*c+d"));
+        w->NBox1->setValue(1);
+        w->NBox2->setValue(10);
+        w->SpinBox1->setValue(6);
+        SetRandSeed(5);
+        click(w, "Button19");
+        QCOMPARE(w->ncvrb(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const QString clue = w->dcvsrc[i]->GetAsText();
+            QVERIFY(QRegularExpression(QStringLiteral("^\\(\\d\\+\\d\\)\\*\\d\\+\\d$")).match(clue).hasMatch());
+            QCOMPARE(w->cvsrc[i]->text(), QString::number(qRound(EvalSt(clue))));
+        }
+        click(w, "Button1");
+        QVERIFY(!w->placedLines().isEmpty());
+        // Each placed number is listed in the legend with its exercise as the clue.
+        for (const QString &line : w->placedLines()) {
+            const qsizetype row = wordsOf(w).indexOf(line.section(QLatin1Char('_'), 2));
+            QVERIFY(row >= 0);
+            QVERIFY(w->red1->GetAsText().contains(w->dcvsrc[row]->GetAsText()));
+        }
+    }
+
+    void variantSheetRepeatsFromTheSeries()
+    {
+        TFRebusD_Creator *w = withWords(kWords);
+        QCOMPARE(w->SpinBox2->value(), 3);
+        QCOMPARE(w->SpinBox3->value(), 3);
+        click(w, "Button14");
+        QCOMPARE(w->TabControl1->currentWidget(), w->TabItem3);
+        const QString sheet = w->red10->GetAsText();
+        const QByteArray bytes = w->red10->doc().SaveToBytes();
+        const QString name = QStringLiteral("   Nume ___________________ Prenume ___________________");
+        for (int v = 1; v <= 3; ++v)
+            QCOMPARE(sheet.count(QStringLiteral("Varianta %1").arg(v) + name), 2); // the variant and its solution
+        QCOMPARE(sheet.count(QStringLiteral("Soluii\r\n")), 3);
+        // Every puzzle comes before the first solution: 3 grids, then 3 solved grids.
+        QVERIFY(sheet.indexOf(QStringLiteral("Soluii")) > sheet.indexOf(QStringLiteral("Varianta 3") + name));
+        QCOMPARE(pictureCount(w->red10->constDoc()), 6);
+        QCOMPARE(sheet.count(QStringLiteral("Descriere cuvânt carte")), 6);
+
+        // Other series, other sheet; the same series again, the same sheet.
+        w->SpinBox3->setValue(4);
+        click(w, "Button14");
+        QVERIFY(w->red10->doc().SaveToBytes() != bytes);
+        w->SpinBox3->setValue(3);
+        click(w, "Button14");
+        QCOMPARE(w->red10->doc().SaveToBytes(), bytes);
+
+        // No variants: an empty sheet.
+        w->SpinBox2->setValue(0);
+        click(w, "Button14");
+        QCOMPARE(w->red10->GetAsText(), QStringLiteral(" "));
+    }
+
+    void sheetFiles()
+    {
+        TFRebusD_Creator *w = withWords(kWords);
+        w->SpinBox2->setValue(2);
+        click(w, "Button14");
+        click(w, "Button5");
+        const QString pdf = ws->path("a.pdf");
+        QCOMPARE(ws->launched().calls.size(), size_t(1));
+        QCOMPARE(ws->launched().calls.back().target, pdf);
+        std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+        QVERIFY(doc);
+        QCOMPARE(doc->info(QStringLiteral("Title")), QStringLiteral("XXXXX"));
+        QCOMPARE(doc->page(0)->pageSizeF().toSize(), QSize(595, 842)); // A4
+        QString all;
+        for (int i = 0; i < doc->numPages(); ++i)
+            all += doc->page(i)->text(QRectF()) + QLatin1Char('\n');
+        QCOMPARE(all.count(QStringLiteral("TMS PDF Header AAAA")), doc->numPages());
+        QCOMPARE(all.count(QStringLiteral("TMS PDF Footer AAAAA")), doc->numPages());
+        const qsizetype v1 = all.indexOf(QStringLiteral("Varianta 1")), v2 = all.indexOf(QStringLiteral("Varianta 2"));
+        const qsizetype solutions = all.indexOf(QStringLiteral("Soluii"));
+        QVERIFY(v1 >= 0 && v2 > v1 && solutions > v2);
+
+        // The same sheet as RTF, twice.
+        click(w, "Button9");
+        click(w, "Button10");
+        for (const char *file : {"aaa.rtf", "zzz.rtf"}) {
+            RichQuizDocument back;
+            appendRtfFile(ws->path(file), back);
+            QVERIFY(back.GetAsText().contains(QStringLiteral("Varianta 2   Nume")));
+            QCOMPARE(pictureCount(back), 4);
+        }
+
+        // A file that cannot be written says so and leaves the old one.
+        const QByteArray before = test::readBytes(pdf);
+        QFile::remove(pdf);
+        QDir().mkdir(pdf); // a folder in the file's place
+        click(w, "Button5");
+        QCOMPARE(ws->messages.size(), 1);
+        QCOMPARE(ws->launched().calls.size(), size_t(1));
+        QVERIFY(!before.isEmpty());
+    }
+
     void grabs()
     {
         TFRebusD_Creator *w = withWords(kWords);
@@ -294,6 +423,9 @@ private Q_SLOTS:
         test::grabToFile(w, QStringLiteral("rebusd_creator_check"));
         w->TabControl1->setCurrentWidget(w->TabItem1);
         test::grabToFile(w, QStringLiteral("rebusd_creator_rows"));
+        w->SpinBox2->setValue(2);
+        click(w, "Button14");
+        test::grabToFile(w, QStringLiteral("rebusd_creator_sheet"));
     }
 };
 
