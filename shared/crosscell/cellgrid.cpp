@@ -172,9 +172,13 @@ bool CellGrid::eventFilter(QObject *watched, QEvent *event)
 {
     // A cell holding its blank would refuse a typed letter (one character at most):
     // the focus selects the text so that the key replaces it.
-    if (event->type() == QEvent::FocusIn)
-        if (auto *t = qobject_cast<TeditM *>(watched))
+    // Leaving, the cell drops its selection so that only the cell being typed in shows one.
+    if (auto *t = qobject_cast<TeditM *>(watched)) {
+        if (event->type() == QEvent::FocusIn)
             t->selectAll();
+        else if (event->type() == QEvent::FocusOut)
+            t->deselect();
+    }
     return QObject::eventFilter(watched, event);
 }
 
