@@ -3,6 +3,7 @@
 #include "tmainform.h"
 
 #include "shell/archiver/tfziparhivator.h"
+#include "shell/mainform/resourceeditor.h"
 #include "shell/resources/opener.h"
 #include "shell/resources/resourceedit.h"
 #include "shell/summary/tfreszant.h"
@@ -43,14 +44,6 @@ QStringList comboItems(const QComboBox *combo)
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    return items;
-}
-
-QStringList listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i)
-        items << list->item(i)->text();
     return items;
 }
 
@@ -384,9 +377,9 @@ void MainMenus::Button16Click()
         const auto *marginTypes = main->findChild<QComboBox *>(QStringLiteral("ComboEdit30"));
         s.pageKinds = pageTypes ? comboItems(pageTypes) : resourceTypes(false);
         s.marginKinds = marginTypes ? comboItems(marginTypes) : resourceTypes(true);
-        s.pageLines = listItems(main->ListBox3);
-        s.teacherMargin = listItems(main->ListBoxP);
-        s.studentMargin = listItems(main->ListBoxE);
+        s.pageLines = listLines(main->ListBox3);
+        s.teacherMargin = listLines(main->ListBoxP);
+        s.studentMargin = listLines(main->ListBoxE);
         return s;
     };
     FResZANT->showPagePair = [main = QPointer<TMainForm>(m_main)](int pair) {

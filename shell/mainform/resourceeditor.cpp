@@ -75,7 +75,7 @@ void fillTypes(QComboBox *box, bool margin)
 QStringList listLines(const QListWidget *list)
 {
     QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = 0; list && i < list->count(); ++i)
         lines << list->item(i)->text();
     return lines;
 }

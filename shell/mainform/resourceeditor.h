@@ -29,7 +29,7 @@ namespace zant::shell {
 
 class ResourceIcon;
 
-// The lines of a list control, and setting them.
+// The lines of a list control (none for no control), and setting them.
 QStringList listLines(const QListWidget *list);
 void setListLines(QListWidget *list, const QStringList &lines);
 

@@ -56,14 +56,6 @@ void loadList(QListWidget *list, const QString &path)
     list->clear();
     list->addItems(lines);
 }
-
-QStringList listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
@@ -145,7 +137,7 @@ void TMainForm::loadResourceLists()
         // Written in the platform's default encoding (UTF-8 here, without a mark):
         // the first activation leaves an empty file.
         QString text;
-        for (const QString &line : listItems(ListBoxE))
+        for (const QString &line : zant::shell::listLines(ListBoxE))
             text += line + QLatin1String("\r\n");
         zant::saveWhole(own, zant::encodeText(text, zant::TextEncoding::Utf8));
     }
@@ -330,7 +322,7 @@ void TMainForm::GoToSelectPage(int pg)
 
 void TMainForm::ActResPZT(int pgs)
 {
-    QStringList lines = listItems(ListBox3);
+    QStringList lines = zant::shell::listLines(ListBox3);
     const qsizetype before = lines.size();
     Resources->ActResPZT(lines, pgs, ResEdit ? ResEdit->ResName : nullptr); // ResName: the spread's names
     if (lines.size() != before) {

@@ -171,11 +171,7 @@ void TMainForm::buildForm()
     });
     Viewer->setSpreadResources([this](int pgs) {
         const bool teacher = role() == zant::Role::Teacher;
-        QStringList margin;
-        const QListWidget *list = teacher ? ListBoxP : ListBoxE;
-        for (int i = 0; i < list->count(); ++i)
-            margin << list->item(i)->text();
-        Resources->buildMargins(margin, pgs);
+        Resources->buildMargins(zant::shell::listLines(teacher ? ListBoxP : ListBoxE), pgs);
         if (ResEdit)
             ResEdit->spreadShown();
         ActResPZT(pgs);
