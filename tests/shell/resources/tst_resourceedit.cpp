@@ -279,26 +279,40 @@ private Q_SLOTS:
         writePageList(path("expected.txt"), newLines, true);
         const QByteArray newBytes = bytesOf(path("expected.txt"));
         int sawOld = 0, sawNew = 0;
-        for (int round = 0; round < 24; ++round) {
+        for (int round = 0; round < 18; ++round) {
+            writePageList(file, oldLines, true);
+            int done[2];
+            QVERIFY(pipe(done) == 0);
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                for (;;) {
-                    writePageList(file, round % 2 ? oldLines : newLines, true);
-                    writePageList(file, round % 2 ? newLines : oldLines, true);
+                // The writer: new list, old list, new list ...; one byte down the pipe
+                // after each whole write.
+                ::close(done[0]);
+                for (int n = 0;; ++n) {
+                    writePageList(file, n % 2 ? oldLines : newLines, true);
+                    if (::write(done[1], "w", 1) != 1)
+                        _exit(1);
                 }
             }
-            // From early in the first write to the tenth.
-            usleep(useconds_t(oneWrite * (0.3 + round / 2.5)));
+            ::close(done[1]);
+            // Let it finish 0, 1 or 2 writes, then kill it part-way through the next.
+            const int whole = round % 3;
+            char c;
+            for (int n = 0; n < whole; ++n)
+                QVERIFY(::read(done[0], &c, 1) == 1);
+            usleep(useconds_t(oneWrite * (0.05 + 0.55 * (round / 3) / 5.0)));
             ::kill(child, SIGKILL);
             int status = 0;
             waitpid(child, &status, 0);
+            ::close(done[0]);
             const QByteArray now = bytesOf(file);
             QVERIFY2(now == oldBytes || now == newBytes, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
             (now == oldBytes ? sawOld : sawNew)++;
         }
         qInfo("old list %d times, new list %d times (one write %lld us)", sawOld, sawNew, oneWrite);
-        QVERIFY(sawOld > 0 && sawNew > 0);
+        QVERIFY(sawOld > 0);
+        QVERIFY(sawNew > 0);
     }
 };
 
