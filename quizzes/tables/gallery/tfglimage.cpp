@@ -8,7 +8,10 @@
 #include "shared/ui/messages.h"
 
 #include <QDir>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,12 +29,43 @@ namespace {
 constexpr int kBarHeight = 25;
 constexpr QSize kImageSize(590, 332);
 
+[[noreturn]] void unreadable(const QString &name)
+{
+    throw IoError(QStringLiteral("Imaginea %1 nu poate fi citită.").arg(name));
+}
+
+QImage decodePicture(const QByteArray &bytes, const QString &name)
+{
+    QBuffer buf;
+    buf.setData(bytes);
+    QImageReader reader(&buf, QFileInfo(name).suffix().toLatin1());
+    const QImage img = reader.read();
+    if (img.isNull())
+        unreadable(name);
+    return img;
+}
+
 QImage readPicture(const QString &path)
 {
     QImage img(path);
     if (img.isNull())
-        throw IoError(QStringLiteral("Imaginea %1 nu poate fi citită.").arg(QFileInfo(path).fileName()));
+        unreadable(QFileInfo(path).fileName());
     return img;
+}
+
+// The bytes of a picture of the package, checked to be a picture (its header read,
+// nothing decoded): a gallery decodes each picture when it is first shown.
+QByteArray encodedPicture(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        unreadable(QFileInfo(path).fileName());
+    QByteArray bytes = f.readAll();
+    QBuffer buf(&bytes);
+    QImageReader reader(&buf, QFileInfo(path).suffix().toLatin1());
+    if (!reader.canRead() || !reader.size().isValid())
+        unreadable(QFileInfo(path).fileName());
+    return bytes;
 }
 
 } // namespace
@@ -152,14 +186,19 @@ void TFGLImage::Button3Click()
             }
             Memo2->setPlainText(names.join(QLatin1Char('\n')));
             BC.clear();
-            for (const QString &n : names)
-                BC.push_back(readPicture(workFolder() + n));
+            m_encoded.clear();
+            m_names.clear();
+            for (const QString &n : names) {
+                m_encoded.push_back(encodedPicture(workFolder() + n));
+                m_names << n;
+            }
+            BC.resize(m_encoded.size());
             if (!unpacked)
                 throw FormatError(failure);
             if (BC.empty())
                 throw FormatError(QStringLiteral("Galeria nu conține imagini."));
             nim = 0;
-            showPicture(BC.front());
+            showPicture(picture(0));
         } else if (!ext.isEmpty() && kPictureExtensions.contains(ext)) {
             Image1->setVisible(false);
             Image2->setVisible(false);
@@ -168,20 +207,33 @@ void TFGLImage::Button3Click()
     });
 }
 
+const QImage &TFGLImage::picture(size_t i)
+{
+    if (BC[i].isNull() && i < m_encoded.size()) {
+        BC[i] = decodePicture(m_encoded[i], m_names.value(int(i)));
+        m_encoded[i] = QByteArray();
+    }
+    return BC[i];
+}
+
 void TFGLImage::previous()
 {
-    if (BC.empty())
-        return;
-    nim = std::max(0, nim - 1);
-    showPicture(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
+    guarded(this, [&] {
+        if (BC.empty())
+            return;
+        nim = std::max(0, nim - 1);
+        showPicture(picture(size_t(std::min<int>(nim, int(BC.size()) - 1))));
+    });
 }
 
 void TFGLImage::next()
 {
-    if (BC.empty())
-        return;
-    nim = std::min(nim + 1, std::max(0, int(Memo2->toPlainText().split(QLatin1Char('\n')).size()) - 1));
-    showPicture(BC[size_t(std::min<int>(nim, int(BC.size()) - 1))]);
+    guarded(this, [&] {
+        if (BC.empty())
+            return;
+        nim = std::min(nim + 1, std::max(0, int(Memo2->toPlainText().split(QLatin1Char('\n')).size()) - 1));
+        showPicture(picture(size_t(std::min<int>(nim, int(BC.size()) - 1))));
+    });
 }
 
 void TFGLImage::zoomTo(int value)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -37,6 +38,8 @@ public:
     QPlainTextEdit *Memo2 = nullptr;
     QPushButton *Button3 = nullptr;
     QPushButton *Button2 = nullptr;
+    // The pictures of the package in order; each is decoded when first shown (null
+    // until then).
     std::vector<QImage> BC;
     int nim = 0;
 
@@ -54,8 +57,12 @@ protected:
 
 private:
     void showPicture(const QImage &image);
+    // Picture i of the package, decoded on first use.
+    const QImage &picture(size_t i);
     void layoutPicture();
     QImage m_shown;
+    std::vector<QByteArray> m_encoded; // pictures not yet decoded
+    QStringList m_names;
 };
 
 extern QPointer<TFGLImage> FGLImage;

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void twelveSlots();
     void cancelledLoadKeepsSlots();
     void playerArrowsAndZoom();
+    void playerDecodesPicturesWhenShown();
     void playerShowsSinglePicture();
     void playerRefusesDamagedOrEmpty();
     void grabs();
@@ -240,6 +241,34 @@ void tst_Gallery::playerArrowsAndZoom()
     QCOMPARE(p->zoom(), 0.25);
     p->ScrollBar1->setValue(0);
     QCOMPARE(p->zoom(), 0.1);
+}
+
+void tst_Gallery::playerDecodesPicturesWhenShown()
+{
+    writeGallery({picture(*ws, "a.png", 0xFFFF0000), picture(*ws, "b.png", 0xFF00FF00),
+                  picture(*ws, "c.png", 0xFF0000FF)},
+                 ws->path("g.gim"));
+    writeGallery({picture(*ws, "d.png", 0xFF777777)}, ws->path("h.gim"));
+    auto *p = qobject_cast<TFGLImage *>(reg->openPlayer(QStringLiteral(".gim"), ws->path("g.gim"), mainWindow, false, mainWindow));
+    QVERIFY(p);
+    QCOMPARE(p->BC.size(), size_t(3));
+    QVERIFY(!p->BC[0].isNull());
+    QVERIFY(p->BC[1].isNull());
+    QVERIFY(p->BC[2].isNull());
+    // Another gallery opened meanwhile empties the work folder: the first still shows
+    // every picture of its own package.
+    auto *other = qobject_cast<TFGLImage *>(reg->openPlayer(QStringLiteral(".gim"), ws->path("h.gim"), mainWindow, false, mainWindow));
+    QVERIFY(other && other != p);
+    QCOMPARE(other->shown().pixel(0, 0), QRgb(0xFF777777));
+    QTest::mouseClick(p->Image2, Qt::LeftButton);
+    QCOMPARE(p->shown().pixel(0, 0), QRgb(0xFF00FF00));
+    QVERIFY(!p->BC[1].isNull());
+    QVERIFY(p->BC[2].isNull());
+    QTest::mouseClick(p->Image2, Qt::LeftButton);
+    QCOMPARE(p->shown().pixel(0, 0), QRgb(0xFF0000FF));
+    QTest::mouseClick(p->Image1, Qt::LeftButton);
+    QCOMPARE(p->shown().pixel(0, 0), QRgb(0xFF00FF00));
+    QVERIFY(ws->messages.isEmpty());
 }
 
 void tst_Gallery::playerShowsSinglePicture()
