@@ -37,7 +37,7 @@ QFrame *CellGrid::square(int c, int r) const
     return contains(c, r) ? m_squares[size_t(c) * size_t(m_rows) + size_t(r)] : nullptr;
 }
 
-void CellGrid::make(int columns, int rows, QRgb fill)
+void CellGrid::make(int columns, int rows, QRgb fill, const std::function<bool(int, int)> &present)
 {
     clear();
     columns = std::max(columns, 0);
@@ -47,14 +47,23 @@ void CellGrid::make(int columns, int rows, QRgb fill)
     m_columns = columns;
     m_rows = rows;
     const int pitch = m_wh - 1;
+    QPalette hostPalette = m_host->palette();
+    hostPalette.setColor(QPalette::WindowText, QColor::fromRgba(kit::kCheckBlack));
+    m_host->setPalette(hostPalette);
+    QPalette cellPalette = hostPalette;
+    cellPalette.setColor(QPalette::Base, Qt::transparent);
+    cellPalette.setColor(QPalette::Text, QColor::fromRgba(kit::kCheckBlack));
     m_squares.reserve(size_t(columns) * size_t(rows));
     m_cells.reserve(size_t(columns) * size_t(rows));
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
+            if (present && !present(c, r)) {
+                m_squares.push_back(nullptr);
+                continue;
+            }
             auto *square = new QFrame(m_host);
             square->setFrameShape(QFrame::Box);
             square->setLineWidth(1);
-            kit::setTextColour(square, kit::kCheckBlack);
             kit::setFill(square, fill);
             square->setGeometry(c * pitch, m_top + r * pitch, m_wh, m_wh);
             square->hide();
@@ -62,6 +71,10 @@ void CellGrid::make(int columns, int rows, QRgb fill)
         }
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
+            if (present && !present(c, r)) {
+                m_cells.push_back(nullptr);
+                continue;
+            }
             auto *cell = new TeditM(m_host, m_style);
             cell->setObjectName(QStringLiteral("ED_%1_%2").arg(c).arg(r));
             cell->setProperty("style", QStringLiteral("transparentedit"));
@@ -70,13 +83,10 @@ void CellGrid::make(int columns, int rows, QRgb fill)
             f.setBold(true);
             f.setPixelSize(m_style.cellFontSize);
             cell->setFont(f);
-            QPalette p = cell->palette();
-            p.setColor(QPalette::Base, Qt::transparent);
-            cell->setPalette(p);
+            // One palette per cell: its background transparent, its letter black. The number
+            // labels and the squares' outlines take the host's black window text.
+            cell->setPalette(cellPalette);
             cell->setAutoFillBackground(false);
-            kit::setTextColour(cell, kit::kCheckBlack);
-            for (QLabel *label : {static_cast<QLabel *>(cell->th), static_cast<QLabel *>(cell->tv)})
-                kit::setTextColour(label, kit::kCheckBlack);
             cell->setAlignment(Qt::AlignCenter);
             cell->setCursor(Qt::PointingHandCursor);
             cell->setMaxLength(1);
@@ -127,10 +137,10 @@ void CellGrid::trim(int columns, int rows)
 
 void CellGrid::setVisible(int c, int r, bool visible)
 {
-    if (!contains(c, r))
-        return;
-    square(c, r)->setVisible(visible);
-    cell(c, r)->setVisible(visible);
+    if (QFrame *s = square(c, r))
+        s->setVisible(visible);
+    if (TeditM *t = cell(c, r))
+        t->setVisible(visible);
 }
 
 void CellGrid::setSquareColour(int c, int r, QRgb colour)
@@ -147,8 +157,11 @@ QRgb CellGrid::squareColour(int c, int r) const
 
 void CellGrid::setLetterColour(int c, int r, QRgb colour)
 {
-    if (TeditM *t = cell(c, r))
-        kit::setTextColour(t, colour);
+    if (TeditM *t = cell(c, r)) {
+        QPalette p = t->palette();
+        p.setColor(QPalette::Text, QColor::fromRgba(colour));
+        t->setPalette(p);
+    }
 }
 
 QRgb CellGrid::letterColour(int c, int r) const

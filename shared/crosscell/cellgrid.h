@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRgb>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -30,8 +31,10 @@ public:
     void clear();
     // Frees the old grid, then makes the squares (filled with fill) and, above them,
     // the cells: bold, black, centred, hand cursor, one character, text empty; every
-    // square and cell hidden. The host grows to hold the grid.
-    void make(int columns, int rows, QRgb fill);
+    // square and cell hidden. The host grows to hold the grid. With present, only the
+    // places it accepts get a square and a cell (a grid whose other places would stay
+    // hidden and empty); cell() and square() are null elsewhere.
+    void make(int columns, int rows, QRgb fill, const std::function<bool(int, int)> &present = {});
     // Keeps the first columns x rows of the grid; the rest is freed.
     void trim(int columns, int rows);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The grid of a school crossword on a window's grid area, as both windows lay it out:
 // the squares in the cell colour, the cells holding the row patterns' letters, the
-// row number on each row's first letter and the key column in its own colour; cells
-// of "*" hidden with their squares.
+// row number on each row's first letter and the key column in its own colour; the
+// places of "*" have no cell and no square.
 
 #include "quizzes/tables/schoolcrossword/schoollayout.h"
 

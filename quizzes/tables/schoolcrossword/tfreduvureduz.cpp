@@ -245,9 +245,8 @@ void TFReduvUreduz::Button3Click()
         CHRS.clear();
         for (int c = 0; c < m_grid->columns(); ++c)
             for (int r = 0; r < m_grid->rows(); ++r) {
-                zant::crosscell::TeditM *cell = m_grid->cell(c, r);
-                CHRS.push_back(cell->text().left(1));
-                if (cell->text() != QStringLiteral("*"))
+                CHRS.push_back(QString(layout.at(c, r)));
+                if (zant::crosscell::TeditM *cell = m_grid->cell(c, r))
                     cell->setText(QStringLiteral(" "));
             }
         fontStep(true);
@@ -281,8 +280,11 @@ void TFReduvUreduz::Button6Click()
     ++ninc;
     for (int c = 0; c < m_grid->columns(); ++c)
         for (int r = 0; r < m_grid->rows(); ++r) {
+            const zant::crosscell::TeditM *cell = m_grid->cell(c, r);
+            if (!cell)
+                continue; // a place of "*": nothing to answer
             const QChar s = solution(c, r);
-            const QString text = m_grid->cell(c, r)->text();
+            const QString text = cell->text();
             const bool right = text.size() == 1 && text[0] == s;
             m_grid->setLetterColour(c, r, right ? zant::kit::kCheckGreen : zant::kit::kCheckRed);
         }
@@ -294,7 +296,8 @@ void TFReduvUreduz::Button4Click()
 {
     for (int c = 0; c < m_grid->columns(); ++c)
         for (int r = 0; r < m_grid->rows(); ++r)
-            m_grid->cell(c, r)->setText(QString(solution(c, r)));
+            if (zant::crosscell::TeditM *cell = m_grid->cell(c, r))
+                cell->setText(QString(solution(c, r)));
 }
 
 void TFReduvUreduz::Button7Click()

@@ -201,20 +201,23 @@ void TFRebusC::Button14Click(QObject *)
             lines << descriptorLine(c);
         Memo4->setPlainText(lines.join(QLatin1Char('\n')));
 
-        m_grid->make(ncn, nln, kNewCellColour);
+        // Cells without a letter stay hidden and empty for the whole game: they are not made.
+        m_grid->make(ncn, nln, kNewCellColour,
+                     [&data](int c, int r) { return data.at(c, r).letter != QStringLiteral(" "); });
         mcr.assign(size_t(ncn) * size_t(nln), QString());
         m_fixed.assign(mcr.size(), false);
         for (int i = 0; i < ncn; ++i)
             for (int j = 0; j < nln; ++j) {
                 const CellDescriptor &d = data.at(i, j);
                 const size_t k = size_t(i) * size_t(nln) + size_t(j);
+                mcr[k] = d.letter;
                 zant::crosscell::TeditM *cell = m_grid->cell(i, j);
+                if (!cell)
+                    continue;
                 m_grid->setSquareColour(i, j, d.colour);
                 cell->tv->setText(d.vertical);
                 cell->th->setText(d.horizontal);
-                mcr[k] = d.letter;
-                if (d.letter != QStringLiteral(" "))
-                    m_grid->setVisible(i, j, true);
+                m_grid->setVisible(i, j, true);
                 if (d.vertical == QStringLiteral("A") || d.vertical == QStringLiteral("B")) {
                     m_fixed[k] = true;
                     cell->setEnabled(false);
@@ -274,7 +277,8 @@ void TFRebusC::Button4Click()
 {
     for (int i = 0; i < m_grid->columns(); ++i)
         for (int j = 0; j < m_grid->rows(); ++j)
-            m_grid->cell(i, j)->setText(stored(i, j));
+            if (zant::crosscell::TeditM *cell = m_grid->cell(i, j))
+                cell->setText(stored(i, j));
 }
 
 void TFRebusC::Button1Click()

@@ -255,8 +255,9 @@ private Q_SLOTS:
         QTest::mouseClick(player->Button6, Qt::LeftButton);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(player->grid().letterColour(c, r),
-                         c == 5 && r == 2 ? kit::kCheckRed : kit::kCheckGreen);
+                if (player->grid().cell(c, r))
+                    QCOMPARE(player->grid().letterColour(c, r),
+                             c == 5 && r == 2 ? kit::kCheckRed : kit::kCheckGreen);
     }
 
     void grabs()

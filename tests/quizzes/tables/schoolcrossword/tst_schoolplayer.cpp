@@ -50,7 +50,7 @@ class TestSchoolPlayer : public QObject {
     {
         for (int c = 0; c < w->grid().columns(); ++c)
             for (int r = 0; r < w->grid().rows(); ++r)
-                if (w->grid().cell(c, r)->text() != QStringLiteral("*"))
+                if (w->grid().cell(c, r))
                     w->grid().cell(c, r)->setText(QString(w->solution(c, r)));
     }
 
@@ -110,12 +110,17 @@ private Q_SLOTS:
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 6; ++c) {
                 TeditM *cell = g.cell(c, r);
-                QCOMPARE(cell->objectName(), QStringLiteral("ED_%1_%2").arg(c).arg(r));
                 QCOMPARE(w->solution(c, r), patterns[r][c]);
-                const bool visible = patterns[r][c] != QLatin1Char('*');
-                QCOMPARE(cell->isVisible(), visible);
-                QCOMPARE(g.square(c, r)->isVisible(), visible);
-                QCOMPARE(cell->text(), visible ? QStringLiteral(" ") : QStringLiteral("*"));
+                if (patterns[r][c] == QLatin1Char('*')) {
+                    // Never shown, never answered: no cell and no square there.
+                    QVERIFY(!cell);
+                    QVERIFY(!g.square(c, r));
+                    continue;
+                }
+                QCOMPARE(cell->objectName(), QStringLiteral("ED_%1_%2").arg(c).arg(r));
+                QVERIFY(cell->isVisible());
+                QVERIFY(g.square(c, r)->isVisible());
+                QCOMPARE(cell->text(), QStringLiteral(" "));
                 QCOMPARE(cell->maxLength(), 1);
                 QCOMPARE(cell->geometry(), QRect(c * 29, r * 29, 30, 30));
             }
@@ -126,7 +131,7 @@ private Q_SLOTS:
         // Key column 2: its squares take the column colour, the others the cell colour.
         QCOMPARE(g.squareColour(2, 0), QRgb(0xFF00FFFF));
         QCOMPARE(g.squareColour(2, 1), QRgb(0xFF00FFFF));
-        QCOMPARE(g.squareColour(2, 2), QRgb(0xFF00FFFF)); // hidden, but its row has cells
+        QVERIFY(!g.square(2, 2)); // row 3 has no cell in the key column
         QCOMPARE(g.squareColour(1, 0), QRgb(0xFFFFFFFF));
     }
 
@@ -163,7 +168,6 @@ private Q_SLOTS:
         QCOMPARE(letter(w, 1, 0), kit::kCheckGreen);
         QCOMPARE(letter(w, 2, 0), kit::kCheckRed);
         QCOMPARE(letter(w, 3, 0), kit::kCheckRed); // still its blank
-        QCOMPARE(letter(w, 0, 0), kit::kCheckGreen); // hidden "*" cell
         click(w, "Button6");
         QVERIFY(w->Button4->isVisible());
         click(w, "Button4");
@@ -172,7 +176,8 @@ private Q_SLOTS:
         click(w, "Button6");
         for (int c = 0; c < 6; ++c)
             for (int r = 0; r < 3; ++r)
-                QCOMPARE(letter(w, c, r), kit::kCheckGreen);
+                if (w->grid().cell(c, r))
+                    QCOMPARE(letter(w, c, r), kit::kCheckGreen);
         // "Resetare": counter 0, button hidden, empty grid with black letters.
         click(w, "Button7");
         QCOMPARE(w->checks(), 0);
@@ -277,7 +282,8 @@ private Q_SLOTS:
             QCOMPARE(w->grid().squareColour(c, 0), QRgb(0xFFFFFFFF));
         solve(w);
         click(w, "Button6");
-        QCOMPARE(letter(w, 3, 1), kit::kCheckGreen);
+        QCOMPARE(letter(w, 2, 1), kit::kCheckGreen);
+        QVERIFY(!w->grid().cell(3, 1));
     }
 
     void grabs()

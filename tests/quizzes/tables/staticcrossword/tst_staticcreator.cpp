@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(player->Label1->text(), QStringLiteral("Er= 1"));
         QCOMPARE(player->grid().letterColour(2, 0), kit::kCheckGreen);
         QCOMPARE(player->grid().letterColour(1, 1), kit::kCheckRed);
-        QVERIFY(!player->grid().cell(4, 3)->isVisibleTo(player));
+        QVERIFY(!player->grid().cell(4, 3)); // no letter: no cell
     }
 
     void grabs()

@@ -91,9 +91,14 @@ private Q_SLOTS:
         const QList<QPoint> letters{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {3, 0}};
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 3; ++r) {
-                const bool shown = letters.contains(QPoint(c, r));
-                QCOMPARE(g.cell(c, r)->isVisibleTo(w), shown);
-                QCOMPARE(g.square(c, r)->isVisibleTo(w), shown);
+                // Cells without a letter are never shown: they are not made.
+                if (!letters.contains(QPoint(c, r))) {
+                    QVERIFY(!g.cell(c, r));
+                    QVERIFY(!g.square(c, r));
+                    continue;
+                }
+                QVERIFY(g.cell(c, r)->isVisibleTo(w));
+                QVERIFY(g.square(c, r)->isVisibleTo(w));
                 QCOMPARE(g.cell(c, r)->geometry(), QRect(29 * c, 29 * r + 5, 30, 30));
             }
         QCOMPARE(g.cell(0, 0)->tv->text(), QStringLiteral("1"));
@@ -145,7 +150,6 @@ private Q_SLOTS:
         click(w, "Button4");
         QCOMPARE(w->grid().cell(1, 0)->text(), QStringLiteral("A"));
         QCOMPARE(w->grid().cell(3, 0)->text(), QStringLiteral("X"));
-        QCOMPARE(w->grid().cell(0, 2)->text(), QStringLiteral(" "));
         QCOMPARE(letter(w, 1, 0), kit::kCheckRed); // colours stay
         click(w, "Button3");
         QCOMPARE(w->Label1->text(), QStringLiteral("Er= 0"));
