@@ -40,6 +40,7 @@ void startUp(Edition edition)
     FStudentList = new TFStudentList;
     FResZANT = new TFResZANT;
     FFsymbol = new TFFsymbol;
+    zant::appContext().showSymbolPicker = showSymbolPicker;
     FPolygonLab = new TFPolygonLab;
     FVectoriLab = new TFVectoriLab;
     FAlgebraMatrici1 = new TFAlgebraMatrici1;
@@ -51,6 +52,7 @@ void startUp(Edition edition)
 void shutDown()
 {
     zant::appContext().mainWindow = nullptr;
+    zant::appContext().showSymbolPicker = nullptr;
     delete FzipArhivator.data();
     delete FVadoRovazu.data();
     delete FAlgebraMatrici1.data();

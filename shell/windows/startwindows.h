@@ -18,12 +18,7 @@ extern QPointer<TFSelText> FSelText;
 #include "shell/summary/tfreszant.h"
 
 // The symbol picker.
-class TFFsymbol : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFFsymbol(QWidget *parent = nullptr);
-};
-extern QPointer<TFFsymbol> FFsymbol;
+#include "shell/tools/symbols/tfsymbol.h"
 
 // The polygon lab.
 #include "labs/polygonlab/tfpolygonlab.h"
