@@ -186,6 +186,11 @@ QImage FormulaBrowser::waitTypeset(QDeadlineTimer deadline)
 
 QImage FormulaBrowser::typeset(const QString &latex, int sizeIndex, QDeadlineTimer deadline)
 {
+    return TrimBmp(typesetCapture(latex, sizeIndex, deadline));
+}
+
+QImage FormulaBrowser::typesetCapture(const QString &latex, int sizeIndex, QDeadlineTimer deadline)
+{
     if (!m_typesetPageReady) {
         loadPage(typesetPage(mathJaxAddress()));
         waitTypeset(deadline);
@@ -194,7 +199,7 @@ QImage FormulaBrowser::typeset(const QString &latex, int sizeIndex, QDeadlineTim
     const quint32 seq = nextSeq();
     const QString tex = QStringLiteral("$$") + sizeCommand(sizeIndex) + withoutDelimiters(latex) + QStringLiteral("$$");
     page()->runJavaScript(QStringLiteral("zantTypeset(%1,%2);").arg(seq).arg(jsString(tex)));
-    return TrimBmp(waitForMarker(seq, deadline));
+    return waitForMarker(seq, deadline);
 }
 
 void GetLaTexBtmap(FormulaBrowser *browser, const QStringList &formulas, const QString &size, Closing closing)

@@ -35,6 +35,8 @@ public:
     // use) and returns its cropped picture: "$$" size formula "$$" as in the page
     // of one formula, without reloading MathJax. Throws IoError on the deadline.
     QImage typeset(const QString &latex, int sizeIndex, QDeadlineTimer deadline);
+    // The same, but the browser's whole picture as captured, before any crop.
+    QImage typesetCapture(const QString &latex, int sizeIndex, QDeadlineTimer deadline);
 
 private:
     void ensureRendering();
