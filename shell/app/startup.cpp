@@ -45,6 +45,8 @@ void startUp(Edition edition)
     FVectoriLab = new TFVectoriLab;
     FAlgebraMatrici1 = new TFAlgebraMatrici1;
     FVadoRovazu = new TFVadoRovazu;
+    zant::appContext().showFormulaEditor = showFormulaEditor;
+    zant::appContext().formulaPicture = formulaPictureForCtrlB;
     FzipArhivator = new TFzipArhivator;
     FP->show();
 }
@@ -53,6 +55,8 @@ void shutDown()
 {
     zant::appContext().mainWindow = nullptr;
     zant::appContext().showSymbolPicker = nullptr;
+    zant::appContext().showFormulaEditor = nullptr;
+    zant::appContext().formulaPicture = nullptr;
     delete FzipArhivator.data();
     delete FVadoRovazu.data();
     delete FAlgebraMatrici1.data();

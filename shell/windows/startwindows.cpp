@@ -5,9 +5,3 @@ TFSelText::TFSelText(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FSelText"));
 }
-
-QPointer<TFVadoRovazu> FVadoRovazu;
-TFVadoRovazu::TFVadoRovazu(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("FVadoRovazu"));
-}

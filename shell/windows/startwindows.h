@@ -30,12 +30,7 @@ extern QPointer<TFSelText> FSelText;
 #include "labs/algebra/tfalgebramatrici1.h"
 
 // The formula editor window.
-class TFVadoRovazu : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFVadoRovazu(QWidget *parent = nullptr);
-};
-extern QPointer<TFVadoRovazu> FVadoRovazu;
+#include "shell/tools/formulaeditor/tfvadorovazu.h"
 
 // The project archiver.
 #include "shell/archiver/tfziparhivator.h"

@@ -1,0 +1,147 @@
+#include "tfvadorovazu.h"
+
+#include "formulaeditorcore.h"
+#include "matheditor.h"
+
+#include "shared/core/errors.h"
+#include "shared/core/numtext.h"
+#include "shared/ui/messages.h"
+#include "shared/ui/named.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+using zant::named;
+
+QPointer<TFVadoRovazu> FVadoRovazu;
+
+TFVadoRovazu::TFVadoRovazu(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FVadoRovazu"));
+    buildForm();
+}
+
+void TFVadoRovazu::buildForm()
+{
+    setWindowTitle(QStringLiteral("TMSFNC  VadoRovazu"));
+    resize(756, 467);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    auto *toolbar = new QHBoxLayout;
+    Edit1 = named<QLineEdit>("Edit1", QStringLiteral("1.0"), this);
+    Edit1->setMaximumWidth(60);
+    Button2 = named<QPushButton>("Button2", QStringLiteral("Formula Scaling Factor"), this);
+    Button3 = named<QPushButton>("Button3", QStringLiteral("Copy Formula as image to clipboard "), this);
+    Button1 = named<QPushButton>("Button1", QStringLiteral("Help"), this);
+    toolbar->addWidget(Edit1);
+    toolbar->addWidget(Button2);
+    toolbar->addWidget(Button3);
+    toolbar->addWidget(Button1);
+    toolbar->addStretch(1);
+    outer->addLayout(toolbar);
+
+    Splitter1 = named<QSplitter>("Splitter1", Qt::Horizontal, this);
+    outer->addWidget(Splitter1, 1);
+    Panel1 = named<QWidget>("Panel1");
+    auto *left = new QVBoxLayout(Panel1);
+    left->setContentsMargins(0, 0, 0, 0);
+    Splitter2 = named<QSplitter>("Splitter2", Qt::Vertical, Panel1);
+    left->addWidget(Splitter2);
+    mMemo1 = named<QPlainTextEdit>("mMemo1");
+    med = named<TMathEditor>("med");
+    Splitter2->addWidget(mMemo1);
+    Splitter2->addWidget(med);
+    Splitter2->setSizes({50, 350});
+    Splitter2->setStretchFactor(1, 1);
+    TMSWB = named<QTextBrowser>("TMSWB");
+    TMSWB->setOpenLinks(false);
+    Splitter1->addWidget(Panel1);
+    Splitter1->addWidget(TMSWB);
+    Splitter1->setSizes({401, 756 - 401});
+    Splitter1->setStretchFactor(0, 1);
+
+    med->setMath(QStringLiteral("ax^2+bx+c=0"));
+
+    connect(Button2, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button3Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button1Click(); }); });
+    connect(med, &TMathEditor::changed, this, [this] { zant::guarded(this, [&] { medChange(); }); });
+    connect(med, &TMathEditor::captureScreenShot, this,
+            [this](const QImage &picture) { zant::guarded(this, [&] { medCaptureScreenShot(picture); }); });
+    mMemo1->viewport()->installEventFilter(this);
+}
+
+void TFVadoRovazu::Button2Click()
+{
+    const QString text = Edit1->text();
+    const double scale = zant::StrToFloat(text); // ConvertError: the scale stays as it was
+    if (!(scale >= TMathEditor::kMinScale && scale <= TMathEditor::kMaxScale))
+        throw zant::ConvertError(QStringLiteral("'%1' is not a scale from %2 to %3")
+                                     .arg(text, zant::FloatToStr(TMathEditor::kMinScale),
+                                          zant::FloatToStr(TMathEditor::kMaxScale)));
+    med->setScale(scale);
+}
+
+void TFVadoRovazu::Button3Click()
+{
+    med->CaptureScreenShot();
+}
+
+void TFVadoRovazu::Button1Click()
+{
+    TMSWB->setHtml(zant::shell::quickReferenceHtml());
+}
+
+void TFVadoRovazu::mMemo1DblClick()
+{
+    med->setMath(mMemo1->toPlainText());
+}
+
+void TFVadoRovazu::medChange()
+{
+    Button1->setFocus();
+}
+
+void TFVadoRovazu::medCaptureScreenShot(const QImage &picture)
+{
+    bmpmed = zant::shell::cropCapture(picture);
+    Svc = QApplication::clipboard();
+    if (Svc)
+        Svc->setImage(bmpmed);
+}
+
+bool TFVadoRovazu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mMemo1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        zant::guarded(this, [&] { mMemo1DblClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void showFormulaEditor(QWidget *)
+{
+    if (!FVadoRovazu)
+        FVadoRovazu = new TFVadoRovazu;
+    FVadoRovazu->show();
+    FVadoRovazu->raise();
+    FVadoRovazu->activateWindow();
+}
+
+QImage formulaPictureForCtrlB()
+{
+    if (!FVadoRovazu)
+        return {};
+    FVadoRovazu->fsc = zant::StrToFloat(FVadoRovazu->Edit1->text());
+    FVadoRovazu->med->CaptureScreenShot();
+    return FVadoRovazu->bmpmed;
+}
