@@ -88,17 +88,6 @@ QString webAddress(const QString &component)
     return QString();
 }
 
-QStringList frenchLetters()
-{
-    const QString upper = QStringLiteral("ÀÂÄÆÇÈÉÊËÎÏÔŒÙÛÜ");
-    const QString lower = QStringLiteral("àâäæçèéêëîïôœùûü");
-    QStringList letters;
-    for (const QString &s : {upper, lower})
-        for (QChar c : s)
-            letters << QString(c);
-    return letters;
-}
-
 MainMenus::MainMenus(TMainForm *main) : QObject(main), m_main(main)
 {
     setObjectName(QStringLiteral("MainMenus"));

@@ -9,6 +9,8 @@
 // Outside programs and documents open through the launcher only.
 
 #include "shared/core/role.h"
+// frenchLetters(): the strip holds the symbol picker's French letters.
+#include "shell/tools/symbols/symboltable.h"
 
 #include <QList>
 #include <QObject>
@@ -34,9 +36,6 @@ struct WebLink {
 const QList<WebLink> &webLinks();
 // The address a web entry opens: setting "links/<component>", else its default.
 QString webAddress(const QString &component);
-
-// The 32 letters of the French-letter strip, upper case then lower case.
-QStringList frenchLetters();
 
 class MainMenus : public QObject {
     Q_OBJECT

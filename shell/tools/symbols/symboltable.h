@@ -40,7 +40,8 @@ inline constexpr int kCellSize = 25;
 inline constexpr int kGridStep = 27;
 inline constexpr int kFrenchStep = 28;
 
-// The 32 French letters: the upper-case row, then the lower-case row.
+// The 32 French letters: the upper-case row, then the lower-case row (also the
+// main window's French-letter strip).
 QStringList frenchLetters();
 
 // The character of column c, row r of a grid.
