@@ -29,6 +29,9 @@ CellNumberLabel::CellNumberLabel(QWidget *cell, int fontSize)
     f.setPixelSize(fontSize);
     setFont(f);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Inside an edit box a label would draw with the box's text colour, which the
+    // checks turn green or red: the numbers keep the window text colour.
+    setForegroundRole(QPalette::WindowText);
     setText(QString());
 }
 

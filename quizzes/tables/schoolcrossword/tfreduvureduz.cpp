@@ -28,6 +28,10 @@ using namespace zant::schoolcrossword;
 QPointer<TFReduvUreduz> FReduvUreduz;
 
 namespace {
+constexpr int kLeftWidth = 337;
+}
+
+namespace {
 
 // A label over a control, or two buttons one over the other.
 QWidget *stacked(QWidget *parent, QWidget *upper, QWidget *lower)
@@ -137,11 +141,9 @@ void TFReduvUreduz::createForm()
     Edit2 = named<QLineEdit>("Edit2", Panel3);
     Edit2->hide();
     ScrollBox1 = named<QScrollArea>("ScrollBox1", Panel3);
-    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rows = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_rows);
-    m_rowsLayout->setContentsMargins(2, 2, 2, 2);
-    m_rowsLayout->addStretch(1); // the editors stack from the top
+    m_rows->resize(kLeftWidth - 4, 10);
     ScrollBox1->setWidget(m_rows);
     ScrollBox1->viewport()->installEventFilter(this);
     p3->addWidget(Edit2);
@@ -155,7 +157,7 @@ void TFReduvUreduz::createForm()
     split->addWidget(Panel3);
     split->addWidget(Panel10);
     split->addWidget(GridBox);
-    split->setSizes({337, 0, 1076 - 337});
+    split->setSizes({kLeftWidth, 0, 1076 - kLeftWidth});
     split->setStretchFactor(2, 1);
     top->addWidget(split, 1);
 
@@ -219,7 +221,6 @@ void TFReduvUreduz::Button2Click()
         editor->AddText(QString::number(i + 1) + QStringLiteral(". Descriere cuvânt ") + QString::number(i + 1));
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, editor);
         editor->show();
         dcvhrs.push_back(editor);
         auto *box = new QLineEdit(Panel10);
@@ -267,12 +268,17 @@ void TFReduvUreduz::fontStep(bool statementToo)
         // The statement takes its height, but leaves the grid room below it.
         Panel2->setFixedHeight(std::clamp(h, 24, std::max(60, height() / 3)));
     }
-    const int width = std::max(80, ScrollBox1->viewport()->width() - 8);
+    // The descriptions stack from the top, each as high as its text.
+    const int width = std::max(80, ScrollBox1->viewport()->width() - 4);
+    int y = 2;
     for (zant::RichEditor *editor : dcvhrs) {
         if (statementToo)
             apply(editor);
-        editor->setFixedHeight(zant::kit::fitToContent(editor, width));
+        const int h = zant::kit::fitToContent(editor, width);
+        editor->setGeometry(2, y, width - 4, h);
+        y += h + 2;
     }
+    m_rows->resize(width, y);
 }
 
 void TFReduvUreduz::Button6Click()

@@ -86,7 +86,6 @@ private:
     std::unique_ptr<zant::kit::PlayerZoom> m_zoom;
     std::vector<QString> CHRS; // column-major, one character per cell
     QWidget *m_rows = nullptr; // inside ScrollBox1
-    QVBoxLayout *m_rowsLayout = nullptr;
     int ninc = 0;
 };
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
                                 static_cast<QWidget *>(w->SB1), static_cast<QWidget *>(w->SB2)})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QCOMPARE(w->dcvhrs.size(), size_t(3));
+        // The descriptions stack from the top, each as high as its text.
+        QCOMPARE(w->dcvhrs[1]->y(), w->dcvhrs[0]->geometry().bottom() + 3);
         QCOMPARE(w->dcvhrs[1]->GetAsText(), QStringLiteral("Descriere pentru cer "));
         QVERIFY(w->dcvhrs[1]->isReadOnly());
         QCOMPARE(w->cvhRS[2]->text(), QStringLiteral("NOR"));
@@ -168,6 +170,9 @@ private Q_SLOTS:
         QCOMPARE(letter(w, 1, 0), kit::kCheckGreen);
         QCOMPARE(letter(w, 2, 0), kit::kCheckRed);
         QCOMPARE(letter(w, 3, 0), kit::kCheckRed); // still its blank
+        // The row number keeps its colour.
+        const auto *number = w->grid().cell(1, 0)->th;
+        QCOMPARE(number->palette().color(number->foregroundRole()).rgba(), kit::kCheckBlack);
         click(w, "Button6");
         QVERIFY(w->Button4->isVisible());
         click(w, "Button4");

@@ -230,6 +230,9 @@ private Q_SLOTS:
         QVERIFY(w->Label3->isVisible());
         QCOMPARE(w->Label3->text(), QStringLiteral("Vertical:"));
         QCOMPARE(w->cvvRs.size(), size_t(3));
+        QApplication::processEvents();
+        // Stacked from the top, one under the other.
+        QCOMPARE(w->cvvRs[1]->y(), w->cvvRs[0]->geometry().bottom() + 1);
         QTest::mouseDClick(w->cvvRs[2]->viewport(), Qt::LeftButton);
         QCOMPARE(w->FormatTB->editor(), w->cvvRs[2]);
     }
