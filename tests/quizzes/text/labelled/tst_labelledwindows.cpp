@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void initTestCase();
     void creatorStartsEmptyWithItsHelp();
     void creatorBuildsBoxesFromTheLabelLines();
+    void creatorStatementGrowsWithItsContent();
     void creatorDragsAndSizesTheCurrentBox();
     void creatorSavesAndReopensThroughThePathBox();
     void creatorSaveAsNames_data();
@@ -189,6 +191,23 @@ void tst_LabelledWindows::creatorBuildsBoxesFromTheLabelLines()
     click(&w, "Button8");
     QCOMPARE(w.n(), 3);
     QCOMPARE(w.statementEditor()->controlHost()->findChildren<TNComboEdit *>().size(), 3);
+}
+
+void tst_LabelledWindows::creatorStatementGrowsWithItsContent()
+{
+    test::Workspace ws;
+    TFLabeledTextCreator w;
+    w.show();
+    RichEditor *red1 = w.statementEditor();
+    QCOMPARE(red1->height(), 300);
+    for (int i = 0; i < 40; ++i) {
+        red1->AddText(QStringLiteral("rândul %1").arg(i));
+        red1->AddLineBreak();
+    }
+    red1->syncView();
+    QTRY_VERIFY(red1->height() > 600);
+    // The editor shows all of its content: it never scrolls under the boxes.
+    QCOMPARE(red1->verticalScrollBar()->maximum(), 0);
 }
 
 void tst_LabelledWindows::creatorDragsAndSizesTheCurrentBox()
