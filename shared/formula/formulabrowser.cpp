@@ -2,6 +2,7 @@
 
 #include "formulaimage.h"
 #include "formulasettings.h"
+#include "localweb.h"
 
 #include "shared/core/errors.h"
 
@@ -14,25 +15,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 
 namespace zant::formula {
-
-// Refuses every request that would leave the machine: formula pages load only
-// the local MathJax copy and its fonts.
-class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        static const QStringList local = {QStringLiteral("file"), QStringLiteral("data"),
-                                          QStringLiteral("qrc"), QStringLiteral("about"),
-                                          QStringLiteral("blob")};
-        if (local.contains(info.requestUrl().scheme()))
-            return;
-        info.block(true);
-    }
-};
 
 namespace {
 
