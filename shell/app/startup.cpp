@@ -4,6 +4,7 @@
 #include "shell/roster/tfstudentlist.h"
 #include "shell/settings/tfsettings.h"
 #include "shell/start/tfp.h"
+#include "shell/viewer/textbookviewer.h"
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
 
@@ -26,6 +27,18 @@ void connectStartForm()
     if (!MainForm->cover().isNull())
         FP->layoutCover(MainForm->cover());
 }
+
+// The viewer's text selection reaches the read-aloud window through the main window.
+void connectReadAloud()
+{
+    if (!MainForm || !MainForm->Viewer || !FSelText)
+        return;
+    QObject::connect(MainForm->Viewer, &zant::viewer::TextbookViewer::textSelected, FSelText,
+                     [](const QString &text) {
+                         if (FSelText)
+                             FSelText->showSelectedText(text, MainForm);
+                     });
+}
 } // namespace
 
 void startUp(Edition edition)
@@ -37,6 +50,7 @@ void startUp(Edition edition)
     connectStartForm();
     FSettings = new TFSettings;
     FSelText = new TFSelText;
+    connectReadAloud();
     FStudentList = new TFStudentList;
     FResZANT = new TFResZANT;
     FFsymbol = new TFFsymbol;

@@ -1,7 +1,1 @@
 #include "startwindows.h"
-
-QPointer<TFSelText> FSelText;
-TFSelText::TFSelText(QWidget *parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("FSelText"));
-}

@@ -7,12 +7,7 @@
 #include <QWidget>
 
 // The read-aloud window.
-class TFSelText : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFSelText(QWidget *parent = nullptr);
-};
-extern QPointer<TFSelText> FSelText;
+#include "shell/readaloud/tfseltext.h"
 
 // The resource summary.
 #include "shell/summary/tfreszant.h"

@@ -1,0 +1,246 @@
+// The handlers of the read-aloud window.
+
+#include "tfseltext.h"
+
+#include "shell/readaloud/readaloudrules.h"
+#include "shared/core/appcontext.h"
+#include "shared/core/launcher.h"
+#include "shared/core/textfile.h"
+#include "shared/kit/kindregistry.h"
+#include "shared/kit/protocols.h"
+#include "shared/kit/windowkit.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/messages.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+
+using zant::guarded;
+using zant::showMessage;
+using namespace zant::readaloud;
+
+QPointer<TFSelText> FSelText;
+
+namespace {
+const QString kDefaultVoice = QStringLiteral("Default Voice");
+}
+
+TFSelText::TFSelText(QWidget *parent, std::unique_ptr<CaptureDevices> devices,
+                     std::unique_ptr<SpeechEngine> speech)
+    : QWidget(parent, Qt::Window), m_devices(std::move(devices)), m_speech(std::move(speech))
+{
+    setObjectName(QStringLiteral("FSelText"));
+    m_recording = std::make_unique<WaveRecording>(*m_devices);
+    buildForm();
+    FormCreate();
+}
+
+TFSelText::~TFSelText()
+{
+    Timer1->stop();
+    if (m_recording->rchan() > WaveRecording::kMarker)
+        m_devices->stop(m_recording->rchan());
+    m_devices->release();
+}
+
+void TFSelText::FormCreate()
+{
+    Panel2->hide();
+    m_devices->init(-1); // the default device; a failure shows later as a recording that never starts
+    {
+        const QSignalBlocker block(Cb1);
+        Cb1->addItems(m_devices->deviceNames());
+        Cb1->setCurrentIndex(-1);
+    }
+    if (Cb1->count() > 0)
+        Cb1->setCurrentIndex(Cb1->count() - 1); // runs the device change
+    Timer1->start();
+}
+
+void TFSelText::showSelectedText(const QString &text, QWidget *mainWindow)
+{
+    guarded(this, [&] {
+        red1->Clear();
+        red1->AddMultiLineText(text);
+        if (mainWindow && parentWidget() != mainWindow) {
+            const Qt::WindowFlags keep = windowFlags() & Qt::WindowStaysOnTopHint;
+            setParent(mainWindow, Qt::Window | keep);
+        }
+        show();
+        zant::kit::placeScreenCentred(this);
+    });
+}
+
+bool TFSelText::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(e);
+}
+
+void TFSelText::FormActivate()
+{
+    // The voice list is the engine's; what the user typed stays.
+    const QString typed = CBE->currentText();
+    const QSignalBlocker block(CBE);
+    CBE->clear();
+    CBE->addItems(m_speech->voices());
+    CBE->setCurrentIndex(-1);
+    CBE->setEditText(typed);
+}
+
+void TFSelText::closeEvent(QCloseEvent *e)
+{
+    m_speech->cancel();
+    hide();
+    e->ignore(); // the window lives for the whole run; a recording goes on
+}
+
+QString TFSelText::plainText()
+{
+    QString text = red1->GetAsText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void TFSelText::SpeakClick()
+{
+    guarded(this, [&] {
+        m_speech->setRate(SpinBox1->value());
+        const QString voice = CBE->currentText();
+        m_speech->setVoice(voice == kDefaultVoice ? QString() : voice);
+        m_speech->speak(plainText());
+    });
+}
+
+void TFSelText::SpinBox1Change()
+{
+    m_speech->setRate(SpinBox1->value());
+}
+
+void TFSelText::PauseClick() { m_speech->pause(); }
+void TFSelText::ResumeClick() { m_speech->resume(); }
+void TFSelText::CanscelClick() { m_speech->cancel(); }
+
+void TFSelText::Button6Click()
+{
+    Panel2->setVisible(Panel2->isHidden());
+}
+
+void TFSelText::Button3Click()
+{
+    guarded(this, [&] {
+        const QString program = textToSpeechProgram(zant::appContext().role);
+        if (program.isEmpty() || !QFileInfo(program).isFile()
+            || !zant::launcher().startProgram(program, {}))
+            showMessage(this, QStringLiteral("TextToSpeech not found"));
+    });
+}
+
+void TFSelText::Cb1Change(int index)
+{
+    if (index < 0)
+        return;
+    guarded(this, [&] {
+        if (m_recording->changeDevice(index) == WaveRecording::DeviceChange::RestartFailed)
+            showMessage(this, QStringLiteral(" Couldn\"t start recording"));
+    });
+}
+
+void TFSelText::Button5Click()
+{
+    guarded(this, [&] { m_speech->speak(plainText()); });
+    bRecordClick();
+}
+
+void TFSelText::bRecordClick()
+{
+    guarded(this, [&] {
+        if (m_recording->isActive())
+            StopRecording();
+        else
+            StartRecording();
+    });
+}
+
+void TFSelText::StartRecording()
+{
+    if (m_recording->start(Cb1->currentIndex() >= 0) == WaveRecording::Start::Started) {
+        bRecord->setText(QStringLiteral("Stop"));
+        bSave->setEnabled(false);
+    }
+}
+
+void TFSelText::StopRecording()
+{
+    if (m_recording->stop())
+        bSave->setEnabled(true);
+    else
+        bRecord->setEnabled(false);
+}
+
+void TFSelText::Timer1Timer()
+{
+    guarded(this, [&] {
+        if (const auto accepted = m_recording->tick()) {
+            if (*accepted)
+                bSave->setEnabled(true);
+            else
+                bRecord->setEnabled(false);
+        }
+    });
+}
+
+void TFSelText::saveBuffer(const QString &filter, const QString &ext)
+{
+    zant::FileDialogRequest request;
+    request.kind = zant::FileDialogKind::Save;
+    request.filter = filter;
+    const QString chosen = zant::askSaveFileName(this, request);
+    if (chosen.isEmpty())
+        return;
+    fn = savedName(chosen, ext);
+    zant::saveWhole(fn, m_recording->bytes());
+}
+
+void TFSelText::bSaveClick()
+{
+    guarded(this, [&] {
+        saveBuffer(QStringLiteral("Audio files (*.wav)|*.WAV|Any file (*.*)|*.*"), QStringLiteral(".wav"));
+    });
+}
+
+void TFSelText::Button1Click()
+{
+    guarded(this, [&] {
+        saveBuffer(QStringLiteral("Audio files (*.mp3)|*.MP3|Any file (*.*)|*.*"), QStringLiteral(".mp3"));
+    });
+}
+
+void TFSelText::Button2Click()
+{
+    guarded(this, [&] {
+        const zant::kit::PlayerEntry *entry = zant::kit::KindRegistry::instance().player(QStringLiteral(".wav"));
+        if (!entry || !entry->create)
+            return;
+        QWidget *w = entry->create();
+        w->setParent(this, Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto *player = dynamic_cast<zant::kit::QuizPlayer *>(w))
+            player->ffile = fn;
+        w->setWindowTitle(QFileInfo(fn).fileName());
+        zant::kit::placeScreenCentred(w);
+        zant::kit::setStayOnTop(w);
+        w->show();
+        QWidget *load = w->findChild<QWidget *>(entry->loadAction);
+        if (load)
+            load->hide();
+        if (auto *player = dynamic_cast<zant::kit::QuizPlayer *>(w))
+            player->loadClicked(this);
+    });
+}
