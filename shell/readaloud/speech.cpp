@@ -63,7 +63,7 @@ public:
     State state() const override { return stateOf(m_tts.state()); }
 
 private:
-    QTextToSpeech m_tts;
+    QTextToSpeech m_tts{this};
     QVoice m_default;
     QString m_voice;
     double m_rate = 1.0;

@@ -13,6 +13,7 @@ class SpeechEngine : public QObject {
     Q_OBJECT
 public:
     enum class State { Ready, Speaking, Paused, Error };
+    Q_ENUM(State)
     using QObject::QObject;
 
     virtual QStringList voices() const = 0;

@@ -7,6 +7,7 @@
 #include "shared/media/fakes.h"
 #include "shared/media/wav.h"
 #include "tests/support/testsupport.h"
+#include "mjpegavi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void registryOpensThePlayers_data();
     void registryOpensThePlayers();
     void realAudioOfAGeneratedWav();
+    void realVideoOfAGeneratedFilm();
     void looks();
 };
 
@@ -426,6 +428,35 @@ void tst_MediaPlayers::realAudioOfAGeneratedWav()
     QTRY_COMPARE(w.player().position(), qint64(0));
     w.rateCb->setCurrentIndex(7);
     QCOMPARE(w.player().rate(), 2.0);
+}
+
+void tst_MediaPlayers::realVideoOfAGeneratedFilm()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("film scurt.avi"));
+    zant::test::touch(file, zant::test::mjpegAvi(25, 10)); // 2.5 s
+    TFTMSVPlayer w;
+    w.show();
+    w.ffile = file;
+    QSignalSpy err(w.player(), &zant::media::Playback::errorOccurred);
+    w.loadClicked(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(w.player()->duration() > 0 || err.count() > 0, 10000);
+    if (err.count() > 0)
+        QSKIP("the media backend cannot play an MJPEG AVI film on this machine (GStreamer good plugins missing)");
+    QCOMPARE(w.player()->duration(), qint64(2500));
+    QCOMPARE(w.aProgressBar1->maximum(), 2);
+    QTRY_COMPARE(w.btnPlay->text(), QStringLiteral("pause"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.player()->position() > 0, 5000);
+    QVERIFY(w.Label1->text().endsWith(QStringLiteral(" / 00:00:02")));
+    click(&w, "btnPlay");
+    QTRY_COMPARE(w.btnPlay->text(), QStringLiteral("play"));
+    w.player()->setPosition(1500);
+    click(&w, "btnRewind");
+    QTRY_COMPARE(w.player()->position(), qint64(0));
+    click(&w, "btnForward");
+    QTRY_COMPARE(w.player()->position(), qint64(2500));
+    w.close();
+    QVERIFY(!w.player());
 }
 
 void tst_MediaPlayers::looks()
