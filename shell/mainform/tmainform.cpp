@@ -198,6 +198,8 @@ void TMainForm::changeEvent(QEvent *e)
 
 void TMainForm::FormClose()
 {
+    // The newest video window goes with the main window, and its playback with it.
+    delete zant::kit::KindRegistry::instance().newest(QStringLiteral("TFTMSVPlayer"));
     const auto empty = [](const QString &dir) {
         if (zant::insideCurrentDir(dir))
             zant::emptyFolder(dir);

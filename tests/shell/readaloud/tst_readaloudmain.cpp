@@ -9,6 +9,7 @@
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"
 #include "shell/windows/startwindows.h"
+#include "shared/kit/kindregistry.h"
 #include "shared/kit/kitcore.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/messages.h"
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+void zantRegisterMediaPlayers(zant::kit::KindRegistry &r);
 
 using namespace zant::shell;
 
@@ -32,6 +35,7 @@ private Q_SLOTS:
     {
         m_oldCwd = QDir::currentPath();
         zant::setMessageSink([](QWidget *, const QString &) {});
+        zantRegisterMediaPlayers(zant::kit::KindRegistry::instance());
         makeDemoWorkspace(m_dir.path(), 3);
         QDir::setCurrent(m_dir.path());
         startUp(Edition::Teacher);
@@ -76,6 +80,19 @@ private Q_SLOTS:
         FSelText->close(); // hidden, kept for the run
         QVERIFY(!FSelText->isVisible());
         QVERIFY(FSelText);
+    }
+
+    // Last: closing the main window frees the newest video window, not an older one.
+    void closingTheMainWindowFreesTheNewestVideoWindow()
+    {
+        auto &reg = zant::kit::KindRegistry::instance();
+        QPointer<QWidget> older = reg.openPlayer(QStringLiteral(".mp4"), QString(), MainForm, true, MainForm);
+        QPointer<QWidget> newer = reg.openPlayer(QStringLiteral(".mp4"), QString(), MainForm, true, MainForm);
+        QVERIFY(older && newer);
+        MainForm->FormClose();
+        QVERIFY(!newer);
+        QVERIFY(older);
+        delete older.data();
     }
 };
 
