@@ -1,8 +1,12 @@
 #include "teditm.h"
-#include "shared/ui/named.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace zant::crosscell {
 
@@ -21,38 +25,101 @@ CellStyle dynamicCellStyle(int cellSize)
     return {8, QPoint(1, cellSize / 2 + 2), QPoint(cellSize / 2 + 3, -1), 16};
 }
 
-CellNumberLabel::CellNumberLabel(QWidget *cell, int fontSize)
-    : QLabel(cell)
+void CellNumber::setText(const QString &text)
 {
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(fontSize);
-    setFont(f);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Inside an edit box a label would draw with the box's text colour, which the
-    // checks turn green or red: the numbers keep the window text colour.
-    setForegroundRole(QPalette::WindowText);
-    setText(QString());
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_cell->update();
 }
 
-void CellNumberLabel::setText(const QString &text)
+void CellNumber::setHidden(bool hidden)
 {
-    QLabel::setText(text);
-    adjustSize();
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    m_cell->update();
+}
+
+QFont CellNumber::font() const
+{
+    return m_cell->numberFont();
+}
+
+QRect CellNumber::geometry() const
+{
+    // The size a label gives itself for the text: its bounding box, without margins.
+    const QFontMetrics fm(font());
+    const QSize size = m_text.isEmpty() ? QSize(0, fm.height())
+                                        : fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, m_text).size();
+    return QRect(m_pos, size);
 }
 
 TeditM::TeditM(QWidget *owner, const CellStyle &style)
     : QLineEdit(owner)
-    , th(zant::named<CellNumberLabel>("th", this, style.labelFontSize))
-    , tv(zant::named<CellNumberLabel>("tv", this, style.labelFontSize))
+    , th(this, style.thPos)
+    , tv(this, style.tvPos)
+    , m_numberFontSize(style.labelFontSize)
 {
-    th->move(style.thPos);
-    tv->move(style.tvPos);
     QFont f = font();
     f.setPixelSize(style.cellFontSize);
     setFont(f);
     setCursor(Qt::ArrowCursor);
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+QColor TeditM::numberColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+QFont TeditM::numberFont() const
+{
+    if (!m_numberFontValid) {
+        m_numberFont = font();
+        m_numberFont.setBold(true);
+        m_numberFont.setPixelSize(m_numberFontSize);
+        m_numberFontValid = true;
+    }
+    return m_numberFont;
+}
+
+void TeditM::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_numberFontValid = false;
+    QLineEdit::changeEvent(event);
+}
+
+bool TeditM::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // The down number lies over the across number, as the later of two labels would.
+        auto *help = static_cast<QHelpEvent *>(event);
+        for (const CellNumber *n : {&tv, &th}) {
+            if (n->m_hidden || n->m_text.isEmpty() || n->m_toolTip.isEmpty())
+                continue;
+            const QRect box = n->geometry() & rect();
+            if (box.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), n->m_toolTip, this, box);
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TeditM::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if ((th.m_hidden || th.m_text.isEmpty()) && (tv.m_hidden || tv.m_text.isEmpty()))
+        return;
+    QPainter p(this);
+    p.setFont(numberFont());
+    for (const CellNumber *n : {&th, &tv})
+        if (!n->m_hidden && !n->m_text.isEmpty())
+            style()->drawItemText(&p, n->geometry(), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                                  n->m_text, QPalette::WindowText);
 }
 
 void TeditM::keyReleaseEvent(QKeyEvent *event)

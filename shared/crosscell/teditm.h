@@ -3,10 +3,15 @@
 // starts there across (`th`, lower left) and down (`tv`, upper right). The
 // crossword windows create, size, place and name the cells and connect their
 // key-up and mouse-down signals to their own handlers.
+//
+// The numbers are painted by the cell itself rather than by two child labels: a
+// 99 x 99 grid holds thousands of cells, and three widgets per cell made the
+// largest quizzes slow to open.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
+#include <QRect>
+#include <QString>
 
 namespace zant::crosscell {
 
@@ -25,14 +30,35 @@ CellStyle staticPlayerCellStyle();
 // The dynamic crossword windows, whose cells are `cellSize` pixels.
 CellStyle dynamicCellStyle(int cellSize);
 
-// A number label of a cell: bold, its own font size, sized to its text, and
-// transparent to the mouse so clicks reach the cell.
-class CellNumberLabel : public QLabel {
-    Q_OBJECT
+class TeditM;
+
+// One number of a cell, drawn as a label would draw it: bold at the family's size,
+// in the window text colour, its box as large as its text with its top left at pos()
+// inside the cell. Its hint shows when the mouse rests over the number; clicks on it
+// reach the cell.
+class CellNumber {
 public:
-    explicit CellNumberLabel(QWidget *cell, int fontSize);
-    // Sets the text and sizes the label to it.
+    QString text() const { return m_text; }
     void setText(const QString &text);
+    QString toolTip() const { return m_toolTip; }
+    void setToolTip(const QString &tip) { m_toolTip = tip; }
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+    void hide() { setHidden(true); }
+    void show() { setHidden(false); }
+    QPoint pos() const { return m_pos; }
+    QFont font() const;
+    // The number's box inside the cell (sized to the text).
+    QRect geometry() const;
+
+private:
+    friend class TeditM;
+    CellNumber(TeditM *cell, QPoint pos) : m_cell(cell), m_pos(pos) {}
+    TeditM *m_cell;
+    QPoint m_pos;
+    QString m_text;
+    QString m_toolTip;
+    bool m_hidden = false;
 };
 
 class TeditM : public QLineEdit {
@@ -40,8 +66,12 @@ class TeditM : public QLineEdit {
 public:
     explicit TeditM(QWidget *owner, const CellStyle &style = schoolCellStyle());
 
-    CellNumberLabel *th; // across number, lower left
-    CellNumberLabel *tv; // down number, upper right
+    CellNumber th; // across number, lower left
+    CellNumber tv; // down number, upper right
+
+    // The colour the numbers are painted in: the cell's window text, which the
+    // checks leave alone when they colour the letter.
+    QColor numberColour() const;
 
 Q_SIGNALS:
     // A key other than a lone modifier was released over the cell; keyChar is the
@@ -51,8 +81,19 @@ Q_SIGNALS:
                    const QPointF &pos);
 
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    friend class CellNumber;
+    QFont numberFont() const;
+    int m_numberFontSize;
+    // The bold number font, made once per cell font.
+    mutable QFont m_numberFont;
+    mutable bool m_numberFontValid = false;
 };
 
 } // namespace zant::crosscell

@@ -5,7 +5,6 @@
 #include "shared/kit/quizkit.h"
 
 #include <QFrame>
-#include <QLabel>
 
 using zant::crosscell::TeditM;
 
@@ -78,14 +77,9 @@ void CrosswordBoard::build(const CrosswordGrid &grid, const std::function<QStrin
             QPalette p = cell->palette();
             p.setColor(QPalette::Base, Qt::transparent);
             p.setColor(QPalette::Text, Qt::black);
-            cell->setPalette(p);
             // The numbers stay black when a check colours the letter.
-            for (QLabel *label : {static_cast<QLabel *>(cell->th), static_cast<QLabel *>(cell->tv)}) {
-                QPalette lp = label->palette();
-                lp.setColor(QPalette::WindowText, Qt::black);
-                lp.setColor(QPalette::Text, Qt::black);
-                label->setPalette(lp);
-            }
+            p.setColor(QPalette::WindowText, Qt::black);
+            cell->setPalette(p);
             cell->setToolTip(QStringLiteral("s"));
             cell->setCursor(Qt::PointingHandCursor);
             cell->setMaxLength(1);
@@ -109,12 +103,12 @@ void CrosswordBoard::build(const CrosswordGrid &grid, const std::function<QStrin
             cell->show();
             m_frames[k]->show();
             if (g.across > 0) {
-                cell->th->setText(QString::number(g.across));
-                cell->th->setToolTip(hint(g.acrossRow));
+                cell->th.setText(QString::number(g.across));
+                cell->th.setToolTip(hint(g.acrossRow));
             }
             if (g.down > 0) {
-                cell->tv->setText(QString::number(g.down));
-                cell->tv->setToolTip(hint(g.downRow));
+                cell->tv.setText(QString::number(g.down));
+                cell->tv.setToolTip(hint(g.downRow));
             }
         }
 }

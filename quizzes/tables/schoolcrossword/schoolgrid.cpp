@@ -15,7 +15,7 @@ void layOutGrid(crosscell::CellGrid &grid, const SchoolLayout &layout, QRgb cell
                 cell->setText(QString(layout.at(c, r)));
         const int first = layout.firstColumn[size_t(r)];
         if (first >= 0) {
-            grid.cell(first, r)->th->setText(QString::number(r + 1));
+            grid.cell(first, r)->th.setText(QString::number(r + 1));
             // No answer holds its key letter: there is no key column to colour.
             if (layout.keyColumn >= 0)
                 grid.setSquareColour(layout.keyColumn, r, keyColour);

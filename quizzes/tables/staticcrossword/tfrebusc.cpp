@@ -215,14 +215,14 @@ void TFRebusC::Button14Click(QObject *)
                 if (!cell)
                     continue;
                 m_grid->setSquareColour(i, j, d.colour);
-                cell->tv->setText(d.vertical);
-                cell->th->setText(d.horizontal);
+                cell->tv.setText(d.vertical);
+                cell->th.setText(d.horizontal);
                 m_grid->setVisible(i, j, true);
                 if (d.vertical == QStringLiteral("A") || d.vertical == QStringLiteral("B")) {
                     m_fixed[k] = true;
                     cell->setEnabled(false);
                     cell->setText(d.vertical);
-                    cell->tv->hide();
+                    cell->tv.hide();
                 }
             }
 

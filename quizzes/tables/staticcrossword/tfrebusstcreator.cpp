@@ -287,8 +287,8 @@ void TFRebusSt_Creator::Button5Click()
                 TeditM *cell = m_grid->cell(i, j);
                 cell->setToolTip(QStringLiteral("s"));
                 cell->setText(kBlank);
-                cell->tv->setText(kBlank);
-                cell->th->setText(kBlank);
+                cell->tv.setText(kBlank);
+                cell->th.setText(kBlank);
                 m_grid->setVisible(i, j, true);
             }
     });
@@ -307,9 +307,9 @@ void TFRebusSt_Creator::EMDown(TeditM *cell, int column, int row, Qt::KeyboardMo
                 (bottom && label.contains(QLatin1Char('^'))))
                 throw zant::UserError(QStringLiteral("Indicele nu poate conține „^”, iar cel vertical nici „:”."));
             if (top)
-                cell->tv->setText(label);
+                cell->tv.setText(label);
             if (bottom)
-                cell->th->setText(label);
+                cell->th.setText(label);
         }
         // Alt+click may belong to the window manager: Shift+click does the same.
         if (modifiers & (Qt::AltModifier | Qt::ShiftModifier))
@@ -410,7 +410,7 @@ void TFRebusSt_Creator::Button17Click()
         for (int i = 0; i < m_grid->columns(); ++i)
             for (int j = 0; j < m_grid->rows(); ++j) {
                 const TeditM *cell = m_grid->cell(i, j);
-                cells.push_back({cell->text(), cell->tv->text(), cell->th->text(), m_grid->squareColour(i, j)});
+                cells.push_back({cell->text(), cell->tv.text(), cell->th.text(), m_grid->squareColour(i, j)});
             }
         std::vector<zant::RichQuizDocument *> vertical, horizontal;
         for (zant::RichEditor *e : cvvRs)
@@ -462,8 +462,8 @@ void TFRebusSt_Creator::readFile(const QString &path)
             TeditM *cell = m_grid->cell(i, j);
             m_grid->setSquareColour(i, j, d.colour);
             cell->setText(d.letter);
-            cell->tv->setText(d.vertical);
-            cell->th->setText(d.horizontal);
+            cell->tv.setText(d.vertical);
+            cell->th.setText(d.horizontal);
             m_grid->setVisible(i, j, true);
         }
     SpinBox4->setValue(int(data.vertical.size()));

@@ -172,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(w->Image1->width(), w->board().grid().ncn * 25);
         QVERIFY(w->red1->GetAsText().contains(QStringLiteral("Cuvinte pe verticală:\r\n1. Descriere cuvânt masa")));
         TeditM *m = w->board().cells()[1 * 4 + 0];
-        QCOMPARE(m->tv->text(), QStringLiteral("1"));
-        QCOMPARE(m->tv->toolTip(), QStringLiteral("Descriere cuvânt masa"));
+        QCOMPARE(m->tv.text(), QStringLiteral("1"));
+        QCOMPARE(m->tv.toolTip(), QStringLiteral("Descriere cuvânt masa"));
         test::typeText(m, QStringLiteral("M"));
         click(w, "Button6");
         QCOMPARE(m->palette().color(QPalette::Text).rgba(), 0xFF008000u);

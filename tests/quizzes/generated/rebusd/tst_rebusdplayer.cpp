@@ -10,6 +10,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -142,9 +143,9 @@ private Q_SLOTS:
         QCOMPARE(w->placedLines(), (QStringList{"1::2_v_MASA", "4::1_h_CASA"}));
         TeditM *m = w->cells()[1 * 4 + 0];
         TeditM *c = w->cells()[0 * 4 + 3];
-        QCOMPARE(m->tv->text(), QStringLiteral("1"));
-        QCOMPARE(c->th->text(), QStringLiteral("1"));
-        QCOMPARE(c->th->toolTip(), QStringLiteral("Descriere cuvânt casa"));
+        QCOMPARE(m->tv.text(), QStringLiteral("1"));
+        QCOMPARE(c->th.text(), QStringLiteral("1"));
+        QCOMPARE(c->th.toolTip(), QStringLiteral("Descriere cuvânt casa"));
         QCOMPARE(w->cells()[0], nullptr); // a cell of no word is never shown, so not made
     }
 

@@ -126,10 +126,10 @@ private Q_SLOTS:
                 QCOMPARE(cell->maxLength(), 1);
                 QCOMPARE(cell->geometry(), QRect(c * 29, r * 29, 30, 30));
             }
-        QCOMPARE(g.cell(1, 0)->th->text(), QStringLiteral("1"));
-        QCOMPARE(g.cell(0, 1)->th->text(), QStringLiteral("2"));
-        QCOMPARE(g.cell(3, 2)->th->text(), QStringLiteral("3"));
-        QCOMPARE(g.cell(2, 0)->th->text(), QString());
+        QCOMPARE(g.cell(1, 0)->th.text(), QStringLiteral("1"));
+        QCOMPARE(g.cell(0, 1)->th.text(), QStringLiteral("2"));
+        QCOMPARE(g.cell(3, 2)->th.text(), QStringLiteral("3"));
+        QCOMPARE(g.cell(2, 0)->th.text(), QString());
         // Key column 2: its squares take the column colour, the others the cell colour.
         QCOMPARE(g.squareColour(2, 0), QRgb(0xFF00FFFF));
         QCOMPARE(g.squareColour(2, 1), QRgb(0xFF00FFFF));
@@ -171,8 +171,7 @@ private Q_SLOTS:
         QCOMPARE(letter(w, 2, 0), kit::kCheckRed);
         QCOMPARE(letter(w, 3, 0), kit::kCheckRed); // still its blank
         // The row number keeps its colour.
-        const auto *number = w->grid().cell(1, 0)->th;
-        QCOMPARE(number->palette().color(number->foregroundRole()).rgba(), kit::kCheckBlack);
+        QCOMPARE(w->grid().cell(1, 0)->numberColour().rgba(), kit::kCheckBlack);
         click(w, "Button6");
         QVERIFY(w->Button4->isVisible());
         click(w, "Button4");
@@ -282,7 +281,7 @@ private Q_SLOTS:
     {
         TFReduvUreduz *w = open(QStringLiteral("XY"), {QStringLiteral("MARE"), QStringLiteral("CAL")});
         QCOMPARE(w->grid().columns(), 4);
-        QCOMPARE(w->grid().cell(0, 0)->th->text(), QStringLiteral("1"));
+        QCOMPARE(w->grid().cell(0, 0)->th.text(), QStringLiteral("1"));
         for (int c = 0; c < 4; ++c)
             QCOMPARE(w->grid().squareColour(c, 0), QRgb(0xFFFFFFFF));
         solve(w);

@@ -138,14 +138,14 @@ private Q_SLOTS:
         TeditM *cell = w->grid().cell(2, 3);
         w->Edit1->setText(QStringLiteral("12"));
         QTest::mouseClick(cell, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 4));
-        QCOMPARE(cell->tv->text(), QStringLiteral("12"));
-        QCOMPARE(cell->th->text(), QStringLiteral(" "));
+        QCOMPARE(cell->tv.text(), QStringLiteral("12"));
+        QCOMPARE(cell->th.text(), QStringLiteral(" "));
         QTest::mouseClick(cell, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 25));
-        QCOMPARE(cell->th->text(), QStringLiteral("12"));
+        QCOMPARE(cell->th.text(), QStringLiteral("12"));
         w->Edit1->setText(QStringLiteral("7"));
         QTest::mouseClick(cell, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 15));
-        QCOMPARE(cell->tv->text(), QStringLiteral("12"));
-        QCOMPARE(cell->th->text(), QStringLiteral("12"));
+        QCOMPARE(cell->tv.text(), QStringLiteral("12"));
+        QCOMPARE(cell->th.text(), QStringLiteral("12"));
         // Colours: Alt+click, or Shift+click where the window manager takes Alt.
         crosscell::setColour(w->ColorCBx, 0xFFFF0000);
         QTest::mouseClick(cell, Qt::LeftButton, Qt::AltModifier, QPoint(15, 15));
@@ -155,15 +155,15 @@ private Q_SLOTS:
         QCOMPARE(w->grid().squareColour(0, 0), QRgb(0xFF00FF00));
         // Ctrl+Alt in the top third: label and colour.
         QTest::mouseClick(w->grid().cell(1, 1), Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, QPoint(3, 2));
-        QCOMPARE(w->grid().cell(1, 1)->tv->text(), QStringLiteral("7"));
+        QCOMPARE(w->grid().cell(1, 1)->tv.text(), QStringLiteral("7"));
         QCOMPARE(w->grid().squareColour(1, 1), QRgb(0xFF00FF00));
         // A label the file could not give back is refused.
         w->Edit1->setText(QStringLiteral("2:3"));
         QTest::mouseClick(cell, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 4));
         QCOMPARE(ws->messages.size(), 1);
-        QCOMPARE(cell->tv->text(), QStringLiteral("12"));
+        QCOMPARE(cell->tv.text(), QStringLiteral("12"));
         QTest::mouseClick(cell, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 25));
-        QCOMPARE(cell->th->text(), QStringLiteral("2:3"));
+        QCOMPARE(cell->th.text(), QStringLiteral("2:3"));
     }
 
     void typingMovesAcrossOrDown()
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(again->grid().cell(1, 1)->text(), QStringLiteral("Ș"));
         QVERIFY(again->grid().cell(4, 3)->isVisibleTo(again));
         QCOMPARE(again->grid().squareColour(0, 0), QRgb(0xFFFFFF00));
-        QCOMPARE(again->grid().cell(0, 0)->th->text(), QStringLiteral("1"));
+        QCOMPARE(again->grid().cell(0, 0)->th.text(), QStringLiteral("1"));
         QCOMPARE(again->cvvRs[0]->GetAsText(), QStringLiteral("Litera ș1."));
         QCOMPARE(again->EnttRbss->GetAsText(), QStringLiteral("EntetRebusS "));
         // Saving again adds one blank to the statement.

@@ -101,15 +101,15 @@ private Q_SLOTS:
                 QVERIFY(g.square(c, r)->isVisibleTo(w));
                 QCOMPARE(g.cell(c, r)->geometry(), QRect(29 * c, 29 * r + 5, 30, 30));
             }
-        QCOMPARE(g.cell(0, 0)->tv->text(), QStringLiteral("1"));
-        QCOMPARE(g.cell(0, 0)->th->text(), QStringLiteral("2"));
+        QCOMPARE(g.cell(0, 0)->tv.text(), QStringLiteral("1"));
+        QCOMPARE(g.cell(0, 0)->th.text(), QStringLiteral("2"));
         QCOMPARE(g.squareColour(0, 0), QRgb(0xFFFFFF00));
         QCOMPARE(g.cell(0, 0)->text(), QString());
         // The A cell: fixed, showing its label's letter, its label hidden.
         QVERIFY(w->isFixed(3, 0));
         QVERIFY(!g.cell(3, 0)->isEnabled());
         QCOMPARE(g.cell(3, 0)->text(), QStringLiteral("A"));
-        QVERIFY(!g.cell(3, 0)->tv->isVisibleTo(w));
+        QVERIFY(g.cell(3, 0)->tv.isHidden());
         QCOMPARE(w->stored(3, 0), QStringLiteral("X"));
     }
 
