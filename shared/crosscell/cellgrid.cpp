@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,27 +13,20 @@ namespace zant::crosscell {
 CellGrid::CellGrid(QWidget *window, QWidget *host, const CellStyle &style, int wh, int top)
     : QObject(host), m_window(window), m_host(host), m_style(style), m_wh(wh), m_top(top)
 {
+    m_style.letterBold = true;
 }
 
 void CellGrid::clear()
 {
     for (TeditM *c : m_cells)
         delete c;
-    for (QFrame *s : m_squares)
-        delete s;
     m_cells.clear();
-    m_squares.clear();
     m_columns = m_rows = 0;
 }
 
 TeditM *CellGrid::cell(int c, int r) const
 {
     return contains(c, r) ? m_cells[size_t(c) * size_t(m_rows) + size_t(r)] : nullptr;
-}
-
-QFrame *CellGrid::square(int c, int r) const
-{
-    return contains(c, r) ? m_squares[size_t(c) * size_t(m_rows) + size_t(r)] : nullptr;
 }
 
 void CellGrid::make(int columns, int rows, QRgb fill, const std::function<bool(int, int)> &present)
@@ -50,25 +42,12 @@ void CellGrid::make(int columns, int rows, QRgb fill, const std::function<bool(i
     QPalette hostPalette = m_host->palette();
     hostPalette.setColor(QPalette::WindowText, QColor::fromRgba(kit::kCheckBlack));
     m_host->setPalette(hostPalette);
+    // One palette shared by every cell: its letter black, enabled or not. The numbers and
+    // the squares' outlines take the host's black window text; the cells draw their
+    // squares, so they need no transparent background.
     QPalette cellPalette = hostPalette;
-    cellPalette.setColor(QPalette::Base, Qt::transparent);
     cellPalette.setColor(QPalette::Text, QColor::fromRgba(kit::kCheckBlack));
-    m_squares.reserve(size_t(columns) * size_t(rows));
     m_cells.reserve(size_t(columns) * size_t(rows));
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) {
-            if (present && !present(c, r)) {
-                m_squares.push_back(nullptr);
-                continue;
-            }
-            auto *square = new QFrame(m_host);
-            square->setFrameShape(QFrame::Box);
-            square->setLineWidth(1);
-            kit::setFill(square, fill);
-            square->setGeometry(c * pitch, m_top + r * pitch, m_wh, m_wh);
-            square->hide();
-            m_squares.push_back(square);
-        }
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
             if (present && !present(c, r)) {
@@ -79,15 +58,8 @@ void CellGrid::make(int columns, int rows, QRgb fill, const std::function<bool(i
             cell->setObjectName(QStringLiteral("ED_%1_%2").arg(c).arg(r));
             cell->setProperty("style", QStringLiteral("transparentedit"));
             cell->setFrame(false);
-            QFont f = cell->font();
-            f.setBold(true);
-            f.setPixelSize(m_style.cellFontSize);
-            cell->setFont(f);
-            // One palette per cell: its background transparent, its letter black. The number
-            // labels and the squares' outlines take the host's black window text.
+            cell->setSquare(fill);
             cell->setPalette(cellPalette);
-            cell->setAutoFillBackground(false);
-            cell->setAlignment(Qt::AlignCenter);
             cell->setCursor(Qt::PointingHandCursor);
             cell->setMaxLength(1);
             cell->setGeometry(c * pitch, m_top + r * pitch, m_wh, m_wh);
@@ -117,42 +89,36 @@ void CellGrid::trim(int columns, int rows)
     columns = std::clamp(columns, 0, m_columns);
     rows = std::clamp(rows, 0, m_rows);
     std::vector<TeditM *> cells;
-    std::vector<QFrame *> squares;
     for (int c = 0; c < m_columns; ++c)
         for (int r = 0; r < m_rows; ++r) {
             const size_t k = size_t(c) * size_t(m_rows) + size_t(r);
-            if (c < columns && r < rows) {
+            if (c < columns && r < rows)
                 cells.push_back(m_cells[k]);
-                squares.push_back(m_squares[k]);
-            } else {
+            else
                 delete m_cells[k];
-                delete m_squares[k];
-            }
         }
     m_cells = std::move(cells);
-    m_squares = std::move(squares);
     m_columns = columns > 0 && rows > 0 ? columns : 0;
     m_rows = columns > 0 && rows > 0 ? rows : 0;
 }
 
 void CellGrid::setVisible(int c, int r, bool visible)
 {
-    if (QFrame *s = square(c, r))
-        s->setVisible(visible);
     if (TeditM *t = cell(c, r))
         t->setVisible(visible);
 }
 
 void CellGrid::setSquareColour(int c, int r, QRgb colour)
 {
-    if (QFrame *s = square(c, r))
-        kit::setFill(s, colour);
+    if (TeditM *t = cell(c, r))
+        t->setSquare(colour);
 }
 
 QRgb CellGrid::squareColour(int c, int r) const
 {
-    const QFrame *s = square(c, r);
-    return s ? kit::fill(s) : 0;
+    // A fully transparent square reads as no fill at all.
+    const TeditM *t = cell(c, r);
+    return t && qAlpha(t->squareColour()) != 0 ? t->squareColour() : 0;
 }
 
 void CellGrid::setLetterColour(int c, int r, QRgb colour)

@@ -1,7 +1,8 @@
 #pragma once
-// A grid of crossword cells on a grid area: for every column and row a filled
-// square and over it a `TeditM` cell named "ED_" column "_" row, placed one unit
-// less than the cell size apart so that neighbouring borders fall on each other.
+// A grid of crossword cells on a grid area: for every column and row a `TeditM`
+// cell named "ED_" column "_" row on its filled square (drawn by the cell), placed
+// one unit less than the cell size apart so that neighbouring borders fall on each
+// other.
 // The school and static crossword windows build their grids through it; the cells
 // take one character, show the square's colour through, select their text when they
 // get the focus and move on after a key in the direction of the window's "H"/"V".
@@ -15,7 +16,6 @@
 #include <vector>
 
 class QComboBox;
-class QFrame;
 
 namespace zant::crosscell {
 
@@ -27,13 +27,13 @@ public:
     // distance of row 0 from the host's top.
     CellGrid(QWidget *window, QWidget *host, const CellStyle &style, int wh = 30, int top = 0);
 
-    // Frees every cell and square.
+    // Frees every cell.
     void clear();
-    // Frees the old grid, then makes the squares (filled with fill) and, above them,
-    // the cells: bold, black, centred, hand cursor, one character, text empty; every
-    // square and cell hidden. The host grows to hold the grid. With present, only the
-    // places it accepts get a square and a cell (a grid whose other places would stay
-    // hidden and empty); cell() and square() are null elsewhere.
+    // Frees the old grid, then makes the cells on their squares (filled with fill):
+    // bold, black, centred, hand cursor, one character, text empty; every cell
+    // hidden. The host grows to hold the grid. With present, only the places it
+    // accepts get a cell (a grid whose other places would stay hidden and empty);
+    // cell() is null elsewhere.
     void make(int columns, int rows, QRgb fill, const std::function<bool(int, int)> &present = {});
     // Keeps the first columns x rows of the grid; the rest is freed.
     void trim(int columns, int rows);
@@ -42,12 +42,11 @@ public:
     int rows() const { return m_rows; }
     bool contains(int c, int r) const { return c >= 0 && r >= 0 && c < m_columns && r < m_rows; }
     TeditM *cell(int c, int r) const;
-    QFrame *square(int c, int r) const;
-    // Shows or hides a cell together with its square.
+    // Shows or hides a cell with its square.
     void setVisible(int c, int r, bool visible);
     void setSquareColour(int c, int r, QRgb colour);
     QRgb squareColour(int c, int r) const;
-    // The letter's colour; the number labels stay black.
+    // The letter's colour; the numbers stay black.
     void setLetterColour(int c, int r, QRgb colour);
     QRgb letterColour(int c, int r) const;
     // Column and row of a cell of this grid, false for another widget.
@@ -69,8 +68,7 @@ private:
     int m_top;
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<TeditM *> m_cells;  // column-major
-    std::vector<QFrame *> m_squares; // the same places
+    std::vector<TeditM *> m_cells; // column-major
 };
 
 // A drop-down of the platform's named colours (a colour box); preset chosen, or

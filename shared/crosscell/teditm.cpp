@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 #include <QToolTip>
 
 namespace zant::crosscell {
@@ -63,6 +65,8 @@ TeditM::TeditM(QWidget *owner, const CellStyle &style)
 {
     QFont f = font();
     f.setPixelSize(style.cellFontSize);
+    if (style.letterBold)
+        f.setBold(true);
     setFont(f);
     setCursor(Qt::ArrowCursor);
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -71,6 +75,22 @@ TeditM::TeditM(QWidget *owner, const CellStyle &style)
 QColor TeditM::numberColour() const
 {
     return palette().color(QPalette::WindowText);
+}
+
+void TeditM::setSquare(QRgb colour)
+{
+    if (m_square && colour == m_squareColour)
+        return;
+    m_square = true;
+    m_squareColour = colour;
+    update();
+}
+
+void TeditM::initStyleOption(QStyleOptionFrame *option) const
+{
+    QLineEdit::initStyleOption(option);
+    if (m_square)
+        option->palette.setBrush(QPalette::Base, Qt::transparent);
 }
 
 QFont TeditM::numberFont() const
@@ -111,6 +131,12 @@ bool TeditM::event(QEvent *event)
 
 void TeditM::paintEvent(QPaintEvent *event)
 {
+    if (m_square) {
+        QPainter p(this);
+        if (qAlpha(m_squareColour) != 0)
+            p.fillRect(rect(), QColor::fromRgba(m_squareColour));
+        qDrawPlainRect(&p, rect(), palette().color(QPalette::Active, QPalette::WindowText), 1);
+    }
     QLineEdit::paintEvent(event);
     if ((th.m_hidden || th.m_text.isEmpty()) && (tv.m_hidden || tv.m_text.isEmpty()))
         return;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QString>
 
 namespace zant::crosscell {
@@ -21,6 +22,8 @@ struct CellStyle {
     QPoint thPos;
     QPoint tvPos;
     int cellFontSize;
+    // The letter in bold from the start (the grids of CellGrid).
+    bool letterBold = false;
 };
 
 // The school crossword windows and the static crossword creator.
@@ -73,6 +76,13 @@ public:
     // checks leave alone when they colour the letter.
     QColor numberColour() const;
 
+    // The square under the letter that the grids of CellGrid give their cells: filled
+    // with colour (left empty when it is fully transparent) and outlined one pixel in
+    // the window text colour. A cell with a square draws no background of its own.
+    void setSquare(QRgb colour);
+    bool hasSquare() const { return m_square; }
+    QRgb squareColour() const { return m_squareColour; }
+
 Q_SIGNALS:
     // A key other than a lone modifier was released over the cell; keyChar is the
     // text the key typed (may be empty).
@@ -82,6 +92,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    void initStyleOption(QStyleOptionFrame *option) const override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -94,6 +105,8 @@ private:
     // The bold number font, made once per cell font.
     mutable QFont m_numberFont;
     mutable bool m_numberFontValid = false;
+    bool m_square = false;
+    QRgb m_squareColour = 0;
 };
 
 } // namespace zant::crosscell

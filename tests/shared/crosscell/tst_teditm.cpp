@@ -58,6 +58,7 @@ private Q_SLOTS:
     void labelsSizeToText();
     void numbersPainted();
     void numberHintOverTheNumber();
+    void squareUnderTheLetter();
     void typingAcrossStopsAtRowEnd();
     void typingDown();
     void backspaceErasesAndMoves();
@@ -184,6 +185,45 @@ void tst_TeditM::numberHintOverTheNumber()
     cell->th.hide();
     QCOMPARE(hintAt(cell->th.geometry().center()), QStringLiteral("s"));
     QToolTip::hideText();
+}
+
+void tst_TeditM::squareUnderTheLetter()
+{
+    // The square's colour fills the cell (its own background left out) inside a one-pixel
+    // outline in the window text colour; the letter lies over it.
+    QWidget w;
+    w.setAttribute(Qt::WA_DontShowOnScreen);
+    w.resize(40, 40);
+    auto *cell = new TeditM(&w);
+    cell->setGeometry(0, 0, 30, 30);
+    cell->setFrame(false);
+    QPalette p = cell->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    cell->setPalette(p);
+    QVERIFY(!cell->hasSquare());
+    QCOMPARE(cell->grab().toImage().pixelColor(3, 3), QColor(Qt::white));
+    cell->setSquare(0xFFFFFF00);
+    QVERIFY(cell->hasSquare());
+    QCOMPARE(cell->squareColour(), QRgb(0xFFFFFF00));
+    QImage img = cell->grab().toImage();
+    QCOMPARE(img.pixel(3, 3), QRgb(0xFFFFFF00));
+    QCOMPARE(img.pixel(28, 15), QRgb(0xFFFFFF00));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(29, 0), QPoint(0, 29), QPoint(29, 29), QPoint(15, 0)})
+        QCOMPARE(img.pixel(corner), QRgb(0xFF000000));
+    cell->setText(QStringLiteral("W"));
+    img = cell->grab().toImage();
+    int dark = 0;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 5; x < 25; ++x)
+            dark += qGray(img.pixel(x, y)) < 128;
+    QVERIFY(dark > 0);
+    // A fully transparent square is outlined still, and left empty.
+    cell->setText(QString());
+    cell->setSquare(0x00000000);
+    img = cell->grab().toImage();
+    QCOMPARE(img.pixel(0, 0), QRgb(0xFF000000));
+    QVERIFY(img.pixel(3, 3) != QRgb(0xFFFFFF00));
 }
 
 void tst_TeditM::typingAcrossStopsAtRowEnd()

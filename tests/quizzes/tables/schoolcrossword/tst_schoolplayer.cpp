@@ -116,12 +116,12 @@ private Q_SLOTS:
                 if (patterns[r][c] == QLatin1Char('*')) {
                     // Never shown, never answered: no cell and no square there.
                     QVERIFY(!cell);
-                    QVERIFY(!g.square(c, r));
+                    QCOMPARE(g.squareColour(c, r), QRgb(0));
                     continue;
                 }
                 QCOMPARE(cell->objectName(), QStringLiteral("ED_%1_%2").arg(c).arg(r));
                 QVERIFY(cell->isVisible());
-                QVERIFY(g.square(c, r)->isVisible());
+                QVERIFY(cell->hasSquare());
                 QCOMPARE(cell->text(), QStringLiteral(" "));
                 QCOMPARE(cell->maxLength(), 1);
                 QCOMPARE(cell->geometry(), QRect(c * 29, r * 29, 30, 30));
@@ -133,7 +133,8 @@ private Q_SLOTS:
         // Key column 2: its squares take the column colour, the others the cell colour.
         QCOMPARE(g.squareColour(2, 0), QRgb(0xFF00FFFF));
         QCOMPARE(g.squareColour(2, 1), QRgb(0xFF00FFFF));
-        QVERIFY(!g.square(2, 2)); // row 3 has no cell in the key column
+        QVERIFY(!g.cell(2, 2)); // row 3 has no cell in the key column
+        QCOMPARE(g.squareColour(2, 2), QRgb(0));
         QCOMPARE(g.squareColour(1, 0), QRgb(0xFFFFFFFF));
     }
 

@@ -94,11 +94,11 @@ private Q_SLOTS:
                 // Cells without a letter are never shown: they are not made.
                 if (!letters.contains(QPoint(c, r))) {
                     QVERIFY(!g.cell(c, r));
-                    QVERIFY(!g.square(c, r));
+                    QCOMPARE(g.squareColour(c, r), QRgb(0));
                     continue;
                 }
                 QVERIFY(g.cell(c, r)->isVisibleTo(w));
-                QVERIFY(g.square(c, r)->isVisibleTo(w));
+                QVERIFY(g.cell(c, r)->hasSquare());
                 QCOMPARE(g.cell(c, r)->geometry(), QRect(29 * c, 29 * r + 5, 30, 30));
             }
         QCOMPARE(g.cell(0, 0)->tv.text(), QStringLiteral("1"));
