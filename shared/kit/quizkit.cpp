@@ -3,7 +3,9 @@
 #include "kitcore.h"
 #include "shared/richedit/richeditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextCharFormat>
 
@@ -44,6 +46,11 @@ int fitToContent(RichEditor *editor, int width)
 {
     const int frame = 2 * editor->frameWidth();
     editor->syncView();
+    // Told that the content changed size, the editor would lay it out again at the width
+    // its view has now (a hidden editor's view keeps its first width until it is shown),
+    // and the height would be measured at that width. It is not told while the content
+    // is measured; given this width it keeps the layout made here.
+    const QSignalBlocker quiet(editor->document()->documentLayout());
     editor->document()->setTextWidth(qMax(1, width - frame));
     return editor->ContentHeight() + frame;
 }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -189,6 +190,21 @@ bool RichEditor::viewportEvent(QEvent *e)
     if (m_viewStale && !m_building && needsView(e->type()))
         syncView();
     return QTextEdit::viewportEvent(e);
+}
+
+// The content is laid out again only when the width it wraps to changes. An editor sized
+// to its content (fitToContent) is laid out for its width before it is first shown; the
+// resize that showing it brings keeps that layout instead of laying it out once more.
+void RichEditor::resizeEvent(QResizeEvent *e)
+{
+    if (lineWrapMode() == QTextEdit::WidgetWidth && e->oldSize().width() != e->size().width()
+        && e->size().width() == viewport()->width()
+        && QTextEdit::document()->pageSize() == QSizeF(viewport()->width(), -1)) {
+        QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
+        QTextEdit::resizeEvent(&sameWidth);
+        return;
+    }
+    QTextEdit::resizeEvent(e);
 }
 
 // ---- Operations ---------------------------------------------------------------------------

@@ -110,6 +110,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *e) override;
     bool viewportEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

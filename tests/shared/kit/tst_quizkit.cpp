@@ -15,6 +15,7 @@ private Q_SLOTS:
     void fillIsReadBack();
     void textColourIsReadBack();
     void fitGrowsWithContent();
+    void fitMeasuresAtTheGivenWidth();
     void toolbarFormatsTheEditorDoubleClickedLast();
     void zoomIsSharedAndKeepsMovedControls();
 };
@@ -51,6 +52,30 @@ void tst_QuizKit::fitGrowsWithContent()
     const int six = fitToContent(&e, 300);
     QVERIFY(one > 0);
     QVERIFY(six > 3 * one);
+}
+
+void tst_QuizKit::fitMeasuresAtTheGivenWidth()
+{
+    // Editors placed on a panel and not shown yet (their views keep their first, narrow
+    // width) are measured at the width they are given, and keep that layout when they
+    // are shown at it.
+    QWidget panel;
+    panel.resize(1100, 400);
+    auto *shortLine = new zant::RichEditor(&panel);
+    auto *longLine = new zant::RichEditor(&panel);
+    shortLine->AddText(QStringLiteral("o linie"));
+    longLine->AddText(QStringLiteral("o linie destul de lungă încât să treacă de o sută de pixeli"));
+    const int one = fitToContent(shortLine, 1000);
+    QCOMPARE(fitToContent(longLine, 1000), one);
+    QVERIFY(fitToContent(longLine, 80) > 2 * one);
+    QCOMPARE(fitToContent(longLine, 1000), one);
+    longLine->setGeometry(0, 0, 1000, one);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(longLine->ContentHeight() + 2 * longLine->frameWidth(), one);
+    // Made narrower, the content wraps again.
+    longLine->resize(80, one);
+    QVERIFY(longLine->ContentHeight() > 2 * one);
 }
 
 void tst_QuizKit::toolbarFormatsTheEditorDoubleClickedLast()
