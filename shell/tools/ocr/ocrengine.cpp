@@ -8,7 +8,10 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QPointer>
+#include <mutex>
 #include <thread>
+
+#include <omp.h>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -45,6 +48,15 @@ void report(const OcrProgress &progress, const QString &status, double fraction)
         progress(status, fraction);
 }
 
+// Tesseract's OpenMP threads spin while they wait, and a busy processor (other
+// recognitions, other programs) makes them many times slower than one thread:
+// every parallel region of the engine runs on the calling thread.
+void oneThreadPerRecognition()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { omp_set_max_active_levels(0); });
+}
+
 } // namespace
 
 OcrResult recognizePicture(const QByteArray &bytes, const QString &languages, const OcrProgress &progress,
@@ -78,6 +90,7 @@ OcrResult recognizePicture(const QByteArray &bytes, const QString &languages, co
     }
     image = image.convertToFormat(QImage::Format_RGB888);
 
+    oneThreadPerRecognition();
     report(progress, QStringLiteral("initializing api"), 0);
     tesseract::TessBaseAPI api;
     if (api.Init(nullptr, languages.toUtf8().constData(), tesseract::OEM_DEFAULT) != 0)
