@@ -4,8 +4,6 @@
 #include "shared/crosscell/teditm.h"
 #include "shared/kit/quizkit.h"
 
-#include <QFrame>
-
 using zant::crosscell::TeditM;
 
 namespace zant::rebusd {
@@ -27,9 +25,7 @@ CrosswordBoard::CrosswordBoard(QWidget *window, QWidget *host, int wh, int fontS
 void CrosswordBoard::clear()
 {
     qDeleteAll(m_cells);
-    qDeleteAll(m_frames);
     m_cells.clear();
-    m_frames.clear();
     m_grid = CrosswordGrid{};
     if (m_host)
         m_host->resize(0, 0);
@@ -46,21 +42,9 @@ void CrosswordBoard::build(const CrosswordGrid &grid, const std::function<QStrin
     // the whole layout. Their places in the lists stay (null), so the typing direction
     // still steps by the grid's column height.
     auto isWord = [this](int j, int i) { return !m_grid.isEmpty() && m_grid.at(j, i).word; };
-    for (int j = 0; j < ncn; ++j)
-        for (int i = 0; i < nln; ++i) {
-            if (!isWord(j, i)) {
-                m_frames << nullptr;
-                continue;
-            }
-            auto *frame = new QFrame(m_host);
-            frame->setFrameShape(QFrame::Box);
-            frame->setLineWidth(1);
-            frame->setGeometry(j * (m_wh - 1), i * (m_wh - 1), m_wh, m_wh);
-            frame->hide();
-            m_frames << frame;
-        }
     crosscell::CellStyle style = crosscell::dynamicCellStyle(m_wh);
     style.cellFontSize = m_fontSize;
+    style.letterBold = true;
     for (int j = 0; j < ncn; ++j)
         for (int i = 0; i < nln; ++i) {
             if (!isWord(j, i)) {
@@ -69,10 +53,9 @@ void CrosswordBoard::build(const CrosswordGrid &grid, const std::function<QStrin
             }
             auto *cell = new TeditM(m_host, style);
             cell->setObjectName(QStringLiteral("EDS1_%1_%2").arg(j).arg(i));
-            QFont f = cell->font();
-            f.setBold(true);
-            cell->setFont(f);
             cell->setFrame(false);
+            // The cell's outline, drawn by the cell; the grid area shows through inside.
+            cell->setSquare(0x00000000);
             cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             QPalette p = cell->palette();
             p.setColor(QPalette::Base, Qt::transparent);
@@ -101,7 +84,6 @@ void CrosswordBoard::build(const CrosswordGrid &grid, const std::function<QStrin
             TeditM *cell = m_cells[k];
             cell->setText(g.solution);
             cell->show();
-            m_frames[k]->show();
             if (g.across > 0) {
                 cell->th.setText(QString::number(g.across));
                 cell->th.setToolTip(hint(g.acrossRow));

@@ -1,9 +1,9 @@
 #pragma once
-// The cells of a laid-out dynamic crossword on a host widget: a frame and a TeditM
-// per cell of a word (cells of no word are not created, their places in the list stay
-// empty), the across and down numbers with the clue as their hint, the typing
-// direction of the window's "H"/"V" buttons, the check colours and the reveal. The
-// player and the creator show their grids through it.
+// The cells of a laid-out dynamic crossword on a host widget: a TeditM drawing its
+// own outline per cell of a word (cells of no word are not created, their places in
+// the list stay empty), the across and down numbers with the clue as their hint, the
+// typing direction of the window's "H"/"V" buttons, the check colours and the reveal.
+// The player and the creator show their grids through it.
 
 #include "crosswordgrid.h"
 
@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <functional>
 
-class QFrame;
 class QWidget;
 
 namespace zant::crosscell {
@@ -28,7 +27,7 @@ public:
     // picture the cells are placed on; wh: the cell size; fontSize: the letters' size.
     CrosswordBoard(QWidget *window, QWidget *host, int wh, int fontSize);
 
-    // Frees every cell and frame; the host becomes 0 x 0.
+    // Frees every cell; the host becomes 0 x 0.
     void clear();
     // Frees the old cells, then makes the cells of the grid's words (hidden), sizes the
     // host ncn x WH by nln x WH and shows each word cell holding its solution letter;
@@ -55,7 +54,6 @@ private:
     int m_fontSize;
     CrosswordGrid m_grid;
     QList<crosscell::TeditM *> m_cells; // column-major; null where no word passes
-    QList<QFrame *> m_frames;           // the same places
 };
 
 } // namespace zant::rebusd
