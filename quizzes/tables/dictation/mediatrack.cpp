@@ -2,9 +2,6 @@
 
 #include "shared/core/numtext.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
 
 #include <cmath>
 
@@ -18,27 +15,19 @@ void MediaTrack::release()
 {
     if (m_player) {
         m_player->stop();
-        m_player->deleteLater();
-        m_player = nullptr;
-    }
-    if (m_output) {
-        m_output->deleteLater();
-        m_output = nullptr;
+        m_player.release()->deleteLater();
     }
     m_file.clear();
 }
 
 void MediaTrack::open(const QString &file)
 {
-    const float vol = m_output ? m_output->volume() : 1.0f;
     release();
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_output->setVolume(vol);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaTrack::durationChanged);
+    m_player = media::makePlayback();
+    m_player->setVolume(m_volume);
+    connect(m_player.get(), &media::Playback::durationChanged, this, &MediaTrack::durationChanged);
     m_file = file;
-    m_player->setSource(QUrl::fromLocalFile(file));
+    m_player->setSource(file);
 }
 
 bool MediaTrack::hasMedia() const
@@ -60,7 +49,7 @@ void MediaTrack::stop()
 
 bool MediaTrack::playing() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->isPlaying();
 }
 
 qint64 MediaTrack::position() const
@@ -81,13 +70,14 @@ qint64 MediaTrack::duration() const
 
 float MediaTrack::volume() const
 {
-    return m_output ? m_output->volume() : 1.0f;
+    return m_volume;
 }
 
 void MediaTrack::setVolume(float v)
 {
-    if (m_output)
-        m_output->setVolume(v);
+    m_volume = v;
+    if (m_player)
+        m_player->setVolume(v);
 }
 
 QString secondsText(qint64 ms)

@@ -1,12 +1,13 @@
 #pragma once
-// The recording player of the dictation windows: one media player with its audio
-// output, positions and durations in milliseconds, volume 0 ... 1.
+// The recording player of the dictation windows: one shared playback, replaced by a
+// new one on every open, positions and durations in milliseconds, volume 0 ... 1.
+
+#include "shared/media/playback.h"
 
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
 
 namespace zant::tables {
 
@@ -34,8 +35,8 @@ Q_SIGNALS:
     void durationChanged(qint64 ms);
 
 private:
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    std::unique_ptr<media::Playback> m_player;
+    float m_volume = 1.0f;
     QString m_file;
 };
 
