@@ -31,11 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray saved = doc.SaveToBytes();
     zant::RichQuizDocument again;
     again.LoadFromBytes(saved);
-    // Load, save, load: what was saved reads back to the same text, and a reloaded
-    // document saves to the same bytes each time (a first reload does not bring the
-    // selection back, so its bytes are compared from there on).
-    if (again.GetAsText() != doc.GetAsText() || again.TextLength() != doc.TextLength())
+    // Load, save, load: what was saved reads back to the same text and the same elements,
+    // and a reloaded document saves to the same bytes each time. Bytes are compared from
+    // the first reload on: loading clears the selection by rule (the first save still has
+    // it), and the first save writes a font size 0 as 8 and an empty font name not at all.
+    if (again.GetAsText() != doc.GetAsText() || again.TextLength() != doc.TextLength()
+        || again.count() != doc.count())
         __builtin_trap();
+    for (int i = 0; i < doc.count(); ++i) {
+        if (again.element(i).CN() != doc.element(i).CN() || again.element(i).FontStyle() != doc.element(i).FontStyle())
+            __builtin_trap();
+    }
     {
         const QByteArray resaved = again.SaveToBytes();
         zant::RichQuizDocument third;

@@ -576,13 +576,20 @@ void RichQuizDocument::LoadFromBytes(const QByteArray &bytes)
         m_tabs = tabs;
         Q_EMIT tabPositionsChanged();
     }
-    if (!isEmpty() && m_elements.front()->kind() == ElementKind::TabPersist) {
+    // The first carrier is the tab record. Further carriers that the content starts with
+    // go too: the writer takes a leading carrier for the tab record, so each one would
+    // otherwise be lost at a later save and load, one per cycle, and no save of the
+    // reloaded document would give the same bytes as the one before it.
+    int leading = 0;
+    while (leading < count() && m_elements[size_t(leading)]->kind() == ElementKind::TabPersist)
+        ++leading;
+    if (leading > 0) {
         const TextPoint caret = m_caret;
-        m_elements.erase(m_elements.begin());
-        if (caret.element == 0)
+        m_elements.erase(m_elements.begin(), m_elements.begin() + leading);
+        if (caret.element >= 0 && caret.element < leading)
             m_caret = isEmpty() ? TextPoint{} : TextPoint{0, 0};
-        else if (caret.element > 0)
-            m_caret.element -= 1;
+        else if (caret.element >= leading)
+            m_caret.element -= leading;
         invalidateFrom(0);
     }
     ClearSelection();

@@ -7,6 +7,7 @@
 #include "shared/richdoc/richstream.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void pictureBytes();
     void emptyEditorWritesStateAndTabPair();
     void roundTripIsByteExact();
+    void leadingCarriersAreTheTabRecord_data();
+    void leadingCarriersAreTheTabRecord();
+    void leadingCarriersFixtureSavesAlike();
     void badStateRecordThrows_data();
     void badStateRecordThrows();
     void damagedPairIsDropped_data();
@@ -417,6 +421,84 @@ void tst_RichCodec::roundTripIsByteExact()
         }
     }
     QCOMPARE(second, first);
+}
+
+// A content that starts with tab carriers (a document appended to another, then the part
+// before the carrier deleted): the writer lets the first carrier stand for the tab record,
+// and loading takes every carrier the content starts with as the tab record, so from the
+// first reload on the document reads back and saves alike.
+void tst_RichCodec::leadingCarriersAreTheTabRecord_data()
+{
+    QTest::addColumn<int>("carriers");
+    QTest::addColumn<int>("styles");
+    QTest::addRow("one plain carrier") << 1 << 0;
+    QTest::addRow("one bold carrier") << 1 << int(fsBold);
+    QTest::addRow("two bold italic carriers") << 2 << int(fsBold | fsItalic);
+    QTest::addRow("three carriers") << 3 << 0;
+}
+
+void tst_RichCodec::leadingCarriersAreTheTabRecord()
+{
+    QFETCH(int, carriers);
+    QFETCH(int, styles);
+    RichQuizDocument d;
+    d.SetTabPositions(QStringLiteral("5"));
+    for (int i = 0; i < carriers; ++i) {
+        auto carrier = std::make_unique<TTabPersistElement>();
+        carrier->SetTabs(QStringLiteral("10,20"));
+        carrier->SetFontStyle(TFontStyles(styles));
+        d.appendElement(std::move(carrier));
+    }
+    d.AddText(QStringLiteral("Q$01"));
+    d.SetCaret({carriers, 2});
+    const QByteArray first = d.SaveToBytes();
+    // No record of the ruler's own tabs: the leading carrier is the tab record.
+    QVERIFY(!first.contains(tabPair("5")));
+
+    RichQuizDocument back;
+    back.LoadFromBytes(first);
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(back.element(0).Text(), QStringLiteral("Q$01"));
+    QCOMPARE(back.TabPositions(), QStringLiteral("10,20"));
+    // The writer counted the carrier standing for the tab record in the caret's index, as
+    // it does not count a fresh record; a reader cannot tell the two apart, so the caret of
+    // such a document is set again here. From the next save on it is kept.
+    back.SetCaret({0, 2});
+    const QByteArray second = back.SaveToBytes();
+    QVERIFY(second.startsWith(stateRecord({.caret = 0, .caretIndex = 2}) + tabPair("10,20")));
+    RichQuizDocument third;
+    third.LoadFromBytes(second);
+    QCOMPARE(third.count(), 1);
+    QCOMPARE(third.Caret(), (TextPoint{0, 2}));
+    QCOMPARE(third.SaveToBytes(), second);
+}
+
+// The document a fuzzer found: damaged pairs leave bold tab carriers at the start of the
+// content. Loading takes them all as the tab record, so the first save reads back to the
+// same elements and saves to the same bytes.
+void tst_RichCodec::leadingCarriersFixtureSavesAlike()
+{
+    QFile f(QFINDTESTDATA("data/leading_tab_carriers.bin"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    RichQuizDocument d;
+    d.LoadFromBytes(f.readAll());
+    auto check = [&](const RichQuizDocument &doc) {
+        QCOMPARE(doc.count(), 1);
+        QCOMPARE(doc.element(0).Text(), QStringLiteral("²³"));
+        QCOMPARE(int(doc.element(0).FontStyle()), int(fsBold));
+        QCOMPARE(doc.TabPositions(), QStringLiteral("10,20"));
+    };
+    check(d);
+    const QByteArray first = d.SaveToBytes();
+    RichQuizDocument again;
+    again.LoadFromBytes(first);
+    check(again);
+    const QByteArray second = again.SaveToBytes();
+    QCOMPARE(second, first);
+    RichQuizDocument third;
+    third.LoadFromBytes(second);
+    check(third);
+    QCOMPARE(third.SaveToBytes(), second);
 }
 
 void tst_RichCodec::badStateRecordThrows_data()
