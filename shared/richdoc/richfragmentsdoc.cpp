@@ -4,17 +4,65 @@
 
 namespace zant {
 
+namespace {
+
+bool isPicture(const TREElement &e)
+{
+    switch (e.kind()) {
+    case ElementKind::Picture:
+    case ElementKind::NamedPicture:
+    case ElementKind::EmoticonPicture:
+    case ElementKind::Graphic:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int rangeLength(LoadRedLength variant, int p1, int p2)
+{
+    switch (variant) {
+    case LoadRedLength::InclusiveAfter: return p2 > p1 ? p2 - p1 + 1 : 0;
+    case LoadRedLength::AlwaysInclusive: return p2 - p1 + 1;
+    case LoadRedLength::ExcludeLast: return p2 > p1 ? p2 - p1 : 0;
+    }
+    return 0;
+}
+
+// Widens the selection over the pictures next to its ends: back from a start at the
+// beginning of an element, on from an end at the end of one. Pictures count no position,
+// so a start (the first element whose running end exceeds it) lands after them and an end
+// (the first element whose running end reaches it) before them. An empty range whose
+// ends meet at pictures (the end then lies before the start) takes those pictures.
+void widenOverPictures(RichQuizDocument &doc)
+{
+    if (!doc.HasSelection())
+        return;
+    TextPoint from = doc.SelectionFrom();
+    TextPoint to = doc.SelectionTo();
+    if (from.element >= doc.count() || to.element >= doc.count())
+        return;
+    if (from.index == 0) {
+        while (from.element > 0 && isPicture(doc.element(from.element - 1)))
+            from = {from.element - 1, 0};
+    }
+    if (to.index >= doc.element(to.element).SelCount()) {
+        while (to.element + 1 < doc.count() && isPicture(doc.element(to.element + 1)))
+            to = {to.element + 1, 0};
+    }
+    doc.SetSelection(from, to);
+}
+
+} // namespace
+
 void LoadRED(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2, const LoadRedOptions &options)
 {
     target.Clear();
     source.SetSelStart(p1);
-    int length = 0;
-    switch (options.length) {
-    case LoadRedLength::InclusiveAfter: length = p2 > p1 ? p2 - p1 + 1 : 0; break;
-    case LoadRedLength::AlwaysInclusive: length = p2 - p1 + 1; break;
-    case LoadRedLength::ExcludeLast: length = p2 > p1 ? p2 - p1 : 0; break;
-    }
+    const int length = rangeLength(options.length, p1, p2);
     (options.lengthOn ? *options.lengthOn : source).SetSelLength(length);
+    if (options.keepEndPictures && (!options.lengthOn || options.lengthOn == &source))
+        widenOverPictures(source);
     try {
         target.LoadFromBytes(source.SaveSelectionToBytes());
     } catch (const AppError &) {
@@ -45,19 +93,8 @@ void DDD(RichQuizDocument &doc, DddMode mode)
 {
     if (mode == DddMode::Inactive)
         return;
-    auto picture = [](const TREElement &e) {
-        switch (e.kind()) {
-        case ElementKind::Picture:
-        case ElementKind::NamedPicture:
-        case ElementKind::EmoticonPicture:
-        case ElementKind::Graphic:
-            return true;
-        default:
-            return false;
-        }
-    };
     while (!doc.isEmpty() && doc.element(doc.count() - 1).Text().isEmpty()) {
-        if (mode == DddMode::KeepPictures && picture(doc.element(doc.count() - 1)))
+        if (mode == DddMode::KeepPictures && isPicture(doc.element(doc.count() - 1)))
             break;
         doc.removeElement(doc.count() - 1);
     }
@@ -108,18 +145,16 @@ int Find(const RichQuizDocument &doc, const QString &marker)
 
 bool copyRange(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2, const LoadRedOptions &options)
 {
-    int length = 0;
-    switch (options.length) {
-    case LoadRedLength::InclusiveAfter: length = p2 > p1 ? p2 - p1 + 1 : 0; break;
-    case LoadRedLength::AlwaysInclusive: length = p2 - p1 + 1; break;
-    case LoadRedLength::ExcludeLast: length = p2 > p1 ? p2 - p1 : 0; break;
-    }
-    if (p1 < 0 || length < 1 || p1 >= source.TextLength()) {
+    LoadRedOptions keeping = options;
+    keeping.keepEndPictures = true;
+    const int length = rangeLength(options.length, p1, p2);
+    const bool emptyRange = p2 == (options.length == LoadRedLength::ExcludeLast ? p1 : p1 - 1);
+    if (p1 < 0 || p1 >= source.TextLength() || (length < 1 && !emptyRange)) {
         target.Clear();
         return false;
     }
-    LoadRED(source, target, p1, p2, options);
-    return true;
+    LoadRED(source, target, p1, p2, keeping);
+    return length > 0 || !target.isEmpty();
 }
 
 } // namespace zant

@@ -30,14 +30,18 @@ struct LoadRedOptions {
     // range and the two positions after it (tick and odd-one-out windows), also when the
     // copy failed.
     bool cutFromSource = false;
+    // Pictures lying right before the range's first position or right after its last one
+    // are copied too (they count no position, so the plain-text range alone leaves them
+    // out). copyRange always sets it.
+    bool keepEndPictures = false;
 
     static LoadRedOptions inclusiveAfter() { return {}; }
-    static LoadRedOptions alwaysInclusive() { return {LoadRedLength::AlwaysInclusive, nullptr, false}; }
-    static LoadRedOptions excludeLast() { return {LoadRedLength::ExcludeLast, nullptr, false}; }
-    static LoadRedOptions tick() { return {LoadRedLength::AlwaysInclusive, nullptr, true}; }
+    static LoadRedOptions alwaysInclusive() { return {LoadRedLength::AlwaysInclusive, nullptr, false, false}; }
+    static LoadRedOptions excludeLast() { return {LoadRedLength::ExcludeLast, nullptr, false, false}; }
+    static LoadRedOptions tick() { return {LoadRedLength::AlwaysInclusive, nullptr, true, false}; }
     static LoadRedOptions statement(RichQuizDocument *statementDoc)
     {
-        return {LoadRedLength::AlwaysInclusive, statementDoc, false};
+        return {LoadRedLength::AlwaysInclusive, statementDoc, false, false};
     }
 };
 
@@ -53,10 +57,13 @@ void LoadRED(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2,
 // none. The quiz files find their parts by markers; the first occurrence wins.
 int Find(const RichQuizDocument &doc, const QString &marker);
 
-// LoadRED(source, target, p1, p2, options) when p1 lies inside the text and the variant
-// copies at least one position; otherwise the target is only cleared. A range whose marker
-// is missing, or whose ends are reversed, copies nothing: a damaged file gives empty parts,
-// never a read outside the document. Returns whether something was copied.
+// LoadRED(source, target, p1, p2, options) with the pictures at either end of the range
+// kept, when p1 lies inside the text and the variant copies at least one position;
+// otherwise the target is only cleared. An empty range (p2 = p1 - 1, or p2 = p1 with
+// excludeLast) copies the pictures standing at p1, so a part that is only a picture
+// keeps it. A range whose marker is missing, or whose ends are reversed, copies nothing:
+// a damaged file gives empty parts, never a read outside the document. Returns whether
+// something was copied.
 bool copyRange(RichQuizDocument &source, RichQuizDocument &target, int p1, int p2,
                const LoadRedOptions &options);
 

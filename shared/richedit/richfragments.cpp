@@ -27,7 +27,7 @@ void LoadRED(RichEditor &source, RichEditor &target, int p1, int p2, LoadRedLeng
              bool cutFromSource, RichEditor *lengthOn)
 {
     LoadRED(source.doc(), target.doc(), p1, p2,
-            LoadRedOptions{length, lengthOn ? &lengthOn->doc() : nullptr, cutFromSource});
+            LoadRedOptions{length, lengthOn ? &lengthOn->doc() : nullptr, cutFromSource, false});
 }
 
 // ---- MergeRED -----------------------------------------------------------------------------

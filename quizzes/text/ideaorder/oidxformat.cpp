@@ -17,7 +17,7 @@ void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::v
     work.AddLineBreak();
     work.AddText(QStringLiteral("@E0"));
     work.AddLineBreak();
-    DDD(statement);
+    DDD(statement, DddMode::KeepPictures);
     MergeRED(statement, work, MergeTrailer::Nothing);
     work.AddLineBreak();
     work.AddText(QStringLiteral("&E0"));
@@ -27,7 +27,7 @@ void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::v
         work.AddText(QStringLiteral("@E") + k);
         work.AddLineBreak();
         RichQuizDocument &idea = *ideas[i];
-        DDD(idea);
+        DDD(idea, DddMode::KeepPictures);
         if (!idea.GetAsText().endsWith(QLatin1Char(' ')))
             idea.AddText(QStringLiteral(" "));
         MergeRED(idea, work, MergeTrailer::Nothing);

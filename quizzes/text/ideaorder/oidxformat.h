@@ -13,7 +13,8 @@ namespace zant::ideaorder {
 constexpr int kMaxIdeas = 9;
 
 // Clears work and writes the document. Each part is first trimmed of its trailing
-// elements without text (DDD, which changes the given documents); each idea then ends
+// elements without text up to a picture (DDD keeping pictures, which changes the given
+// documents: a picture that ends a part is content); each idea then ends
 // with one blank, added only when it does not end with one already, so saving again
 // does not grow the ideas.
 void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas);

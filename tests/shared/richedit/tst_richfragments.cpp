@@ -49,6 +49,8 @@ private Q_SLOTS:
     void loadRED();
     void loadREDLengthOnStatement();
     void loadREDThroughEditors();
+    void copyRangeKeepsEndPictures_data();
+    void copyRangeKeepsEndPictures();
     void mergeRED_data();
     void mergeRED();
     void dddAndAaa();
@@ -145,6 +147,85 @@ void tst_RichFragments::loadREDThroughEditors()
     QCOMPARE(source.GetAsText(), QStringLiteral("orld\r\nxyz"));
     QTRY_COMPARE(target.toPlainText(), QStringLiteral("hello"));
     QTRY_COMPARE(source.toPlainText(), QStringLiteral("orld") + QChar::ObjectReplacementCharacter + QStringLiteral("\nxyz"));
+}
+
+// A part between marker lines, as the text quizzes write it: "@E1", a line break, the
+// part (a tab carrier first when it was merged into the document), a line break, "&E1".
+// Pictures count no position, so a range of plain-text positions alone would leave out a
+// picture standing first or last in the part.
+void tst_RichFragments::copyRangeKeepsEndPictures_data()
+{
+    QTest::addColumn<QStringList>("part");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("copied");
+    const QString pic = QStringLiteral("TPictureElement");
+    QTest::newRow("no picture") << QStringList{"abc"} << int(Always) << QStringList{"\"abc\""};
+    QTest::newRow("picture first") << QStringList{"P", "abc"} << int(Always) << QStringList{pic, "\"abc\""};
+    QTest::newRow("picture last") << QStringList{"abc", "P"} << int(Always) << QStringList{"\"abc\"", pic};
+    QTest::newRow("pictures at both ends")
+        << QStringList{"P", "abc", "P"} << int(Always) << QStringList{pic, "\"abc\"", pic};
+    QTest::newRow("picture inside stays") << QStringList{"ab", "P", "c"} << int(Always)
+                                          << QStringList{"\"ab\"", pic, "\"c\""};
+    QTest::newRow("two pictures and a graphic first")
+        << QStringList{"P", "P", "G", "abc"} << int(Always) << QStringList{pic, pic, "TGraphicElement", "\"abc\""};
+    QTest::newRow("after a tab carrier") << QStringList{"T", "P", "abc", "P"} << int(Always)
+                                         << QStringList{pic, "\"abc\"", pic};
+    QTest::newRow("only a picture") << QStringList{"P"} << int(Always) << QStringList{pic};
+    QTest::newRow("only pictures, half-open range") << QStringList{"P", "N"} << int(ExcludeLast)
+                                                    << QStringList{pic, "TNamedPictureElement"};
+    QTest::newRow("half-open range") << QStringList{"P", "abc", "P"} << int(ExcludeLast)
+                                     << QStringList{pic, "\"abc\"", pic};
+    QTest::newRow("inclusive-after range") << QStringList{"P", "abc", "P"} << int(Base)
+                                           << QStringList{pic, "\"abc\"", pic};
+    QTest::newRow("empty part") << QStringList{} << int(Always) << QStringList{};
+}
+
+void tst_RichFragments::copyRangeKeepsEndPictures()
+{
+    QFETCH(QStringList, part);
+    QFETCH(int, variant);
+    QFETCH(QStringList, copied);
+    RichQuizDocument src;
+    src.appendElement(run(QStringLiteral("@E1")));
+    auto pictureBeforeBreak = std::make_unique<TPictureElement>();
+    pictureBeforeBreak->setImage(sampleImage(3, 3));
+    src.appendElement(std::move(pictureBeforeBreak)); // belongs to the marker line: never copied
+    src.appendElement(std::make_unique<TLineBreakElement>());
+    for (const QString &p : part) {
+        if (p == QLatin1String("P")) {
+            auto e = std::make_unique<TPictureElement>();
+            e->setImage(sampleImage(4, 3));
+            src.appendElement(std::move(e));
+        } else if (p == QLatin1String("G")) {
+            src.appendElement(std::make_unique<TGraphicElement>());
+        } else if (p == QLatin1String("N")) {
+            src.appendElement(std::make_unique<TNamedPictureElement>());
+        } else if (p == QLatin1String("T")) {
+            src.appendElement(std::make_unique<TTabPersistElement>());
+        } else {
+            src.appendElement(run(p));
+        }
+    }
+    src.appendElement(std::make_unique<TLineBreakElement>());
+    auto picture = std::make_unique<TPictureElement>();
+    picture->setImage(sampleImage(5, 3));
+    src.appendElement(std::move(picture)); // belongs to the end marker's line: never copied
+    src.appendElement(run(QStringLiteral("&E1")));
+    const int a = Find(src, QStringLiteral("@E1"));
+    const int b = Find(src, QStringLiteral("&E1"));
+    const int first = a + 5;
+    const int last = variant == ExcludeLast ? b - 2 : b - 3; // excludeLast takes [first, last)
+    RichQuizDocument tgt;
+    tgt.AddText(QStringLiteral("old"));
+    const bool done = copyRange(src, tgt, first, last, optionsOf(variant));
+    QCOMPARE(describe(tgt), copied);
+    QCOMPARE(done, !copied.isEmpty());
+    // LoadRED itself still copies by positions only (the edge case of a run tail before a
+    // picture): only the marked-range copy keeps the pictures.
+    if (part == QStringList{"abc", "P"}) {
+        LoadRED(src, tgt, first, last, optionsOf(variant));
+        QCOMPARE(describe(tgt), QStringList{"\"abc\""});
+    }
 }
 
 void tst_RichFragments::mergeRED_data()

@@ -34,7 +34,7 @@ private Q_SLOTS:
     void bytesMatchTheFixture();
     void readsEveryPart();
     void savingAgainDoesNotGrowTheIdeas();
-    void trailingPicturesAndLinesGoAtSaving();
+    void trailingLinesGoAtSavingPicturesStay();
     void oneIdea();
     void notAQuiz_data();
     void notAQuiz();
@@ -106,20 +106,27 @@ void tst_OidxFormat::savingAgainDoesNotGrowTheIdeas()
     QCOMPARE(b2.GetAsText(), QStringLiteral("Doi "));
 }
 
-void tst_OidxFormat::trailingPicturesAndLinesGoAtSaving()
+void tst_OidxFormat::trailingLinesGoAtSavingPicturesStay()
 {
-    RichQuizDocument st, a, work;
+    RichQuizDocument st, a, b, work;
     st.AddText(QStringLiteral("S"));
     st.AddLineBreak();
     st.AddLineBreak();
     a.AddText(QStringLiteral("idee"));
     a.AddLineBreak();
     a.AddPicture(picture());
-    buildOidx(work, st, {&a});
+    b.AddText(QStringLiteral("b"));
+    b.AddLineBreak();
+    buildOidx(work, st, {&a, &b});
     RichQuizDocument part;
+    readPart(work, 0, part);
+    QCOMPARE(part.GetAsText(), QStringLiteral("S"));
+    // A picture that ends an idea is content: it stays, with the line before it.
     readPart(work, 1, part);
-    QCOMPARE(part.GetAsText(), QStringLiteral("idee "));
-    QCOMPARE(pictures(part), 0);
+    QCOMPARE(part.GetAsText(), QStringLiteral("idee\r\n "));
+    QCOMPARE(pictures(part), 1);
+    readPart(work, 2, part);
+    QCOMPARE(part.GetAsText(), QStringLiteral("b "));
 }
 
 void tst_OidxFormat::oneIdea()
