@@ -4,6 +4,7 @@
 #include "shared/core/appcontext.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
+#include "shared/richedit/richeditor.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/screen.h"
 
@@ -141,6 +142,9 @@ void ZoomHost::setFactor(double factor)
         else if (d.pointSize > 0)
             f.setPointSizeF(qMax(1.0, d.pointSize * m_factor));
         c->setFont(f);
+        // A rich editor's runs carry their own sizes: its content is scaled as a whole.
+        if (auto *editor = qobject_cast<RichEditor *>(c))
+            editor->setDisplayScale(m_factor);
     }
     if (m_panelSize.isValid())
         m_panel->resize(qRound(m_panelSize.width() * m_factor), qRound(m_panelSize.height() * m_factor));

@@ -46,7 +46,8 @@ void onDoubleClick(QWidget *w, std::function<void()> handler);
 
 // --- zoom ---------------------------------------------------------------------------
 // Scales a panel of absolutely placed controls: every child's geometry and font
-// size is its design value times the factor. The factor never drops below 0.1.
+// size is its design value times the factor, and what a rich editor among them shows
+// (RichEditor::setDisplayScale) is the factor. The factor never drops below 0.1.
 class ZoomHost {
 public:
     explicit ZoomHost(QWidget *panel);

@@ -3,6 +3,8 @@
 #include "shared/core/errors.h"
 
 #include <QBuffer>
+
+#include <cmath>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -383,19 +385,41 @@ void RichEditor::SetSelFontSize(int pixels)
     if (pixels <= 0)
         return;
     syncView();
+    const int shown = std::max(1, int(std::lround(pixels * m_displayScale)));
     QTextCharFormat f;
-    f.setProperty(QTextFormat::FontPixelSize, pixels);
-    f.setFontPointSize(pixels * 0.75); // the same size, so that no older point size wins
+    f.setProperty(QTextFormat::FontPixelSize, shown);
+    f.setFontPointSize(shown * 0.75); // the same size, so that no older point size wins
     mergeCurrentCharFormat(f);
 }
 
 int RichEditor::SelFontSize() const
 {
     const QTextCharFormat f = textCursor().charFormat();
-    if (f.hasProperty(QTextFormat::FontPixelSize))
-        return f.intProperty(QTextFormat::FontPixelSize);
-    const QFont df = QTextEdit::document()->defaultFont();
-    return df.pixelSize() > 0 ? df.pixelSize() : int(df.pointSizeF() * 4.0 / 3.0 + 0.5);
+    int shown = 0;
+    if (f.hasProperty(QTextFormat::FontPixelSize)) {
+        shown = f.intProperty(QTextFormat::FontPixelSize);
+    } else {
+        const QFont df = QTextEdit::document()->defaultFont();
+        shown = df.pixelSize() > 0 ? df.pixelSize() : int(df.pointSizeF() * 4.0 / 3.0 + 0.5);
+    }
+    return std::max(1, int(std::lround(shown / m_displayScale)));
+}
+
+void RichEditor::setDisplayScale(double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1.0;
+    if (scale == m_displayScale)
+        return;
+    ensureModel(); // an edit shown at the old scale reaches the model at that scale
+    const QScrollBar *bar = verticalScrollBar();
+    const double along = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    m_displayScale = scale;
+    zant::setDisplayScale(*QTextEdit::document(), scale);
+    m_viewStale = true;
+    syncView();
+    QTextEdit::document()->size(); // lays the content out, so the range is known
+    verticalScrollBar()->setValue(int(std::lround(along * verticalScrollBar()->maximum())));
 }
 
 int RichEditor::ContentHeight()

@@ -83,6 +83,12 @@ public:
     int SelFontSize() const;
     // Height of the laid-out content at the editor's current width.
     int ContentHeight();
+    // Shows the content times the scale (font sizes, pictures, margins, tab stops), as a
+    // zoomed panel shows its controls (ZoomHost sets it on the rich editors it scales).
+    // The model, its positions and what is saved stay as they are; font sizes of the
+    // selection (SetSelFontSize, SelFontSize) stay in the model's pixels.
+    void setDisplayScale(double scale);
+    double displayScale() const { return m_displayScale; }
     // Places a child control (tick box, answer box) on the editor at x, y of its view.
     void placeControl(QWidget *control, int x, int y);
     QWidget *controlHost() const;
@@ -136,6 +142,7 @@ private:
     bool m_building = false;
     bool m_scrollFromModel = false; // a load brought scroll offsets the view must take
     bool m_rebuildPosted = false;
+    double m_displayScale = 1.0;
 };
 
 } // namespace zant

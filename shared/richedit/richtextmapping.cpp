@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 namespace zant {
@@ -80,11 +81,24 @@ static TBaseline baselineOf(QTextCharFormat::VerticalAlignment a)
     return TBaseline::tbRegular;
 }
 
-Visible visibleOf(const TREElement &e)
+int shownLength(int modelLength, double scale)
+{
+    if (scale == 1.0 || modelLength <= 0)
+        return modelLength;
+    return int(std::clamp<double>(std::lround(modelLength * scale), 1.0, double(INT_MAX / 2)));
+}
+
+int modelLength(double shownLength, double scale)
+{
+    const double v = scale == 1.0 ? shownLength : shownLength / scale;
+    return int(std::clamp<double>(std::lround(v), double(INT_MIN / 2), double(INT_MAX / 2)));
+}
+
+Visible visibleOf(const TREElement &e, double scale)
 {
     Visible v;
     v.family = e.FontName().isEmpty() ? DefaultFontName() : e.FontName();
-    v.pixelSize = e.FontSize() > 0 ? e.FontSize() : 8;
+    v.pixelSize = shownLength(e.FontSize() > 0 ? e.FontSize() : 8, scale);
     v.style = e.FontStyle();
     v.fg = quint32(e.TextColorC());
     v.bg = e.ColorC() ? quint32(e.ColorC()) : (e.Highlight() ? 0xFFFFFF00u : 0u);
@@ -143,12 +157,12 @@ void applyVisible(QTextCharFormat &fmt, const Visible &v)
     }
 }
 
-void applyVisibleChanges(TREElement &e, const Visible &was, const Visible &now)
+void applyVisibleChanges(TREElement &e, const Visible &was, const Visible &now, double scale)
 {
     if (was.family != now.family)
         e.SetFontName(now.family);
     if (was.pixelSize != now.pixelSize)
-        e.SetFontSize(now.pixelSize);
+        e.SetFontSize(std::max(1, modelLength(now.pixelSize, scale)));
     if (was.style != now.style)
         e.SetFontStyle(now.style);
     if (was.fg != now.fg)
@@ -212,9 +226,9 @@ static QTextCharFormat shownFormat(const Visible &v)
     return e.f;
 }
 
-QTextCharFormat runFormat(const Proto &run)
+QTextCharFormat runFormat(const Proto &run, double scale)
 {
-    QTextCharFormat f = shownFormat(visibleOf(*run));
+    QTextCharFormat f = shownFormat(visibleOf(*run, scale));
     f.setProperty(RichFormat::RunProto, QVariant::fromValue(RichElementRef{run}));
     f.setProperty(RichFormat::RunProtoId, nextProtoId());
     return f;
@@ -235,9 +249,9 @@ QTextCharFormat objectFormat(const Proto &element, RichObjectKind kind, const QT
     return f;
 }
 
-QTextCharFormat breakCharFormat(const Proto &breakElement)
+QTextCharFormat breakCharFormat(const Proto &breakElement, double scale)
 {
-    QTextCharFormat f = shownFormat(visibleOf(*breakElement));
+    QTextCharFormat f = shownFormat(visibleOf(*breakElement, scale));
     f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{breakElement}));
     f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
     return f;
@@ -262,14 +276,15 @@ TAlignment modelAlignment(Qt::Alignment a)
     return TAlignment::taLeftJustify;
 }
 
-int packedMargins(const QTextBlockFormat &bf)
+int packedMargins(const QTextBlockFormat &bf, double scale)
 {
-    const int left = std::clamp(int(std::lround(bf.leftMargin())), 0, 0xFFFF);
-    const int right = std::clamp(int(std::lround(bf.rightMargin())), 0, 0x7FFF);
+    const int left = std::clamp(modelLength(bf.leftMargin(), scale), 0, 0xFFFF);
+    const int right = std::clamp(modelLength(bf.rightMargin(), scale), 0, 0x7FFF);
     return left | (right << 16);
 }
 
-QTextBlockFormat paragraphFormat(const Proto &startBreak, const TREElement *first, const TREElement *endBreak)
+QTextBlockFormat paragraphFormat(const Proto &startBreak, const TREElement *first, const TREElement *endBreak,
+                                 double scale)
 {
     QTextBlockFormat bf;
     if (startBreak) {
@@ -280,8 +295,8 @@ QTextBlockFormat paragraphFormat(const Proto &startBreak, const TREElement *firs
     const Qt::Alignment align = qtAlignment(lead ? lead->Alignment() : TAlignment::taLeftJustify);
     bf.setAlignment(align);
     const int indent = lead ? lead->Indent() : 0;
-    bf.setLeftMargin((indent & 0xFFFF) + (lead ? std::max(lead->BulletIndent(), 0) : 0));
-    bf.setRightMargin((indent >> 16) & 0x7FFF);
+    bf.setLeftMargin(shownLength((indent & 0xFFFF) + (lead ? std::max(lead->BulletIndent(), 0) : 0), scale));
+    bf.setRightMargin(shownLength((indent >> 16) & 0x7FFF, scale));
     bf.setProperty(RichFormat::ShownAlignment, int(align));
     bf.setProperty(RichFormat::ShownIndent, packedMargins(bf));
     if (endBreak && endBreak->kind() == ElementKind::Line)
@@ -301,8 +316,9 @@ namespace {
 RichTextMap::Category insertOne(QTextCursor &c, const Proto &p)
 {
     const TREElement &e = *p;
+    const double scale = displayScale(c.document());
     if (e.isTextRun()) {
-        const QTextCharFormat fmt = runFormat(p);
+        const QTextCharFormat fmt = runFormat(p, scale);
         const bool merge = !e.MergeRef().isEmpty();
         if (merge)
             c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::OpenGuillemet, fmt));
@@ -338,7 +354,7 @@ RichTextMap::Category insertOne(QTextCursor &c, const Proto &p)
     }
     if (e.kind() == ElementKind::Tab) {
         QTextCharFormat f;
-        applyVisible(f, visibleOf(e));
+        applyVisible(f, visibleOf(e, scale));
         f.setProperty(RichFormat::ObjectProto, QVariant::fromValue(RichElementRef{p}));
         f.setProperty(RichFormat::ObjectProtoId, nextProtoId());
         f.setProperty(RichFormat::ObjectKind, int(RichObjectKind::Element));
@@ -346,7 +362,7 @@ RichTextMap::Category insertOne(QTextCursor &c, const Proto &p)
         return RichTextMap::Category::Object;
     }
     QTextCharFormat base;
-    applyVisible(base, visibleOf(e));
+    applyVisible(base, visibleOf(e, scale));
     c.insertText(QString(QChar::ObjectReplacementCharacter), objectFormat(p, RichObjectKind::Element, base));
     return RichTextMap::Category::Object;
 }
@@ -360,7 +376,7 @@ int paragraphEnd(const RichQuizDocument::ElementList &els, int from)
     return from;
 }
 
-void setTabStops(QTextDocument &doc, const QString &tabs)
+void setTabStops(QTextDocument &doc, const QString &tabs, double scale)
 {
     QTextOption opt = doc.defaultTextOption();
     QList<QTextOption::Tab> stops;
@@ -368,7 +384,7 @@ void setTabStops(QTextDocument &doc, const QString &tabs)
         bool ok = false;
         const double x = part.trimmed().toDouble(&ok);
         if (ok && x > 0 && x < 100000)
-            stops.append(QTextOption::Tab(x, QTextOption::LeftTab));
+            stops.append(QTextOption::Tab(x * scale, QTextOption::LeftTab));
     }
     opt.setTabs(stops);
     doc.setDefaultTextOption(opt);
@@ -383,18 +399,37 @@ QTextCharFormat visibleCharFormat(const TREElement &element)
     return f;
 }
 
+namespace {
+constexpr const char *kDisplayScale = "zantDisplayScale";
+}
+
+void setDisplayScale(QTextDocument &doc, double scale)
+{
+    doc.setProperty(kDisplayScale, scale > 0 && std::isfinite(scale) ? scale : 1.0);
+}
+
+double displayScale(const QTextDocument *doc)
+{
+    if (!doc)
+        return 1.0;
+    const QVariant v = doc->property(kDisplayScale);
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
 RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
 {
     RichTextMap map;
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
+    const double scale = displayScale(&doc);
 
     QFont font(model.FontName().isEmpty() ? DefaultFontName() : model.FontName());
-    font.setPixelSize(model.FontSize() > 0 ? model.FontSize() : DefaultFontSize());
+    const int fontSize = model.FontSize() > 0 ? model.FontSize() : DefaultFontSize();
+    font.setPixelSize(shownLength(fontSize, scale));
     doc.setDefaultFont(font); // plain: formats set only what differs from plain
 
-    setTabStops(doc, model.TabPositions());
+    setTabStops(doc, model.TabPositions(), scale);
 
     const auto &els = model.elements();
     const int n = int(els.size());
@@ -405,15 +440,15 @@ RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
     // text typed into it has a format to start from.
     int end = paragraphEnd(els, 0);
     c.setBlockFormat(paragraphFormat(nullptr, n > 0 && end > 0 ? els[0].get() : nullptr,
-                                     end < n ? els[size_t(end)].get() : nullptr));
+                                     end < n ? els[size_t(end)].get() : nullptr, scale));
     if (n == 0) {
         auto fresh = std::make_shared<TTextElement>();
         fresh->SetFontName(font.family());
-        fresh->SetFontSize(font.pixelSize());
+        fresh->SetFontSize(fontSize);
         fresh->SetFontStyle(model.FontStyle());
         if (model.TextColorC())
             fresh->SetTextColorC(quint32(model.TextColorC()));
-        const QTextCharFormat cf = breakCharFormat(fresh);
+        const QTextCharFormat cf = breakCharFormat(fresh, scale);
         c.setBlockCharFormat(cf);
         c.setCharFormat(cf);
     }
@@ -425,8 +460,8 @@ RichTextMap toTextDocument(const RichQuizDocument &model, QTextDocument &doc)
             Proto p = e.clone();
             const int next = paragraphEnd(els, i + 1);
             c.insertBlock(paragraphFormat(p, next > i + 1 ? els[size_t(i + 1)].get() : nullptr,
-                                          next < n ? els[size_t(next)].get() : nullptr),
-                          breakCharFormat(p));
+                                          next < n ? els[size_t(next)].get() : nullptr, scale),
+                          breakCharFormat(p, scale));
             continue;
         }
         const int at = c.position();
@@ -453,7 +488,7 @@ void insertElement(QTextCursor &cursor, const TREElement &element)
         const QTextBlockFormat old = bf;
         bf.setProperty(RichFormat::BreakProto, QVariant::fromValue(RichElementRef{p}));
         bf.setProperty(RichFormat::BreakProtoId, nextProtoId());
-        cursor.insertBlock(bf, breakCharFormat(p));
+        cursor.insertBlock(bf, breakCharFormat(p, displayScale(cursor.document())));
         QTextBlockFormat before = old;
         if (p->kind() == ElementKind::Line)
             before.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
@@ -491,7 +526,8 @@ void insertLineBreak(QTextCursor &cursor)
         base = protoOf(cur, RichFormat::ObjectProto);
     if (base)
         copyFormatting(*base, *br);
-    applyVisibleChanges(*br, visibleOf(*br), visibleOf(cur, doc ? doc->defaultFont() : QFont()));
+    const double scale = displayScale(doc);
+    applyVisibleChanges(*br, visibleOf(*br, scale), visibleOf(cur, doc ? doc->defaultFont() : QFont()), scale);
 
     cursor.beginEditBlock();
     cursor.removeSelectedText();
@@ -499,7 +535,7 @@ void insertLineBreak(QTextCursor &cursor)
     QTextBlockFormat fresh = old;
     fresh.setProperty(RichFormat::BreakProto, QVariant::fromValue(RichElementRef{Proto(br)}));
     fresh.setProperty(RichFormat::BreakProtoId, nextProtoId());
-    cursor.insertBlock(fresh, breakCharFormat(br));
+    cursor.insertBlock(fresh, breakCharFormat(br, scale));
     // The rule (if any) follows the old block's end, which is now the new block's end.
     QTextBlockFormat before = old;
     before.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);

@@ -93,6 +93,13 @@ private:
     int m_total = 0;
 };
 
+// The display scale of a Qt document (1 unless set): what toTextDocument and the editing
+// helpers put into it shows font sizes, picture and box sizes, margins and tab stops times
+// the scale, as a zoomed panel shows its controls; the model keeps its own sizes, and
+// reading back divides what the user changed by the scale. Set it before building.
+void setDisplayScale(QTextDocument &doc, double scale);
+double displayScale(const QTextDocument *doc);
+
 // Fills `doc` with the model's content, replacing what it held: elements, the document's
 // default font (the model's font, pixel-sized), its tab stops (the model's TabPositions)
 // and the drawing of the inline objects. The undo history of `doc` is cleared. Never fails;

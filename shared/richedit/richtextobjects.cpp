@@ -37,8 +37,9 @@ class RichObjectHandler : public QObject, public QTextObjectInterface {
 public:
     explicit RichObjectHandler(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("zantRichObjects")); }
 
-    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
+    QSizeF intrinsicSize(QTextDocument *doc, int, const QTextFormat &format) override
     {
+        const double scale = displayScale(doc);
         const QTextCharFormat fmt = format.toCharFormat();
         const auto kind = RichObjectKind(fmt.intProperty(RichFormat::ObjectKind));
         const Proto p = protoOf(fmt, RichFormat::ObjectProto);
@@ -54,19 +55,22 @@ public:
         if (!p)
             return {0, 0};
         switch (p->kind()) {
-        case ElementKind::Picture: return pictureSize(p);
+        case ElementKind::Picture: {
+            const QSizeF s = pictureSize(p);
+            return {std::min(s.width() * scale, kMaxSide), std::min(s.height() * scale, kMaxSide)};
+        }
         case ElementKind::NamedPicture:
         case ElementKind::EmoticonPicture: {
             const auto &np = static_cast<const TNamedPictureElement &>(*p);
-            return boxSize(np.Width(), np.Height(), fm);
+            return boxSize(shownLength(np.Width(), scale), shownLength(np.Height(), scale), fm);
         }
         case ElementKind::Graphic: {
             const auto &g = static_cast<const TGraphicElement &>(*p);
-            return boxSize(g.Width(), g.Height(), fm);
+            return boxSize(shownLength(g.Width(), scale), shownLength(g.Height(), scale), fm);
         }
         case ElementKind::Bullet: {
             const auto &b = static_cast<const TBulletElement &>(*p);
-            return {fm.horizontalAdvance(bulletText(b)) + std::clamp(b.Spacing(), 0, 1000) + 2.0, fm.height()};
+            return {fm.horizontalAdvance(bulletText(b)) + (std::clamp(b.Spacing(), 0, 1000) + 2.0) * scale, fm.height()};
         }
         default: return {0, 0};
         }

@@ -19,7 +19,8 @@ namespace {
 
 class Reader {
 public:
-    Reader(const QTextDocument &doc, RichQuizDocument::ElementList &out) : m_doc(doc), m_out(out)
+    Reader(const QTextDocument &doc, RichQuizDocument::ElementList &out)
+        : m_doc(doc), m_out(out), m_scale(displayScale(&doc))
     {
         m_docFont = doc.defaultFont();
     }
@@ -44,9 +45,10 @@ private:
             copyFormatting(*base, *e);
         } else {
             e->SetFontName(m_docFont.family());
-            e->SetFontSize(m_docFont.pixelSize() > 0 ? m_docFont.pixelSize() : e->FontSize());
+            if (m_docFont.pixelSize() > 0)
+                e->SetFontSize(std::max(1, modelLength(m_docFont.pixelSize(), m_scale)));
         }
-        applyVisibleChanges(*e, visibleOf(*e), visibleOf(fmt, m_docFont));
+        applyVisibleChanges(*e, visibleOf(*e, m_scale), visibleOf(fmt, m_docFont), m_scale);
         return e;
     }
 
@@ -72,7 +74,7 @@ private:
         std::unique_ptr<TREElement> e;
         if (runProto) {
             e = runProto->clone();
-            applyVisibleChanges(*e, visibleOf(*runProto), shown);
+            applyVisibleChanges(*e, visibleOf(*runProto, m_scale), shown, m_scale);
         } else {
             e = freshElement(ElementKind::Text, fmt);
         }
@@ -112,7 +114,7 @@ private:
                 return;
             const Visible shown = visibleOf(fmt, m_docFont);
             auto e = proto->clone();
-            applyVisibleChanges(*e, visibleOf(*proto), shown);
+            applyVisibleChanges(*e, visibleOf(*proto, m_scale), shown, m_scale);
             TREElement *raw = e.get();
             emit(std::move(e), pos, RichTextMap::Category::Object);
             const Proto runProto = protoOf(fmt, RichFormat::RunProto);
@@ -199,9 +201,10 @@ private:
         } else if (bf.hasProperty(QTextFormat::BlockAlignment)) {
             m_prevAlign = modelAlignment(bf.alignment());
         }
+        // Margins are compared as shown; a changed one reaches the model at its own scale.
         const int margins = packedMargins(bf);
         if (bf.hasProperty(RichFormat::ShownIndent) ? margins != bf.intProperty(RichFormat::ShownIndent) : margins != 0)
-            m_prevIndent = margins;
+            m_prevIndent = packedMargins(bf, m_scale);
         for (int idx : m_blockElements) {
             if (m_prevAlign)
                 m_out[size_t(idx)]->SetAlignment(*m_prevAlign);
@@ -212,6 +215,7 @@ private:
 
     const QTextDocument &m_doc;
     RichQuizDocument::ElementList &m_out;
+    double m_scale = 1.0; // the document's display scale
     QFont m_docFont;
     RichTextMap m_map;
     std::vector<int> m_blockElements;

@@ -4,8 +4,11 @@
 #include "shared/richedit/richeditor.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace zant::kit;
 
@@ -18,6 +21,7 @@ private Q_SLOTS:
     void fitMeasuresAtTheGivenWidth();
     void toolbarFormatsTheEditorDoubleClickedLast();
     void zoomIsSharedAndKeepsMovedControls();
+    void zoomScalesRichEditorContent();
 };
 
 void tst_QuizKit::fillIsReadBack()
@@ -116,6 +120,69 @@ void tst_QuizKit::zoomIsSharedAndKeepsMovedControls()
     PlayerZoom other(run);
     QCOMPARE(other.scale(), 1.0);
     QCOMPARE(other.runFactor(), kMinZoom);
+}
+
+namespace {
+// The pixel size Qt shows for the character at Qt position pos of the editor.
+int shownPixelSize(zant::RichEditor *e, int pos)
+{
+    e->syncView();
+    QTextCursor c(e->document());
+    c.setPosition(pos);
+    return c.charFormat().intProperty(QTextFormat::FontPixelSize);
+}
+} // namespace
+
+void tst_QuizKit::zoomScalesRichEditorContent()
+{
+    double run = 1.0;
+    QWidget panel;
+    panel.resize(400, 400);
+    auto *editor = new zant::RichEditor(&panel);
+    editor->setGeometry(10, 10, 300, 300);
+    auto text = std::make_unique<zant::TTextElement>(QStringLiteral("Mărire"));
+    text->SetFontName(QStringLiteral("Arial"));
+    text->SetFontSize(16);
+    editor->doc().appendElement(std::move(text));
+    editor->doc().AddLineBreak();
+    QImage tall(20, 100, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    editor->AddPicture(tall);
+    const QByteArray saved = editor->SaveToBytes();
+    const int height = editor->ContentHeight();
+    QCOMPARE(shownPixelSize(editor, 1), 16);
+
+    PlayerZoom zoom(run);
+    zoom.addPanel(&panel);
+    zoom.step(+0.5);
+    QCOMPARE(editor->displayScale(), 1.5);
+    QCOMPARE(shownPixelSize(editor, 1), 24);
+    QVERIFY(editor->ContentHeight() >= height + 50); // the picture grew by half its height
+    QCOMPARE(editor->geometry(), QRect(15, 15, 450, 450));
+    // What the editor holds and saves is the model's, not what it shows.
+    QCOMPARE(editor->constDoc().element(0).FontSize(), 16);
+    QCOMPARE(editor->SelFontSize() > 0, true);
+    QCOMPARE(editor->SaveToBytes(), saved);
+
+    // Typing at the zoomed scale: the run keeps its size in the model.
+    QTextCursor c(editor->document());
+    c.setPosition(3);
+    editor->setTextCursor(c);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QCOMPARE(editor->GetAsText().left(7), QStringLiteral("Mărxire"));
+    QCOMPARE(editor->constDoc().element(0).FontSize(), 16);
+    editor->SetSelStart(0);
+    editor->SetSelLength(3);
+    editor->syncView();
+    editor->SetSelFontSize(20);
+    QCOMPARE(editor->SelFontSize(), 20);
+    QCOMPARE(editor->constDoc().element(0).FontSize(), 20);
+    QCOMPARE(shownPixelSize(editor, 1), 30);
+
+    zoom.step(-0.5);
+    QCOMPARE(editor->displayScale(), 1.0);
+    QCOMPARE(shownPixelSize(editor, 1), 20);
+    QCOMPARE(editor->geometry(), QRect(10, 10, 300, 300));
 }
 
 QTEST_MAIN(tst_QuizKit)

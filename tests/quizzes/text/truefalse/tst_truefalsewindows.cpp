@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 void zantRegisterTrueFalse(zant::kit::KindRegistry &r);
 
@@ -331,6 +333,22 @@ void tst_TrueFalseWindows::playerZoomIsSharedForTheRun()
     QCOMPARE(w->answerBox(0)->width(), 54);
     QVERIFY(w->answerBox(0)->height() > h);
     QCOMPARE(w->itemEditor(0)->width(), 960);
+    // The item editors show their text enlarged too; what they hold keeps its size.
+    RichEditor *item = w->itemEditor(0);
+    QCOMPARE(item->displayScale(), 1.2);
+    const int modelSize = item->constDoc().element(0).FontSize();
+    auto shownSize = [&] {
+        item->syncView();
+        QTextCursor c(item->document());
+        c.setPosition(1);
+        return c.charFormat().intProperty(QTextFormat::FontPixelSize);
+    };
+    QCOMPARE(shownSize(), qRound(modelSize * 1.2));
+    click(w.get(), "Button6");
+    QCOMPARE(item->displayScale(), 1.1);
+    QCOMPARE(shownSize(), qRound(modelSize * 1.1));
+    QCOMPARE(item->constDoc().element(0).FontSize(), modelSize);
+    click(w.get(), "Button5");
     std::unique_ptr<TFTestASF> second(openPlayer(reg, main, ws.path("z.asfx")));
     QCOMPARE(second->scale(), 1.0); // a new window starts at scale 1
     click(second.get(), "Button6");
