@@ -1,7 +1,6 @@
 #pragma once
-// Windows created at start-up whose content is built elsewhere. Each exists as an
-// empty window of its class so that the start-up keeps its order; the window that
-// fills it replaces the class here.
+// The windows the start-up creates, in its order; each is built in its own folder and
+// this header only gathers them for the start-up.
 
 #include <QPointer>
 #include <QWidget>
