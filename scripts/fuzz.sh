@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer harness with clang and runs it for a number of seconds.
 #   scripts/fuzz.sh NAME SECONDS     (NAME as in fuzz_NAME, e.g. numparse)
+# A harness starts from its seeds, fuzz/seeds/NAME (the folder is named exactly as
+# the harness); the script stops before building when that folder is missing or empty.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 name="${1:?usage: scripts/fuzz.sh NAME SECONDS}"
 seconds="${2:-60}"
+seeds="$here/fuzz/seeds/$name"
+if [ ! -d "$seeds" ] || [ -z "$(ls -A "$seeds")" ]; then
+  echo "fuzz.sh: no seeds for harness \"$name\": fuzz/seeds/$name is missing or empty" >&2
+  exit 2
+fi
 bash scripts/install-deps.sh
 build="$here/build-fuzz"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -15,10 +22,8 @@ cmake --build "$build" -j "$(nproc)" --target "fuzz_$name"
 bin="$(find "$build/fuzz" -type f -name "fuzz_$name" | head -n 1)"
 corpus="$build/corpus/$name"
 mkdir -p "$corpus"
-seeds="$here/fuzz/seeds/$name"
 export QT_QPA_PLATFORM=offscreen
-args=("$corpus")
-[ -d "$seeds" ] && args+=("$seeds")
+args=("$corpus" "$seeds")
 # The harness's dictionary, when it has one (fuzz/<folder>/<NAME>.dict).
 dict="$(find "$here/fuzz" -name "$name.dict" -type f | head -n 1)"
 [ -n "$dict" ] && args=("-dict=$dict" "${args[@]}")
