@@ -74,6 +74,24 @@ function(zant_add_fuzzer name)
   target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
 endfunction()
 
+# zant_install_program(<target> <entry>)
+# Installs a program to <prefix>/bin with its desktop entry and icon: <entry>.desktop,
+# configured from <entry>.desktop.in beside the calling CMakeLists.txt (@ZANT_LAUNCHER@
+# is the installed zant-launch.sh, @ZANT_BINDIR@ the installed program folder), to
+# share/applications, and <entry>.svg to share/icons/hicolor/scalable/apps. The
+# configured entries are listed in the global property ZANT_DESKTOP_ENTRIES.
+function(zant_install_program target entry)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(ZANT_LAUNCHER ${CMAKE_INSTALL_FULL_DATADIR}/zant/zant-launch.sh)
+  set(ZANT_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
+  set(desktop ${CMAKE_CURRENT_BINARY_DIR}/${entry}.desktop)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${entry}.desktop.in ${desktop} @ONLY)
+  install(FILES ${desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${entry}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  set_property(GLOBAL APPEND PROPERTY ZANT_DESKTOP_ENTRIES ${desktop})
+endfunction()
+
 # zant_register_kind(<target> <function>)
 # Declares that <target> defines `void <function>(zant::kit::KindRegistry &)`, which
 # installs the kind's windows in the kind registry. zant_add_kinds_target() turns

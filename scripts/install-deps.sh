@@ -17,6 +17,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-liberation2 fonts-dejavu fonts-dejavu-extra
   xvfb xauth
+  dpkg-dev file lintian desktop-file-utils x11-utils
   libbenchmark-dev libmuparser-dev pandoc
 )
 

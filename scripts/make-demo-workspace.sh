@@ -2,18 +2,34 @@
 # Builds a demo workspace for the teacher and student editions: the folder tree of
 # both roles, a generated textbook of a few spreads (scrambled), the settings grid,
 # a roster with two students, and one sample of every quiz kind placed on the
-# pages (scripts/demo-samples).
+# pages (demo-samples/, beside this script).
+# From the source tree:
 #   scripts/make-demo-workspace.sh [folder] [build dir] [spreads]
-# Defaults: <build dir>/demo-workspace, build-release, 6 spreads.
+#   Defaults: <build dir>/demo-workspace, build-release, 6 spreads.
+# Installed (<prefix>/share/zant, the maker in <prefix>/libexec/zant):
+#   /usr/share/zant/make-demo-workspace.sh <folder> [spreads]
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${2:-$here/build-release}"
-folder="${1:-$build/demo-workspace}"
-spreads="${3:-6}"
+here="$(cd "$(dirname "$0")" && pwd)"
+samples="$here/demo-samples"
 
-tool="$build/shell/start/ZantMakeDemo"
-if [ ! -x "$tool" ]; then
-  cmake --build "$build" --target ZantMakeDemo
+if [ -f "$here/../shell/start/makedemo.cpp" ]; then
+  source_root="$(cd "$here/.." && pwd)"
+  build="${2:-$source_root/build-release}"
+  folder="${1:-$build/demo-workspace}"
+  spreads="${3:-6}"
+  tool="$build/shell/start/ZantMakeDemo"
+  if [ ! -x "$tool" ]; then
+    cmake --build "$build" --target ZantMakeDemo
+  fi
+else
+  if [ $# -lt 1 ]; then
+    echo "usage: $0 <folder> [spreads]" >&2
+    exit 2
+  fi
+  folder="$1"
+  spreads="${2:-6}"
+  tool="$here/../../libexec/zant/ZantMakeDemo"
 fi
-QT_QPA_PLATFORM=offscreen "$tool" "$folder" "$spreads" "$here/scripts/demo-samples"
+
+QT_QPA_PLATFORM=offscreen "$tool" "$folder" "$spreads" "$samples"
 echo "$folder"

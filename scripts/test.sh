@@ -17,3 +17,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600
+
+# The Debian package made from this build: checked (lintian, desktop entries) and,
+# as root as on CI, installed, started and removed again.
+cd "$here"
+if [ "$(id -u)" -eq 0 ]; then
+  bash scripts/package.sh --test "$build"
+else
+  echo "test.sh: the package test installs a package; run it as root: scripts/package.sh --test $build"
+fi
