@@ -2,7 +2,6 @@
 
 #include "formulaimage.h"
 #include "formulasettings.h"
-#include "localweb.h"
 
 #include "shared/core/errors.h"
 
@@ -11,7 +10,6 @@
 #include <QJsonDocument>
 #include <QTimer>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -51,6 +49,12 @@ QString signalScript(quint32 loadSeq)
         .arg(kMarkerSize);
 }
 
+// The MathJax script as the page names it: a local copy by its served address.
+QString servedMathJax()
+{
+    return zant::web::servedAddress(mathJaxAddress());
+}
+
 QString jsString(const QString &text)
 {
     const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
@@ -68,22 +72,11 @@ QString withoutDelimiters(QString text)
 } // namespace
 
 FormulaBrowser::FormulaBrowser(QWidget *parent)
-    : QWebEngineView(parent)
+    : zant::web::LocalWebView(parent)
 {
-    m_profile = new QWebEngineProfile(this); // off the record: nothing written to disk
-    // Local pages may not reach remote addresses anyway; the interceptor also
-    // refuses what a page would send by any other way.
-    m_profile->setUrlRequestInterceptor(new LocalOnlyInterceptor(m_profile));
-    setPage(new QWebEnginePage(m_profile, this));
     // A scroll bar would cover the corner marker of a page taller than the view.
     page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     resize(800, 600);
-}
-
-FormulaBrowser::~FormulaBrowser()
-{
-    // The page must go before its profile.
-    delete page();
 }
 
 quint32 FormulaBrowser::nextSeq()
@@ -117,7 +110,7 @@ void FormulaBrowser::loadPage(const QString &html)
     script.setSourceCode(signalScript(seq));
     scripts.insert(script);
     setUpdatesEnabled(false);
-    setHtml(html, QUrl(QStringLiteral("file:///")));
+    showHtml(html);
     setUpdatesEnabled(true);
 }
 
@@ -176,7 +169,7 @@ QImage FormulaBrowser::typeset(const QString &latex, int sizeIndex, QDeadlineTim
 QImage FormulaBrowser::typesetCapture(const QString &latex, int sizeIndex, QDeadlineTimer deadline)
 {
     if (!m_typesetPageReady) {
-        loadPage(typesetPage(mathJaxAddress()));
+        loadPage(typesetPage(servedMathJax()));
         waitTypeset(deadline);
         m_typesetPageReady = true;
     }
@@ -188,13 +181,13 @@ QImage FormulaBrowser::typesetCapture(const QString &latex, int sizeIndex, QDead
 
 void GetLaTexBtmap(FormulaBrowser *browser, const QStringList &formulas, const QString &size, Closing closing)
 {
-    browser->loadPage(formulasPage(formulas, size, mathJaxAddress(), closing));
+    browser->loadPage(formulasPage(formulas, size, servedMathJax(), closing));
 }
 
 QImage LatexToPictureM(FormulaBrowser *browser, QDeadlineTimer deadline, int sizeIndex, const QString &latex,
                        Delimiters delimiters)
 {
-    browser->loadPage(singleFormulaPage(latex, sizeIndex, mathJaxAddress(), delimiters));
+    browser->loadPage(singleFormulaPage(latex, sizeIndex, servedMathJax(), delimiters));
     return TrimBmp(browser->waitTypeset(deadline));
 }
 

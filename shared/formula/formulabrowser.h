@@ -1,7 +1,7 @@
 #pragma once
 // The embedded browser that typesets formulas with the local MathJax and hands
-// back its picture. It uses a private profile that lets only local addresses
-// through, so a page never reaches the network. Waiting means running the event
+// back its picture. It is a web view of the program (shared/web/localweb.h): its
+// pages have no folder of their own and read only MathJax. Waiting means running the event
 // loop until MathJax reports completion and the browser has painted the result,
 // bounded by a deadline.
 
@@ -9,19 +9,16 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QWebEngineView>
-
-class QWebEngineProfile;
+#include "shared/web/localweb.h"
 
 namespace zant::formula {
 
-class FormulaBrowser : public QWebEngineView {
+class FormulaBrowser : public zant::web::LocalWebView {
     Q_OBJECT
 public:
     // A browser without a parent renders off screen at its own size (800 x 600
     // until resized).
     explicit FormulaBrowser(QWidget *parent = nullptr);
-    ~FormulaBrowser() override;
 
     // Loads a page built by formulapages.h and returns at once.
     void loadPage(const QString &html);
@@ -43,7 +40,6 @@ private:
     QImage waitForMarker(quint32 seq, QDeadlineTimer deadline);
     quint32 nextSeq();
 
-    QWebEngineProfile *m_profile = nullptr;
     quint32 m_seq = 0;
     QString m_doneTitle;
     bool m_typesetPageReady = false;

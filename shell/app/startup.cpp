@@ -7,6 +7,7 @@
 #include "shell/viewer/textbookviewer.h"
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
+#include "shared/web/localweb.h"
 
 #include <QApplication>
 
@@ -87,6 +88,7 @@ void shutDown()
 
 int runZant(int argc, char **argv, Edition edition)
 {
+    zant::web::prepareWebEngine(); // before the application: the engine reads it at its start
     QApplication app(argc, argv);
     startUp(edition);
     const int code = app.exec();

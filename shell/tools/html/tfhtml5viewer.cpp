@@ -1,6 +1,6 @@
 #include "tfhtml5viewer.h"
 
-#include "localwebview.h"
+#include "shared/web/localweb.h"
 #include "tfhtmleditor.h"
 
 #include "shared/core/errors.h"
@@ -41,8 +41,8 @@ void TFhtml5Viewer::buildForm()
     toolbar->addStretch(1);
     outer->addLayout(toolbar);
     TabControl1 = named<QStackedWidget>("TabControl1", this);
-    EDGEWB = named<zant::shell::LocalWebView>("EDGEWB", TabControl1);
-    WB2 = named<zant::shell::LocalWebView>("WB2", TabControl1);
+    EDGEWB = named<zant::web::LocalWebView>("EDGEWB", TabControl1);
+    WB2 = named<zant::web::LocalWebView>("WB2", TabControl1);
     TabControl1->addWidget(EDGEWB);
     TabControl1->addWidget(WB2);
     outer->addWidget(TabControl1, 1);

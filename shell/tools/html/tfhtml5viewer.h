@@ -10,7 +10,7 @@
 class QPushButton;
 class QStackedWidget;
 
-namespace zant::shell {
+namespace zant::web {
 class LocalWebView;
 }
 
@@ -24,8 +24,8 @@ public:
     QPushButton *Button3 = nullptr; // "RunDefault_WB"
     // The tab control whose headers are hidden: its pages are switched by the buttons.
     QStackedWidget *TabControl1 = nullptr;
-    QPointer<zant::shell::LocalWebView> EDGEWB;
-    QPointer<zant::shell::LocalWebView> WB2;
+    QPointer<zant::web::LocalWebView> EDGEWB;
+    QPointer<zant::web::LocalWebView> WB2;
 
     // Nothing is loaded until the user presses a button.
     void loadClicked(QObject *) override {}

@@ -1,7 +1,8 @@
 #include "tfhtmleditor.h"
 
 #include "htmltext.h"
-#include "localwebview.h"
+
+#include "shared/web/localweb.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/launcher.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,12 +71,12 @@ void TFHTMLEditor::buildForm()
 
     TabControl1 = named<QTabWidget>("TabControl1");
     auto page = [](const char *name, QPushButton *&button, const char *buttonName, const QString &caption,
-                   zant::shell::LocalWebView *&view, const char *viewName) {
+                   zant::web::LocalWebView *&view, const char *viewName) {
         QWidget *tab = named<QWidget>(name);
         auto *l = new QVBoxLayout(tab);
         l->setContentsMargins(2, 2, 2, 2);
         button = named<QPushButton>(buttonName, caption, tab);
-        view = named<zant::shell::LocalWebView>(viewName, tab);
+        view = named<zant::web::LocalWebView>(viewName, tab);
         l->addWidget(button, 0, Qt::AlignLeft);
         l->addWidget(view, 1);
         return tab;
@@ -157,16 +159,23 @@ void TFHTMLEditor::Button10Click()
                     zant::shell::encodeLines(memoLines(), zant::TextEncoding::Utf8Bom));
 }
 
+QString TFHTMLEditor::pageFolder() const
+{
+    // The memo's page reads beside the file it came from; without one, only what
+    // every page may read.
+    return ffile.isEmpty() ? QString() : QFileInfo(ffile).absolutePath();
+}
+
 void TFHTMLEditor::Button1Click()
 {
     QCoreApplication::processEvents();
-    WB->showHtml(Memo1->toPlainText());
+    WB->showHtml(Memo1->toPlainText(), pageFolder());
     QCoreApplication::processEvents();
 }
 
 void TFHTMLEditor::Button5Click()
 {
-    EDGEWB->showHtml(QStringLiteral("<b>") + Memo1->toPlainText() + QStringLiteral("</b>"));
+    EDGEWB->showHtml(QStringLiteral("<b>") + Memo1->toPlainText() + QStringLiteral("</b>"), pageFolder());
 }
 
 void TFHTMLEditor::Button4Click()

@@ -13,7 +13,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 
-namespace zant::shell {
+namespace zant::web {
 class LocalWebView;
 }
 
@@ -38,8 +38,8 @@ public:
     QWidget *TabItem2 = nullptr; // "EDGE WB"
     QPushButton *Button1 = nullptr; // "Run in FMX WB"
     QPushButton *Button5 = nullptr; // "Run in EDGE FNC  WB"
-    zant::shell::LocalWebView *WB = nullptr;
-    zant::shell::LocalWebView *EDGEWB = nullptr;
+    zant::web::LocalWebView *WB = nullptr;
+    zant::web::LocalWebView *EDGEWB = nullptr;
 
     void loadClicked(QObject *) override { Button7Click(); }
 
@@ -58,6 +58,8 @@ public:
     static QString romanianHtmlTutorialAddress();
 
 private:
+    // The folder the memo's page reads from: the folder of ffile ("" when none).
+    QString pageFolder() const;
     void buildForm();
     QStringList memoLines() const;
     // The encoding the memo's text was last loaded in (Utf8 before any load).

@@ -4,11 +4,13 @@
 #include "shared/formula/formulasettings.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/launcher.h"
 #include "shared/core/settings.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
 
 using namespace zant::formula;
 
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void pageTallerThanTheBrowser();
     void markupInFormulaIsNotRun();
     void remoteAddressIsBlocked();
+    void issue54_formulaPageReadsNoFileAndOpensNothing();
 };
 
 void tst_FormulaRender::initTestCase()
@@ -160,6 +163,33 @@ void tst_FormulaRender::remoteAddressIsBlocked()
     browser.resize(300, 100);
     QVERIFY_THROWS_EXCEPTION(zant::IoError, LatexToPictureM(&browser, QDeadlineTimer(3000), 4, QStringLiteral("x")));
     zant::programSettings().remove(QLatin1String(kMathJaxAddressKey));
+}
+
+// The formula browser is a web view of the program like any other: its page reads
+// no file, and a script's navigation to a web address opens nothing.
+void tst_FormulaRender::issue54_formulaPageReadsNoFileAndOpensNothing()
+{
+    auto *recording = new zant::RecordingLauncher;
+    zant::setLauncher(std::unique_ptr<zant::Launcher>(recording));
+    FormulaBrowser browser;
+    browser.resize(300, 100);
+    bool stopped = false;
+    connect(browser.page(), &QWebEnginePage::loadingChanged, this, [&](const QWebEngineLoadingInfo &info) {
+        stopped = stopped || (info.url().host() == QLatin1String("example.invalid") &&
+                              info.status() == QWebEngineLoadingInfo::LoadStoppedStatus);
+    });
+    browser.loadPage(QStringLiteral(
+        "<html><body><script>"
+        "var x = new XMLHttpRequest();"
+        "x.onload = function () { document.title = 'read ' + x.responseText; };"
+        "x.onerror = function () { document.title = 'refused';"
+        "  location.href = 'https://example.invalid/?d=' + document.title; };"
+        "x.open('GET', 'file:///etc/hostname'); x.send();"
+        "</script></body></html>"));
+    QTRY_COMPARE_WITH_TIMEOUT(browser.title(), QStringLiteral("refused"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 60000);
+    QVERIFY(recording->calls.empty());
+    zant::setLauncher(nullptr);
 }
 
 QTEST_MAIN(tst_FormulaRender)

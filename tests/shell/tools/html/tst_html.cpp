@@ -1,12 +1,15 @@
 // The HTML editor and viewer driven off screen: loading and saving ".htxt" files,
-// the memo in both web views, "zzz.html", local pages shown and web links handed
-// to the launcher, and the windows opened through the kind registry.
+// the memo in both web views, "zzz.html", local pages shown, a page that reads
+// nothing beyond its served folders, web links handed to the launcher only when
+// the user clicked them, and the windows opened through the kind registry.
 
-#include "shell/tools/html/localwebview.h"
+#include "shared/web/localweb.h"
 #include "shell/tools/html/tfhtml5viewer.h"
 #include "shell/tools/html/tfhtmleditor.h"
 #include "tests/support/testsupport.h"
 
+#include "shared/core/datafiles.h"
+#include "shared/formula/formulasettings.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/windowkit.h"
 
@@ -15,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWebEngineLoadingInfo>
 #include <QtTest>
 
 using zant::test::findControl;
@@ -35,13 +39,119 @@ QVariant evaluate(QWebEngineView *view, const QString &script)
     return result;
 }
 
+// Notes the addresses whose loading a page stopped: the navigations it refused.
+class StoppedLoads : public QObject {
+public:
+    explicit StoppedLoads(QWebEnginePage *page)
+    {
+        connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
+                hosts << info.url().host();
+        });
+    }
+    QStringList hosts;
+};
+
+// Clicks the element with the id in the view, as the user does (mouse press and
+// release on the engine's widget, at the element's centre).
+void userClick(QWebEngineView *view, const QString &id)
+{
+    const QVariantList centre = evaluate(view, QStringLiteral("(function () {"
+                                                                "var r = document.getElementById('%1').getBoundingClientRect();"
+                                                                "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                                                     .arg(id))
+                                    .toList();
+    QVERIFY(centre.size() == 2);
+    QVERIFY(view->focusProxy());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(qRound(centre[0].toDouble()), qRound(centre[1].toDouble())));
+}
+
+// Writes the page that tries to read files and send them out (data/leak.html) into
+// <workspace>/page/leak.html, with a file beside it and one outside its folder;
+// returns the page's path.
+QString writeLeakPage(const zant::test::Workspace &ws)
+{
+    QFile source(QFINDTESTDATA("data/leak.html"));
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    QString page = QString::fromUtf8(source.readAll());
+    page.replace(QLatin1String("@DATA@"), zant::web::servedUrl(zant::dataFile(QStringLiteral("probe.txt"))).toString());
+    page.replace(QLatin1String("@MATHJAX@"), zant::web::servedAddress(zant::formula::mathJaxAddress()));
+    QDir().mkpath(ws.path(QStringLiteral("page")));
+    const QString path = ws.path(QStringLiteral("page/leak.html"));
+    zant::test::touch(path, page.toUtf8());
+    zant::test::touch(ws.path(QStringLiteral("page/own.txt")), "own");
+    zant::test::touch(ws.path(QStringLiteral("secret.txt")), "secret");
+    return path;
+}
+
 const QString kRomanianPage = QStringLiteral("<!DOCTYPE html>\n<html>\n<body>\n<h1> Bună ziua, HTML</h1>\n"
                                              "<p>Știință și învățătură în școală</p>\n</body>\n</html>");
 } // namespace
 
 class tst_Html : public QObject {
     Q_OBJECT
+    QTemporaryDir m_data; // the program's data folder
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_data.isValid());
+        qputenv("ZANT_DATA_DIR", m_data.path().toUtf8());
+        zant::test::touch(m_data.filePath(QStringLiteral("probe.txt")), "data");
+    }
+
+    // The page reads files and 300 ms later sets location.href to a web address
+    // that carries what it read, in every web view of both windows.
+    void issue54_pageReadsNothingAndOpensNothing_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QString>("button");
+        QTest::addRow("viewer RunFNCEDGE_WB") << false << "Button1";
+        QTest::addRow("viewer RunFNC_WB") << false << "Button2";
+        QTest::addRow("editor Run in FMX WB") << true << "Button1";
+        QTest::addRow("editor Run in EDGE FNC WB") << true << "Button5";
+    }
+    void issue54_pageReadsNothingAndOpensNothing()
+    {
+        QFETCH(bool, editor);
+        QFETCH(QString, button);
+        zant::test::Workspace ws;
+        const QString page = writeLeakPage(ws);
+        QVERIFY(!page.isEmpty());
+        std::unique_ptr<QWidget> window;
+        QWebEngineView *view = nullptr;
+        if (editor) {
+            auto *w = new TFHTMLEditor;
+            window.reset(w);
+            w->ffile = page; // the memo's page reads beside its file
+            w->Button7Click();
+            view = button == QLatin1String("Button1") ? w->WB : w->EDGEWB;
+        } else {
+            auto *w = new TFhtml5Viewer;
+            window.reset(w);
+            w->ffile = page;
+            view = button == QLatin1String("Button1") ? w->EDGEWB.data() : w->WB2.data();
+        }
+        window->show();
+        auto *b = findControl<QPushButton>(window.get(), button);
+        QVERIFY(b);
+        QVERIFY(view);
+        StoppedLoads stopped(view->page());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("tried"), kWaitMs);
+        QStringList reads = evaluate(view, QStringLiteral("reads")).toStringList();
+        reads.sort();
+        // Only the served folders answer: the page's own, the data folder, MathJax.
+        QCOMPARE(reads, QStringList({"data folder: data", "file fetch: refused", "file xhr: refused", "mathjax: read",
+                                     "own folder: own", "parent folder: refused", "served outside: refused"}));
+        // The script's navigation is refused, and nothing goes to the default browser.
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.hosts.contains(QStringLiteral("example.invalid")), kWaitMs);
+        QCOMPARE(ws.launched().calls.size(), size_t(0));
+        QVERIFY(view->url().scheme() == QLatin1String("zant") || view->url().scheme() == QLatin1String("data"));
+    }
+
     void editorStartsAsTheWindowSays()
     {
         TFHTMLEditor w;
@@ -217,13 +327,21 @@ private Q_SLOTS:
         QVERIFY(spy.wait(kWaitMs));
         QCOMPARE(v.TabControl1->currentWidget(), view);
         QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Lecția întâi"), kWaitMs);
-        // The picture from the web never loaded; the link goes to the default browser.
+        // The picture from the web never loaded.
         QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('img').naturalWidth")).toInt(), 0);
+        // A script's click on the link opens nothing.
+        StoppedLoads stopped(view->page());
         evaluate(view, QStringLiteral("document.getElementById('web').click(); 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.hosts.contains(QStringLiteral("example.org")), kWaitMs);
+        QCOMPARE(ws.launched().calls.size(), size_t(0));
+        // The user's click on it goes to the default browser.
+        userClick(view, QStringLiteral("web"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(ws.launched().calls.size(), size_t(1), kWaitMs);
         QCOMPARE(ws.launched().calls[0].kind, QStringLiteral("url"));
         QCOMPARE(ws.launched().calls[0].target, QStringLiteral("https://example.org/lectie"));
-        QCOMPARE(view->url(), zant::localFileUrl(page));
+        QCOMPARE(view->url(), zant::web::servedUrl(page));
     }
 
     void viewerHandsThePageToTheDefaultBrowser()
