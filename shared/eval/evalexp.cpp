@@ -224,6 +224,13 @@ private:
         double value[3] = {kInf, kInf, kInf};
     };
 
+    // The first place of each operator in a flat text (kOperators order; npos when absent).
+    struct FlatIndex {
+        size_t first[std::size(kOperators)];
+    };
+    int buildFlat(View t, int depth, const FlatIndex &index);
+    int addNode(const Split &split, int depth, const FlatIndex *flat);
+
     bool rewriteSuperscriptGroups(Str &s, int depth);
     int constant(double v);
 
@@ -269,6 +276,17 @@ bool Tree::rewriteSuperscriptGroups(Str &s, int depth)
     return true;
 }
 
+// A text the node rewrites cannot change: plain ASCII with no brackets and no blanks. Its
+// left operand after a split is a prefix of it that, rebuilt as a node of its own, would
+// come out of the rewrites unchanged, so the prefix is split in place instead of being
+// copied and rewritten again: a long sum is read in one pass instead of one per term.
+bool isFlat(View t)
+{
+    return std::all_of(t.begin(), t.end(), [](char16_t c) {
+        return c < 0x80 && c != u'(' && c != u')' && c != u' ';
+    });
+}
+
 int Tree::build(Str s, int depth)
 {
     if (depth > kEvalMaxDepth)
@@ -285,7 +303,53 @@ int Tree::build(Str s, int depth)
         s.insert(s.begin(), u'0');
     replaceAll(s, u"-(", u"0-(");
 
-    const Split split = analyse(s);
+    s.erase(std::remove(s.begin(), s.end(), u' '), s.end());
+    if (isFlat(s)) {
+        FlatIndex index;
+        for (size_t k = 0; k < std::size(kOperators); ++k)
+            index.first[k] = View(s).find(kOperators[k]);
+        return buildFlat(View(s), depth, index);
+    }
+    return addNode(analyse(s), depth, nullptr);
+}
+
+// The node of a prefix of a flat text: split as analyse() splits it. In a flat text
+// every operator stands at the top level, so the first operator kind present decides
+// and its rightmost place is the split; the scans of a spine of such prefixes never
+// overlap.
+int Tree::buildFlat(View t, int depth, const FlatIndex &index)
+{
+    Split split;
+    double value;
+    if (t.empty()) {
+        split.operand[0] = known(0);
+    } else if (plainNumber(t, value)) {
+        split.operand[0] = known(value);
+    } else {
+        int op = -1;
+        for (int k = 0; k < int(std::size(kOperators)) && op < 0; ++k) {
+            if (index.first[k] != npos && index.first[k] + kOperators[k].size() <= t.size())
+                op = k;
+        }
+        if (op < 0) {
+            Str leaf(t);
+            return addNode(analyse(leaf), depth, nullptr);
+        }
+        size_t pos = t.size() - kOperators[op].size();
+        while (t.substr(pos, kOperators[op].size()) != kOperators[op])
+            --pos;
+        split.op = kOperatorOps[op];
+        split.operand[0] = textOperand(t.substr(0, pos));
+        split.operand[1] = textOperand(t.substr(pos + kOperators[op].size()));
+    }
+    return addNode(split, depth, &index);
+}
+
+// Adds the node of a split and builds its operands. With a flat index, the first operand
+// is a prefix of the flat text and is split in place when its rewrites would leave it
+// as it is (it does not start with a sign, which a node of its own would prefix with 0).
+int Tree::addNode(const Split &split, int depth, const FlatIndex *flat)
+{
     const int index = int(m_nodes.size());
     m_nodes.emplace_back();
     m_nodes[size_t(index)].op = split.op;
@@ -293,10 +357,20 @@ int Tree::build(Str s, int depth)
         const Operand &o = split.operand[k];
         double value = kInf;
         int child = -1;
-        if (o.known)
+        if (o.known) {
             value = o.value;
-        else if (!o.text.empty() && !plainNumber(o.text, value))
-            child = build(Str(o.text), depth + 1);
+        } else if (!o.text.empty() && !plainNumber(o.text, value)) {
+            if (flat && k == 0 && o.text[0] != u'-' && o.text[0] != u'+') {
+                if (depth + 1 > kEvalMaxDepth)
+                    throw ExpressionLimitError(QStringLiteral("Expression nested too deeply"));
+                m_budget.textLeft -= int64_t(o.text.size());
+                if (m_budget.textLeft < 0)
+                    throw ExpressionLimitError(QStringLiteral("Expression too complex"));
+                child = buildFlat(o.text, depth + 1, *flat);
+            } else {
+                child = build(Str(o.text), depth + 1);
+            }
+        }
         Node &node = m_nodes[size_t(index)];
         node.value[k] = value;
         node.child[k] = child;

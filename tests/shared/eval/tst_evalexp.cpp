@@ -213,6 +213,21 @@ void tst_EvalExp::values_data()
     QTest::addRow("fac of a huge value") << "fac(2000000000)" << "INF";
     QTest::addRow("unknown function") << "sinh(1)" << "NAN";
     QTest::addRow("mod of INF uses the smallest integer") << "(1/0) mod 10" << "-8";
+
+    // Long texts without brackets are split in one pass; they read as any other text.
+    QTest::addRow("every operator in one flat chain") << "7-2*3+8/4-9mod4+2^3div3" << "4";
+    QTest::addRow("blank before the sign of a flat sum") << " -3+5-1" << "1";
+    QTest::addRow("long subtraction chain") << "100" + QString("-1").repeated(400) << "-300";
+    QString products;
+    qint64 sum = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const int sign = i % 3 == 0 ? -1 : 1;
+        if (i > 1)
+            products += sign < 0 ? QLatin1Char('-') : QLatin1Char('+');
+        products += QString::number(i % 9 + 1) + QLatin1Char('*') + QString::number(i % 7 + 1);
+        sum += (i > 1 ? sign : 1) * qint64(i % 9 + 1) * (i % 7 + 1);
+    }
+    QTest::addRow("long sum of products") << products << QString::number(sum);
 }
 
 void tst_EvalExp::values()
