@@ -52,10 +52,21 @@ function(zant_add_test name)
   string(REPLACE "." "_" target "tst_${name}")
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE Qt6::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${target})
+  zant_add_test_case(${name} ${target})
+endfunction()
+
+# zant_add_test_case(<name> <target> [TIMEOUT <seconds>] [ARGS <args...>])
+# One more CTest entry that runs an executable of zant_add_test with arguments (a
+# list of test functions, "function:row"), in the same environment.
+function(zant_add_test_case name target)
+  cmake_parse_arguments(C "" "TIMEOUT" "ARGS" ${ARGN})
+  if(NOT C_TIMEOUT)
+    set(C_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${target} ${C_ARGS})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
-    TIMEOUT 300)
+    TIMEOUT ${C_TIMEOUT})
 endfunction()
 
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])

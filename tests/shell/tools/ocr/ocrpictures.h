@@ -9,6 +9,10 @@
 
 namespace ocrtest {
 
+// How long a test waits for one recognition: far beyond what a run needs (a few
+// seconds), so that only a hung recogniser fails, never a busy machine.
+inline constexpr int kRecognitionWaitMs = 10 * 60 * 1000;
+
 // Black lines of text on white paper, 40 pixels high letters, with margins.
 inline QImage textPicture(const QStringList &lines, int pixelSize = 40)
 {

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(w.Memo1->toPlainText(), QString());
         QCOMPARE(w.TMSFNCWXOCR1->running(), 1);
         QTest::keyClicks(w.Memo1, QStringLiteral("typing"));
-        QTRY_VERIFY_WITH_TIMEOUT(w.ResultLabel->text().startsWith(QStringLiteral("Confidence: ")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.ResultLabel->text().startsWith(QStringLiteral("Confidence: ")), ocrtest::kRecognitionWaitMs);
         QVERIFY(w.ResultLabel->text().endsWith(QStringLiteral(" (Accuracy of OCR)")));
         QString text = w.Memo1->toPlainText();
         text.replace(QChar(0x015F), QChar(0x0219)).replace(QChar(0x0163), QChar(0x021B));

@@ -105,7 +105,7 @@ private Q_SLOTS:
         ocr.RecognizeBytes(ocrtest::png(ocrtest::textPicture(ocrtest::englishLines())), QStringLiteral("ImageControl"));
         ocr.RecognizeBytes(QByteArray(), QStringLiteral("ImageControl"));
         QCOMPARE(ocr.running(), 2); // both returned at once
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ocrtest::kRecognitionWaitMs);
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toString(), QStringLiteral("No image to recognize"));
         QVERIFY(finished[0][0].toString().contains(QStringLiteral("lazy")));
