@@ -13,8 +13,9 @@ namespace ocrtest {
 // seconds), so that only a hung recogniser fails, never a busy machine.
 inline constexpr int kRecognitionWaitMs = 10 * 60 * 1000;
 
-// Black lines of text on white paper, 40 pixels high letters, with margins.
-inline QImage textPicture(const QStringList &lines, int pixelSize = 40)
+// Black lines of text on white paper, 32 pixels high letters, with margins: small
+// enough to be read quickly, large enough to be read without doubt.
+inline QImage textPicture(const QStringList &lines, int pixelSize = 32)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
