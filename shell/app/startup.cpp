@@ -7,6 +7,7 @@
 #include "shell/viewer/textbookviewer.h"
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
+#include "shared/ui/ondemand.h"
 #include "shared/web/localweb.h"
 
 #include <QApplication>
@@ -32,13 +33,10 @@ void connectStartForm()
 // The viewer's text selection reaches the read-aloud window through the main window.
 void connectReadAloud()
 {
-    if (!MainForm || !MainForm->Viewer || !FSelText)
+    if (!MainForm || !MainForm->Viewer)
         return;
-    QObject::connect(MainForm->Viewer, &zant::viewer::TextbookViewer::textSelected, FSelText,
-                     [](const QString &text) {
-                         if (FSelText)
-                             FSelText->showSelectedText(text, MainForm);
-                     });
+    QObject::connect(MainForm->Viewer, &zant::viewer::TextbookViewer::textSelected, MainForm,
+                     [](const QString &text) { zant::onDemand(FSelText)->showSelectedText(text, MainForm); });
 }
 } // namespace
 
@@ -49,20 +47,13 @@ void startUp(Edition edition)
     FP = new TFP(edition == Edition::Student ? 1 : 0);
     MainForm = new TMainForm;
     connectStartForm();
+    // The settings hold what the main window reads as it opens (the default programs, the
+    // margin icons); the other windows are built hidden the first time they are wanted.
     FSettings = new TFSettings;
-    FSelText = new TFSelText;
     connectReadAloud();
-    FStudentList = new TFStudentList;
-    FResZANT = new TFResZANT;
-    FFsymbol = new TFFsymbol;
     zant::appContext().showSymbolPicker = showSymbolPicker;
-    FPolygonLab = new TFPolygonLab;
-    FVectoriLab = new TFVectoriLab;
-    FAlgebraMatrici1 = new TFAlgebraMatrici1;
-    FVadoRovazu = new TFVadoRovazu;
     zant::appContext().showFormulaEditor = showFormulaEditor;
     zant::appContext().formulaPicture = formulaPictureForCtrlB;
-    FzipArhivator = new TFzipArhivator;
     FP->show();
 }
 

@@ -17,6 +17,7 @@
 #include "shared/kit/windowkit.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
+#include "shared/ui/ondemand.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -346,18 +347,14 @@ void MainMenus::openZippedTemplate(const QString &fileName, const QString &proje
 
 void MainMenus::MenuItem102Click()
 {
-    if (!FzipArhivator)
-        return;
-    FzipArhivator->show();
+    zant::onDemand(FzipArhivator)->show();
     FzipArhivator->raise();
     FzipArhivator->activateWindow();
 }
 
 void MainMenus::Button16Click()
 {
-    if (!FResZANT)
-        return;
-    FResZANT->source = [main = QPointer<TMainForm>(m_main)] {
+    zant::onDemand(FResZANT)->source = [main = QPointer<TMainForm>(m_main)] {
         SummarySource s;
         if (!main)
             return s;

@@ -9,6 +9,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/ondemand.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -93,8 +94,6 @@ void TMainForm::MenuItem11Click()
 
 void TMainForm::MenuItem15Click()
 {
-    if (!FStudentList)
-        return;
-    FStudentList->show();
+    zant::onDemand(FStudentList)->show();
     FStudentList->raise();
 }

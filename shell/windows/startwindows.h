@@ -1,6 +1,6 @@
 #pragma once
-// The windows the start-up creates, in its order; each is built in its own folder and
-// this header only gathers them for the start-up.
+// The windows the start-up knows; each is built in its own folder, the first time it is
+// wanted, and this header only gathers them for the start-up.
 
 #include <QPointer>
 #include <QWidget>

@@ -7,6 +7,7 @@
 #include "shared/core/numtext.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
+#include "shared/ui/ondemand.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -130,17 +131,14 @@ bool TFVadoRovazu::eventFilter(QObject *watched, QEvent *event)
 
 void showFormulaEditor(QWidget *)
 {
-    if (!FVadoRovazu)
-        FVadoRovazu = new TFVadoRovazu;
-    FVadoRovazu->show();
+    zant::onDemand(FVadoRovazu)->show();
     FVadoRovazu->raise();
     FVadoRovazu->activateWindow();
 }
 
 QImage formulaPictureForCtrlB()
 {
-    if (!FVadoRovazu)
-        return {};
+    zant::onDemand(FVadoRovazu);
     FVadoRovazu->fsc = zant::StrToFloat(FVadoRovazu->Edit1->text());
     FVadoRovazu->med->CaptureScreenShot();
     return FVadoRovazu->bmpmed;

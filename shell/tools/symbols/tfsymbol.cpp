@@ -5,6 +5,7 @@
 #include "shared/core/launcher.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
+#include "shared/ui/ondemand.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -202,8 +203,7 @@ bool TFFsymbol::eventFilter(QObject *watched, QEvent *event)
 
 void showSymbolPicker(QWidget *caller)
 {
-    if (!FFsymbol)
-        FFsymbol = new TFFsymbol;
+    zant::onDemand(FFsymbol);
     QWidget *owner = caller ? caller->window() : nullptr;
     if (owner == FFsymbol.data())
         owner = nullptr;

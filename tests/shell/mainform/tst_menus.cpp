@@ -325,11 +325,13 @@ private Q_SLOTS:
             QCOMPARE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint), e.stayOnTop);
             w->close();
         }
-        // The archiver created at start is only shown.
-        QPointer<TFzipArhivator> archiver = FzipArhivator;
-        QVERIFY(!archiver->isVisible());
+        // The archiver is built on first use, then only shown again.
         action("MenuItem102")->trigger();
-        QVERIFY(archiver->isVisible());
+        QPointer<TFzipArhivator> archiver = FzipArhivator;
+        QVERIFY(archiver && archiver->isVisible());
+        archiver->close();
+        action("MenuItem102")->trigger();
+        QVERIFY(archiver && archiver->isVisible());
         QCOMPARE(FzipArhivator.data(), archiver.data());
         // Entries without an action of their own do nothing.
         for (const char *name : {"MenuItem82", "MenuItem101"})

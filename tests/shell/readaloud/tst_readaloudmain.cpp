@@ -13,6 +13,7 @@
 #include "shared/kit/kitcore.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/ondemand.h"
 #include "shared/ui/screen.h"
 
 #include <QAction>
@@ -50,9 +51,10 @@ private Q_SLOTS:
 
     void selectionFillsTheWindow()
     {
-        QVERIFY(FSelText);
+        // Built hidden on first use: the start-up does not build it.
+        QVERIFY(!FSelText);
+        zant::onDemand(FSelText)->red1->AddText(QStringLiteral("text of before"));
         QVERIFY(!FSelText->isVisible());
-        FSelText->red1->AddText(QStringLiteral("text of before"));
         auto *view = MainForm->FPdfView;
         QTRY_VERIFY(!view->text().text.isEmpty());
         const auto &t = view->text();

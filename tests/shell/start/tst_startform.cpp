@@ -79,7 +79,9 @@ private Q_SLOTS:
         // Only the start form is shown at start.
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(w == FP.data() || !w->isVisible());
-        QVERIFY(FStudentList && FSettings && FSelText && FzipArhivator && FVadoRovazu);
+        // Behind it the main window and the settings; the others are built when first wanted.
+        QVERIFY(MainForm && FSettings);
+        QVERIFY(!FStudentList && !FSelText && !FzipArhivator && !FVadoRovazu && !FResZANT && !FFsymbol);
 
         QTest::mouseClick(startProf, Qt::LeftButton);
         QTRY_VERIFY(MainForm->isVisible());
