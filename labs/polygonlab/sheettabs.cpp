@@ -7,6 +7,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/paths.h"
+#include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -240,10 +241,17 @@ void TFPolygonLab::Button13Click()
     o.figureSize = int(SpinBox11->value());
     o.workSize = image2Size;
     o.titles = {RadioButton1->isChecked(), memoLines(Memo6)};
+    SheetFigure last;
+    const bool built = zant::kit::buildSheetWithProgress(this, o.variants, {red10, red2, red11}, [&](const auto &starts) {
+        last = buildIrregularSheet({red10->doc(), red2->doc(), red11->doc()}, o, [&](int i) {
+            showProgress(Label3, i);
+            starts(i);
+        });
+    });
+    if (!built)
+        return; // the sheet, its header and its count stay as they were
     header1 = sheetHeader(o.series, zant::FloatToStr(o.sides));
     nv = o.variants;
-    const SheetFigure last = buildIrregularSheet({red10->doc(), red2->doc(), red11->doc()}, o,
-                                                 [this](int i) { showProgress(Label3, i); });
     prmP = last.m.prm;
     ssp = last.m.s;
     xcp = last.m.xc;
@@ -315,10 +323,17 @@ void TFPolygonLab::Button36Click()
     o.variants = int(zant::Round(SpinBox14->value()));
     o.size = int(SpinBox13->value());
     o.titles = {RadioButton3->isChecked(), memoLines(Memo5)};
+    SheetFigure last;
+    const bool built = zant::kit::buildSheetWithProgress(this, o.variants, {red10_1, red2, red11}, [&](const auto &starts) {
+        last = buildRectilinearSheet({red10_1->doc(), red2->doc(), red11->doc()}, o, [&](int i) {
+            showProgress(Label6, i);
+            starts(i);
+        });
+    });
+    if (!built)
+        return; // the sheet and its header stay as they were
     header2 = sheetHeader(o.series, ComboBox2->currentText());
     image2Size = QSize(o.size, o.size);
-    const SheetFigure last = buildRectilinearSheet({red10_1->doc(), red2->doc(), red11->doc()}, o,
-                                                   [this](int i) { showProgress(Label6, i); });
     prmpM = last.m.prm;
     spM = last.m.s;
     xcpM = last.m.xc;

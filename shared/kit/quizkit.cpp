@@ -2,6 +2,7 @@
 
 #include "kitcore.h"
 #include "shared/richedit/richeditor.h"
+#include "shared/ui/progress.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -53,6 +54,21 @@ int fitToContent(RichEditor *editor, int width)
     const QSignalBlocker quiet(editor->document()->documentLayout());
     editor->document()->setTextWidth(qMax(1, width - frame));
     return editor->ContentHeight() + frame;
+}
+
+bool buildSheetWithProgress(QWidget *parent, int variants, std::initializer_list<RichEditor *> editors,
+                            const std::function<void(const std::function<void(int)> &variantStarts)> &build)
+{
+    std::vector<std::pair<RichEditor *, QByteArray>> before;
+    for (RichEditor *e : editors)
+        before.emplace_back(e, e->SaveToBytes());
+    if (runWithProgress(parent, QStringLiteral("Se generează variantele..."), variants, build))
+        return true;
+    for (auto &[editor, bytes] : before) {
+        editor->Clear();
+        editor->LoadFromBytes(bytes);
+    }
+    return false;
 }
 
 FormatToolBar::FormatToolBar(QWidget *parent)

@@ -40,6 +40,12 @@ QRgb fill(const QWidget *w);
 // all of it, frame included (ContentHeight plus the frame). The editor keeps its size.
 int fitToContent(RichEditor *editor, int width);
 
+// Builds a sheet of `variants` variants into the editors under a progress dialog
+// (runWithProgress: shown once the sheet takes half a second, cancellable). A cancel
+// puts every editor's content back as it was before. Returns false when cancelled.
+bool buildSheetWithProgress(QWidget *parent, int variants, std::initializer_list<RichEditor *> editors,
+                            const std::function<void(const std::function<void(int)> &variantStarts)> &build);
+
 // The creators' format toolbar: bold, italic, underline and the font size of the
 // selection in the editor it is attached to. attach() binds it to an editor (the
 // double-click convention: bindOnDoubleClick).
@@ -69,6 +75,8 @@ public:
     // z := z + delta (kept at the kit's lower bound), then the panels scaled by z.
     void step(double delta);
     double scale() const { return m_scale; }
+    // The scale the panels show at this moment (1 while withDesignScale builds).
+    double shownScale() const { return m_hosts.empty() ? m_scale : m_hosts.front()->factor(); }
     double runFactor() const { return m_run; }
     // Runs build with the panels at design scale, then shows the window's scale again.
     void withDesignScale(const std::function<void()> &build);

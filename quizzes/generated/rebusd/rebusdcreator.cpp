@@ -412,11 +412,18 @@ void TFRebusD_Creator::Button14Click()
         Busy generating(m_generating);
         // The series number makes the sheet repeatable.
         zant::SetRandSeed(uint32_t(SpinBox3->value()));
-        buildVariantSheet(*red10, *red20, red1->doc(), SpinBox2->value(), 1,
-                          {[this](int) { Button1Click(); }, [this] { return snapshot(Image1); },
-                           [this] { return m_image4; }});
+        const int variants = SpinBox2->value();
+        const bool built = zant::kit::buildSheetWithProgress(this, variants, {red10, red20}, [&](const auto &starts) {
+            buildVariantSheet(*red10, *red20, red1->doc(), variants, 1,
+                              {[&](int v) {
+                                   starts(v);
+                                   Button1Click();
+                               },
+                               [this] { return snapshot(Image1); }, [this] { return m_image4; }});
+        });
         red10->syncView();
-        TabControl1->setCurrentWidget(TabItem3);
+        if (built)
+            TabControl1->setCurrentWidget(TabItem3);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/crosscell/teditm.h"
 #include "shared/kit/kitcore.h"
+#include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/richeditor.h"
@@ -205,12 +206,17 @@ void TFRebusD::Button5Click()
             ~Release() { flag = false; }
         } release{m_generating};
         m_generating = true;
-        buildVariantSheet(*red10, *red20, red1->doc(), SpinBox1->value(), 2,
-                          {[this](int v) {
-                               Label2->setText(QString::number(v));
-                               Button1Click();
-                           },
-                           [this] { return snapshot(aImage1); }, [this] { return m_image4; }});
-        TabControl1->setCurrentWidget(TabItem3);
+        const int variants = SpinBox1->value();
+        const bool built = zant::kit::buildSheetWithProgress(this, variants, {red10, red20}, [&](const auto &starts) {
+            buildVariantSheet(*red10, *red20, red1->doc(), variants, 2,
+                              {[&](int v) {
+                                   starts(v);
+                                   Label2->setText(QString::number(v));
+                                   Button1Click();
+                               },
+                               [this] { return snapshot(aImage1); }, [this] { return m_image4; }});
+        });
+        if (built)
+            TabControl1->setCurrentWidget(TabItem3);
     });
 }

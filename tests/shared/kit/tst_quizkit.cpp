@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void toolbarFormatsTheEditorDoubleClickedLast();
     void zoomIsSharedAndKeepsMovedControls();
     void zoomScalesRichEditorContent();
+    void issue56_sheetProgressCancelKeepsTheEditors_data();
+    void issue56_sheetProgressCancelKeepsTheEditors();
 };
 
 void tst_QuizKit::fillIsReadBack()
@@ -183,6 +186,54 @@ void tst_QuizKit::zoomScalesRichEditorContent()
     QCOMPARE(editor->displayScale(), 1.0);
     QCOMPARE(shownPixelSize(editor, 1), 20);
     QCOMPARE(editor->geometry(), QRect(10, 10, 300, 300));
+}
+
+void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors_data()
+{
+    QTest::addColumn<int>("cancelAt"); // the variant during which the user cancels; 0 never
+    QTest::newRow("runs through") << 0;
+    QTest::newRow("cancelled in the first") << 1;
+    QTest::newRow("cancelled half way") << 15;
+}
+
+// A sheet built under the progress dialog: finished, the editors hold the sheet; cancelled,
+// they hold what they held before, whole.
+void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors()
+{
+    QFETCH(int, cancelAt);
+    QWidget window;
+    window.show();
+    auto *sheet = new zant::RichEditor(&window);
+    auto *answers = new zant::RichEditor(&window);
+    sheet->AddText(QStringLiteral("foaia de ieri"));
+    answers->AddText(QStringLiteral("răspunsuri"));
+    const QByteArray sheetBefore = sheet->SaveToBytes(), answersBefore = answers->SaveToBytes();
+    int started = 0;
+    const bool built = zant::kit::buildSheetWithProgress(&window, 30, {sheet, answers}, [&](const auto &starts) {
+        sheet->Clear();
+        answers->Clear();
+        for (int v = 1; v <= 30; ++v) {
+            starts(v);
+            ++started;
+            sheet->AddText(QStringLiteral("Varianta %1").arg(v));
+            sheet->AddLineBreak();
+            answers->AddText(QString::number(v));
+            if (v == cancelAt) {
+                auto *dialog = window.findChild<QProgressDialog *>(QStringLiteral("stepProgress"));
+                QVERIFY(dialog);
+                dialog->cancel();
+            }
+        }
+    });
+    QCOMPARE(built, cancelAt == 0);
+    QCOMPARE(started, cancelAt == 0 ? 30 : cancelAt);
+    if (built) {
+        QVERIFY(sheet->GetAsText().startsWith(QStringLiteral("Varianta 1\r\n")));
+        QVERIFY(sheet->GetAsText().contains(QStringLiteral("Varianta 30")));
+    } else {
+        QCOMPARE(sheet->SaveToBytes(), sheetBefore);
+        QCOMPARE(answers->SaveToBytes(), answersBefore);
+    }
 }
 
 QTEST_MAIN(tst_QuizKit)
