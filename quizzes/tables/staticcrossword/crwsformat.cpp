@@ -10,10 +10,11 @@ namespace {
 
 const QString kNotStaticCrossword = QStringLiteral("Fișierul nu conține un rebus static.");
 
-// 1-based position of the first occurrence, 0 when absent.
-int find1(const RichQuizDocument &doc, const QString &marker)
+// 1-based position of the first occurrence in the document's text (as Find counts),
+// 0 when absent. The text is taken once for every marker of a read.
+int find1(const QString &text, const QString &marker)
 {
-    return Find(doc, marker) + 1;
+    return int(text.indexOf(marker)) + 1;
 }
 
 QString selected(const QString &text, int start, int length)
@@ -34,13 +35,13 @@ std::pair<int, int> numberPair(QString text)
     return {StrToInt(text.left(colon)), StrToInt(text.mid(colon + 1))};
 }
 
-void readClues(RichQuizDocument &doc, const QString &open, const QString &close, int count,
+void readClues(RichQuizDocument &doc, const QString &text, const QString &open, const QString &close, int count,
                std::vector<DocPtr> &out)
 {
     for (int i = 0; i < count; ++i) {
         const QString ii = IntToStrM(i);
-        const int s = find1(doc, open + ii);
-        const int e = find1(doc, close + ii);
+        const int s = find1(text, open + ii);
+        const int e = find1(text, close + ii);
         auto clue = std::make_unique<RichQuizDocument>();
         if (s > 0 && e > 0)
             copyRange(doc, *clue, s + 5, e - 5, LoadRedOptions::alwaysInclusive());
@@ -98,10 +99,10 @@ StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
 {
     StaticCrossword data;
     const QString text = doc.GetAsText();
-    const int m = find1(doc, QStringLiteral("$M@"));
-    const int k = find1(doc, QStringLiteral("$M&"));
-    const int p = find1(doc, QStringLiteral("$C@"));
-    const int q = find1(doc, QStringLiteral("$C&"));
+    const int m = find1(text, QStringLiteral("$M@"));
+    const int k = find1(text, QStringLiteral("$M&"));
+    const int p = find1(text, QStringLiteral("$C@"));
+    const int q = find1(text, QStringLiteral("$C&"));
     // The header: the last "@" before the line of "$M@".
     const int a = m > 3 ? int(text.lastIndexOf(QLatin1Char('@'), m - 4)) : -1;
     if (m == 0 || k < m || p < k || q < p || a < 0)
@@ -137,8 +138,8 @@ StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
                               .arg(nv)
                               .arg(nh)
                               .arg(kMaxClues));
-    readClues(doc, QStringLiteral("$V"), QStringLiteral("$V&"), nv, data.vertical);
-    readClues(doc, QStringLiteral("$H"), QStringLiteral("$H&"), nh, data.horizontal);
+    readClues(doc, text, QStringLiteral("$V"), QStringLiteral("$V&"), nv, data.vertical);
+    readClues(doc, text, QStringLiteral("$H"), QStringLiteral("$H&"), nh, data.horizontal);
     doc.ClearSelection();
     return data;
 }
