@@ -1,6 +1,7 @@
 #include "quizzes/choice/multichoice/tftestarsc.h"
 
 #include "shared/kit/quizkit.h"
+#include "shared/kit/seeneditors.h"
 #include "quizzes/choice/multichoice/arcxformat.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -105,6 +106,9 @@ TFTestARsC::TFTestARsC(QWidget *parent) : QWidget(parent)
     ScrollPanel->resize(kItemsWidth, 102);
     m_zoom->addPanel(ScrollPanel);
     m_zoom->addPanel(ScrollBox1);
+    m_seen = new SeenEditors(ScrollBox2, ScrollBox1,
+                             {readOnlyEditor, [this] { return m_zoom->shownScale(); },
+                              [this] { return arcxPlayerState().load == m_load; }});
 }
 
 TFTestARsC::~TFTestARsC() = default;
@@ -185,43 +189,51 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
     s.v.clear();
     s.nqst = int(quiz.items.size());
 
-    // The items are built on a hidden panel and shown together at the end.
+    // The items are built on a hidden panel and shown together at the end. Their text
+    // editors are placed by their measured heights and made where they are seen.
+    m_seen->clear();
+    const int load = ++s.load;
+    m_load = load;
     ScrollBox1->hide();
+    QList<QWidget *> made;
     int y = 0;
     for (int i = 0; i < s.nqst; ++i) {
         const ArcxItem &item = quiz.items[size_t(i)];
         auto *rect = new QFrame(ScrollBox1);
         rect->setObjectName(QStringLiteral("ssh%1").arg(i));
         rect->setAutoFillBackground(true);
-        RichEditor *q = readOnlyEditor(ScrollBox1);
-        q->setObjectName(QStringLiteral("Q%1").arg(i));
-        if (!item.statement.isEmpty())
-            q->LoadFromBytes(item.statement);
-        q->setGeometry(0, y, kItemsWidth, fitToContent(q, kItemsWidth));
-        y = q->y() + q->height() + 5;
+        const int qh = m_seen->measure(item.statement, kItemsWidth);
+        m_seen->add(QStringLiteral("Q%1").arg(i), item.statement, QRect(0, y, kItemsWidth, qh),
+                    [i, load](RichEditor *e) {
+                        if (arcxPlayerState().load == load)
+                            arcxPlayerState().Q[i] = e;
+                    });
+        y += qh + 5;
         QList<QPointer<RichEditor>> answers;
         QList<QPointer<QCheckBox>> boxes;
         QList<bool> flags;
         int firstY = y;
         int total = 0;
         for (int j = 0; j < int(item.answers.size()); ++j) {
-            RichEditor *r = readOnlyEditor(ScrollBox1);
-            r->setObjectName(QStringLiteral("R%1_%2").arg(i).arg(j));
-            if (!item.answers[size_t(j)].content.isEmpty())
-                r->LoadFromBytes(item.answers[size_t(j)].content);
+            const QByteArray &content = item.answers[size_t(j)].content;
             auto *c = new QCheckBox(ScrollBox1);
             c->setObjectName(QStringLiteral("cr%1_%2").arg(i).arg(j));
             c->resize(c->sizeHint());
             // An answer is as high as its content, and never lower than its check box.
-            const int h = qMax(fitToContent(r, kItemsWidth - 30), c->height() + 2);
-            r->setGeometry(30, y, kItemsWidth - 30, h);
+            const int h = qMax(m_seen->measure(content, kItemsWidth - 30), c->height() + 2);
+            m_seen->add(QStringLiteral("R%1_%2").arg(i).arg(j), content, QRect(30, y, kItemsWidth - 30, h),
+                        [i, j, load](RichEditor *e) {
+                            if (arcxPlayerState().load == load)
+                                arcxPlayerState().R[i][j] = e;
+                        });
             c->move(10, y + 1);
             c->setChecked(false);
             y += h;
             total += h;
-            answers << r;
+            answers << nullptr;
             boxes << c;
             flags << item.answers[size_t(j)].correct;
+            made << c;
         }
         // An item without answers has no place for its rectangle: it gets none.
         if (item.answers.empty())
@@ -229,7 +241,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
         else
             rect->setGeometry(0, firstY, 30, qMax(1, total - 5));
         rect->lower();
-        s.Q << q;
+        made << rect;
+        s.Q << nullptr;
         s.ssh << rect;
         s.R << answers;
         s.cr << boxes;
@@ -237,12 +250,13 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
     }
     ScrollBox1->setGeometry(0, RichEdit3->height() + 3, kItemsWidth, qMax(10, y));
     ScrollPanel->resize(qMax(kItemsWidth, width), ScrollBox1->y() + ScrollBox1->height());
-    for (QWidget *w : ScrollBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *w : made)
         w->show();
     ScrollBox1->show();
     for (int i = 0; i < s.nqst; ++i)
         if (s.R[i].isEmpty() && s.ssh[i])
             s.ssh[i]->hide();
+    m_seen->update();
 }
 
 void TFTestARsC::Button8Click()

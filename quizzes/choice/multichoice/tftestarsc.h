@@ -6,7 +6,9 @@
 // The item controls of the newest load, the correct flags and the zoom factor are held
 // once for the kind (ArcxPlayerState), as every window of the kind shares them: a load in
 // a newer window frees an older window's items, and the older window's buttons then act
-// on the newer items. The controls are held by QPointer, so nothing dangles.
+// on the newer items. The controls are held by QPointer, so nothing dangles. The text
+// editors of the items are made where they are first seen (kit::SeenEditors): until
+// then an item's Q and R entries are null.
 
 #include "shared/kit/protocols.h"
 
@@ -25,6 +27,7 @@ namespace zant {
 class RichEditor;
 namespace kit {
 class PlayerZoom;
+class SeenEditors;
 }
 namespace choice {
 struct ArcxQuiz;
@@ -39,6 +42,7 @@ struct ArcxPlayerState {
     QList<QList<QPointer<QCheckBox>>> cr;       // check boxes
     QList<QList<bool>> v;                       // correct flags
     double z = 1.0;
+    int load = 0; // counts the loads: a window's unmade editors belong to its own load only
 };
 ArcxPlayerState &arcxPlayerState();
 
@@ -80,6 +84,8 @@ private:
     void FormResize();
     void build(const zant::choice::ArcxQuiz &quiz);
     std::unique_ptr<zant::kit::PlayerZoom> m_zoom;
+    zant::kit::SeenEditors *m_seen = nullptr;
+    int m_load = 0;
 };
 
 extern QPointer<TFTestARsC> FTestARsC;
