@@ -2,6 +2,7 @@
 
 #include "asfxformat.h"
 #include "shared/core/paths.h"
+#include "shared/kit/seeneditors.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
@@ -87,6 +88,13 @@ TFTestASF::TFTestASF(QWidget *parent)
     Panel1->installEventFilter(this);
     m_zoom.addPanel(Panel2);
     m_zoom.addPanel(SBoxContent);
+    m_seen = new kit::SeenEditors(SBox1, SBoxContent,
+                                  {[](QWidget *panel) {
+                                       auto *e = new RichEditor(panel);
+                                       attachPasteHandler(e);
+                                       return e;
+                                   },
+                                   [this] { return m_zoom.shownScale(); }, {}});
 
     connect(Button4, &QPushButton::clicked, this, &TFTestASF::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TFTestASF::Button3Click);
@@ -138,6 +146,8 @@ void TFTestASF::freeItems()
         delete it.mark;
     }
     m_items.clear();
+    m_seen->clear();
+    m_checked = false;
 }
 
 void TFTestASF::Button1Click(QObject *)
@@ -165,13 +175,14 @@ void TFTestASF::Button4Click()
             int top = 0;
             for (int i = 0; i < n; ++i) {
                 Item it;
-                it.editor = new RichEditor(SBoxContent);
-                it.editor->setObjectName(QStringLiteral("rit%1").arg(i));
-                attachPasteHandler(it.editor);
-                truefalse::readItem(RichEdit1, i, it.editor->doc(), Reader::Player);
-                const int h = kit::fitToContent(it.editor, kItemWidth);
-                it.editor->setGeometry(0, top, kItemWidth, h);
-                it.editor->show();
+                // The item's editor is placed by its measured height and made where it is seen.
+                RichQuizDocument content;
+                truefalse::readItem(RichEdit1, i, content, Reader::Player);
+                const QByteArray bytes = content.SaveToBytes();
+                const int h = m_seen->measure(bytes, kItemWidth);
+                m_seen->add(QStringLiteral("rit%1").arg(i), bytes, QRect(0, top, kItemWidth, h),
+                            [this, i](RichEditor *e) { itemEditorMade(i, e); });
+                it.height = h;
                 top += h;
                 it.key = new QLineEdit(this);
                 it.key->hide();
@@ -196,7 +207,7 @@ void TFTestASF::Button4Click()
             // Second pass: answer boxes centred beside their items, marks as tall as them.
             int t = 0;
             for (Item &it : m_items) {
-                const int h = it.editor->height();
+                const int h = it.height;
                 const int ah = it.answer->sizeHint().height();
                 it.answer->setGeometry(5, t + (h - ah) / 2, 45, ah);
                 it.mark->setGeometry(50, t, 10, h);
@@ -206,15 +217,30 @@ void TFTestASF::Button4Click()
             Panel2->resize(Panel2->width(), qMax(t, Panel1->height()));
         });
         layoutPanel1();
+        m_seen->update();
     });
+}
+
+void TFTestASF::itemEditorMade(int i, RichEditor *editor)
+{
+    m_items[size_t(i)].editor = editor;
+    if (m_checked)
+        whiten(editor);
+}
+
+void TFTestASF::whiten(RichEditor *editor)
+{
+    QPalette p = editor->palette();
+    p.setColor(QPalette::Base, QColor::fromRgba(0xFFFFFFFF));
+    editor->setPalette(p);
 }
 
 void TFTestASF::Button3Click()
 {
+    m_checked = true;
     for (Item &it : m_items) {
-        QPalette p = it.editor->palette();
-        p.setColor(QPalette::Base, QColor::fromRgba(0xFFFFFFFF));
-        it.editor->setPalette(p);
+        if (it.editor)
+            whiten(it.editor);
         const bool right = it.answer->currentText() == it.key->text();
         kit::setFill(it.mark, right ? kit::kCheckGreen : kit::kCheckRed);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // TFTestASF: the true-or-false player. The statement on top, the items stacked by their
 // content height in a scroll box, and beside each item an answer box ("A" true, "F"
-// false) and a mark that "Verificare" fills green or red.
+// false) and a mark that "Verificare" fills green or red. An item's editor is made where
+// it is first seen (itemEditor is null until then).
 
 #include "shared/kit/protocols.h"
 #include "shared/kit/quizkit.h"
@@ -19,6 +20,9 @@ class QSplitter;
 
 namespace zant {
 class RichEditor;
+namespace kit {
+class SeenEditors;
+}
 }
 
 class TFTestASF : public QWidget, public zant::kit::QuizPlayer {
@@ -56,9 +60,12 @@ private:
         QLineEdit *key = nullptr;
         QComboBox *answer = nullptr;
         QWidget *mark = nullptr;
+        int height = 0; // of the editor, which is made where it is first seen
     };
     void layoutPanel1();
     void freeItems();
+    void itemEditorMade(int i, zant::RichEditor *editor);
+    static void whiten(zant::RichEditor *editor);
 
     QWidget *ToolBar;
     QPushButton *Button4, *Button3, *Button5, *Button6, *Button1, *Button2;
@@ -70,6 +77,8 @@ private:
     zant::RichQuizDocument RichEditorTemp; // scratch for one flag character
     std::vector<Item> m_items;
     zant::kit::PlayerZoom m_zoom;
+    zant::kit::SeenEditors *m_seen = nullptr;
+    bool m_checked = false; // "Verificare" whitened the item editors
 };
 
 extern QPointer<TFTestASF> FTestASF;
