@@ -3,6 +3,7 @@
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -440,45 +441,49 @@ void TFVectoriLab::writeSheet(bool liceu)
     namespace vl = zant::vectorlab;
     zant::SetRandSeed(quint32(zant::Round(SpinBox8->value())));
     const int n = int(zant::Round(SpinBox7->value()));
-    red10->Clear();
-    red11->Clear();
     auto addLines = [](zant::RichEditor *editor, const QStringList &lines) {
         for (const QString &line : lines) {
             editor->AddText(line);
             editor->AddLineBreak();
         }
     };
-    for (int i = 1; i <= n; ++i) {
-        Label3->setText(QString::number(i));
-        red2->Clear();
-        QCoreApplication::processEvents();
-        red10->AddText(QStringLiteral("Varianta %1").arg(i));
-        red2->AddLineBreak();
-        red2->AddText(QStringLiteral("Se dau următorii vectori:"));
-        red2->AddLineBreak();
-        Button24Click();
-        addPicture(red2, problem.picture);
-        red2->AddLineBreak();
-        red2->AddLineBreak();
-        if (liceu) {
-            red2->AddText(vl::liceuStatement(problem));
-            zant::MergeRED(*red2, *red10);
-            red10->AddLineBreak();
-            red10->AddLineBreak();
-            addLines(red10, vl::liceuQuestions());
-            addLines(red11, vl::liceuAnswers(i, problem));
-        } else {
-            red2->AddText(vl::gimnaziuStatement());
-            zant::MergeRED(*red2, *red10);
-            red10->AddLineBreak();
-            addLines(red10, vl::gimnaziuQuestions());
-            for (int k = 0; k < 3; ++k)
+    // Under a progress dialog; a cancel leaves the sheet editors as they were.
+    zant::kit::buildSheetWithProgress(this, n, {red10, red11, red2}, [&](const auto &starts) {
+        red10->Clear();
+        red11->Clear();
+        for (int i = 1; i <= n; ++i) {
+            starts(i);
+            Label3->setText(QString::number(i));
+            red2->Clear();
+            QCoreApplication::processEvents();
+            red10->AddText(QStringLiteral("Varianta %1").arg(i));
+            red2->AddLineBreak();
+            red2->AddText(QStringLiteral("Se dau următorii vectori:"));
+            red2->AddLineBreak();
+            Button24Click();
+            addPicture(red2, problem.picture);
+            red2->AddLineBreak();
+            red2->AddLineBreak();
+            if (liceu) {
+                red2->AddText(vl::liceuStatement(problem));
+                zant::MergeRED(*red2, *red10);
                 red10->AddLineBreak();
-            addLines(red11, vl::gimnaziuAnswers(i, problem));
-            red11->AddLineBreak();
+                red10->AddLineBreak();
+                addLines(red10, vl::liceuQuestions());
+                addLines(red11, vl::liceuAnswers(i, problem));
+            } else {
+                red2->AddText(vl::gimnaziuStatement());
+                zant::MergeRED(*red2, *red10);
+                red10->AddLineBreak();
+                addLines(red10, vl::gimnaziuQuestions());
+                for (int k = 0; k < 3; ++k)
+                    red10->AddLineBreak();
+                addLines(red11, vl::gimnaziuAnswers(i, problem));
+                red11->AddLineBreak();
+            }
         }
-    }
-    zant::MergeRED(*red11, *red10);
+        zant::MergeRED(*red11, *red10);
+    });
 }
 
 void TFVectoriLab::Button13Click()
