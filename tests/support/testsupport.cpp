@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPixmap>
 #include <memory>
 
@@ -120,6 +121,35 @@ QString grabToFile(QWidget *w, const QString &name)
     const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
     w->grab().save(file);
     return file;
+}
+
+double shownShare(QWidget *w, int *painted)
+{
+    QWidget *top = w->window();
+    const QImage shown = top->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal dpr = shown.devicePixelRatio();
+    QImage own((QSizeF(w->size()) * dpr).toSize(), QImage::Format_ARGB32);
+    own.setDevicePixelRatio(dpr);
+    own.fill(Qt::transparent);
+    w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QPoint origin = (QPointF(w->mapTo(top, QPoint(0, 0))) * dpr).toPoint();
+    int n = 0, same = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb p = own.pixel(x, y);
+            if (qAlpha(p) != 255)
+                continue;
+            ++n;
+            const QPoint at = origin + QPoint(x, y);
+            if (!shown.rect().contains(at))
+                continue;
+            const QRgb q = shown.pixel(at);
+            if (qAbs(qRed(p) - qRed(q)) <= 2 && qAbs(qGreen(p) - qGreen(q)) <= 2 && qAbs(qBlue(p) - qBlue(q)) <= 2)
+                ++same;
+        }
+    if (painted)
+        *painted = n;
+    return n ? double(same) / n : 0.0;
 }
 
 } // namespace zant::test

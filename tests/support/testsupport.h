@@ -78,4 +78,9 @@ QStringList listNames(const QString &dir); // names in the folder, sorted
 // Grabs a window at its size to /tmp/<name>.png (for looking at it); returns the path.
 QString grabToFile(QWidget *w, const QString &name);
 
+// How much of what w paints itself (its opaque pixels, no background) its window
+// shows unchanged where w stands: 1 when w is seen whole, near 0 when it is clipped,
+// covered or out of the window. `painted` receives the count of those pixels.
+double shownShare(QWidget *w, int *painted = nullptr);
+
 } // namespace zant::test
