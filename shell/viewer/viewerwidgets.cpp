@@ -1,14 +1,43 @@
 #include "viewerwidgets.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace zant::viewer {
 
+QWidget *TMarginImage::iconNear(QPoint pos) const
+{
+    for (QObject *o : children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w->isVisible() && !w->testAttribute(Qt::WA_TransparentForMouseEvents)
+            && w->geometry().adjusted(-kIconSlackX, 0, kIconSlackX, kIconSlackY).contains(pos))
+            return w;
+    }
+    return nullptr;
+}
+
 void TMarginImage::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && rect().contains(pos) && !iconNear(pos))
         Q_EMIT clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void TMarginImage::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (QWidget *icon = iconNear(pos)) {
+        // Handed to the icon at its nearest point.
+        const QRect r = icon->geometry();
+        const QPoint inside(qBound(r.left(), pos.x(), r.right()), qBound(r.top(), pos.y(), r.bottom()));
+        const QPoint local = icon->mapFromParent(inside);
+        QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(local), QPointF(icon->mapToGlobal(local)), e->button(),
+                      e->buttons(), e->modifiers());
+        QCoreApplication::sendEvent(icon, &d);
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(e);
 }
 
 void TMarginImage::mouseMoveEvent(QMouseEvent *e)
