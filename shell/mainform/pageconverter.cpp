@@ -7,6 +7,8 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,6 +31,12 @@ QRectF converterRect(int item)
 }
 
 std::pair<int, int> converterPairs(int p1, int p2) { return {p1 / 2 + 1, p2 / 2}; }
+
+QString writtenMessage(const QString &file)
+{
+    return QStringLiteral("The PDF document was written to:\n%1\nNo program could open it; open it from that folder.")
+        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+}
 
 PageConverterPanel::PageConverterPanel(QWidget *parent) : QWidget(parent)
 {
@@ -120,7 +128,8 @@ void PageConverterPanel::Button34Click()
     }
     Button34->setCursor(Qt::WaitCursor);
     pdf.finish();
-    launcher().openDocument(file);
+    if (!launcher().openDocument(file))
+        showMessage(this, writtenMessage(file));
     if (showSpread)
         showSpread(remembered);
     if (fit)

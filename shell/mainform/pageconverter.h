@@ -22,6 +22,8 @@ namespace zant::shell {
 QRectF converterRect(int item);
 // The page pairs a range of textbook pages converts: first = p1 div 2 + 1, last = p2 div 2.
 std::pair<int, int> converterPairs(int p1, int p2);
+// The message shown when no program opened the written document: where it lies.
+QString writtenMessage(const QString &file);
 
 class PageConverterPanel : public QWidget {
     Q_OBJECT
@@ -46,7 +48,8 @@ public:
     // "ZANT Pages to PDF A4": shows the panel with the whole textbook as range.
     void MenuItem100Click();
     void Button28Click() { hide(); }
-    // "Convert To PDF": writes "TMS PDFm.pdf" in the current folder and opens it.
+    // "Convert To PDF": writes "TMS PDFm.pdf" in the current folder and opens it; when
+    // nothing opens it, a message says where it was written.
     void Button34Click();
 
 private:

@@ -488,14 +488,18 @@ void ResourceEditor::Button21Click()
     Edit5->clear();
 
     freePtg();
-    auto *icon = new ResourceIcon(m_form->FPdfView);
+    // It starts left of the page, mostly beside it: it is shown on the viewing area,
+    // so that the margin beside the page shows it whole.
+    SpreadResources *r = m_form->Resources;
+    auto *icon = new ResourceIcon(r->layer() ? r->layer() : static_cast<QWidget *>(m_form->FPdfView));
     icon->setObjectName(QLatin1Char('p') + pageText(2 * m_form->PgSel - 2) + name);
     icon->setFixedSize(150, 150);
     icon->setScaledContents(false);
     icon->setAlignment(Qt::AlignCenter);
     icon->onPage = true;
-    icon->setPixmap(QPixmap::fromImage(m_form->Resources->iconPicture(0)));
-    icon->move(-110, m_form->height() / 2);
+    icon->setPixmap(QPixmap::fromImage(r->iconPicture(0)));
+    r->floatBesidePage(icon, QPoint(-110, m_form->height() / 2));
+    notePlace(icon);
     connect(icon, &ResourceIcon::pressed, this, [this](ResourceIcon *i, QPoint p) { PtgMD(i, i->mapToGlobal(p)); });
     connect(icon, &ResourceIcon::moved, this,
             [this](ResourceIcon *i, QPoint p, Qt::MouseButtons) { ptgMM(i, i->mapToGlobal(p)); });
@@ -723,8 +727,20 @@ void ResourceEditor::PtgMD(ResourceIcon *icon, QPoint globalPos)
 {
     ptgb = true;
     cc = icon;
-    icon->raise();
+    m_form->Resources->raiseIcon(icon);
     pp = globalPos;
+}
+
+void ResourceEditor::notePlace(ResourceIcon *icon)
+{
+    // The place of the picture the teacher sees: the new icon draws its picture
+    // centred in its larger box, and the icon built from the line stands there.
+    const QSize s = m_form->FPdfView->size();
+    if (s.width() <= 0 || s.height() <= 0)
+        return;
+    const QPoint at = m_form->Resources->picturePlace(icon);
+    icon->fx = double(at.x()) / s.width();
+    icon->fy = double(at.y()) / s.height();
 }
 
 void ResourceEditor::ptgMM(ResourceIcon *icon, QPoint globalPos)
@@ -734,17 +750,9 @@ void ResourceEditor::ptgMM(ResourceIcon *icon, QPoint globalPos)
         icon->setCursor(Qt::PointingHandCursor);
         icon->move(icon->pos() + (globalPos - pp));
         pp = globalPos;
-        const QSize s = m_form->FPdfView->size();
-        if (s.width() > 0 && s.height() > 0) {
-            icon->fx = double(icon->x()) / s.width();
-            icon->fy = double(icon->y()) / s.height();
-        }
+        notePlace(icon);
     } else if (icon == ptg && !m_ptgPlaced) {
-        const QSize s = m_form->FPdfView->size();
-        if (s.width() > 0 && s.height() > 0) {
-            icon->fx = double(icon->x()) / s.width();
-            icon->fy = double(icon->y()) / s.height();
-        }
+        notePlace(icon);
     }
     icon->line = iconTag(icon);
     aEdit7->setText(icon->line);

@@ -155,6 +155,8 @@ private:
     void buildMarginPanels(QWidget *area);
     void connectHandlers();
     QString iconTag(ResourceIcon *icon) const;
+    // Records where an icon stands on the page (fractions of the page view).
+    void notePlace(ResourceIcon *icon);
     bool writeResPM();
     bool tidy(bool write);
     void addMarginLink(const QString &line);

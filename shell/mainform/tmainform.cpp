@@ -99,8 +99,9 @@ void TMainForm::openTextbook()
     fpdfzt = Dirzpdf + QStringLiteral("zpdfzt.pdf");
     PdfContent = zant::shell::readTextbook(fpdfzt, zant::shell::textbookShift());
     m_doc = zant::shell::loadPdf(PdfContent);
+    m_spreadLaidOut = false;
     // Page 1 in the view, the page-pair list and the bookmarks; the resources of
-    // the first spread come with the first navigation.
+    // the first spread come when the activation has read the lists.
     Viewer->setDocument(m_doc.get(), PdfContent);
 }
 
@@ -164,7 +165,10 @@ void TMainForm::FormActivate()
         fMathEd = FSettings ? FSettings->cellText(2, 1) : QString();
     });
     m_inActivation = false;
-    Q_UNUSED(ok);
+    // The spread shown since the textbook opened gets its icons and margin entries
+    // as soon as the lists are read; later activations leave the spread as it is.
+    if (ok && m_doc && !m_spreadLaidOut)
+        showSpreadResources(PgSel);
 
     Menus->applyRole(role());
 }
@@ -320,6 +324,16 @@ void TMainForm::GoToSelectPage(int pg)
     if (!m_doc)
         return;
     Viewer->GoToSelectPage(pg);
+}
+
+void TMainForm::showSpreadResources(int pgs)
+{
+    m_spreadLaidOut = true;
+    const bool teacher = role() == zant::Role::Teacher;
+    Resources->buildMargins(zant::shell::listLines(teacher ? ListBoxP : ListBoxE), pgs);
+    if (ResEdit)
+        ResEdit->spreadShown();
+    ActResPZT(pgs);
 }
 
 void TMainForm::ActResPZT(int pgs)

@@ -110,6 +110,9 @@ public:
     // Shows spread pg with its resources (callers set PgSel first). The spread's
     // resources are shown by the hook Viewer->setSpreadResources.
     void GoToSelectPage(int pg);
+    // The resources of spread pgs: margin icons, the margin banner hidden, on-page icons.
+    // Run last by every GoToSelectPage, and once the lists are first read.
+    void showSpreadResources(int pgs);
     // Rebuilds the on-page icons of spread pgs from ListBox3 (incomplete lines dropped).
     void ActResPZT(int pgs);
     // Opens the window of a builders, lab or tool-window menu entry (a new instance,
@@ -163,6 +166,7 @@ private:
     int m_activations = 0;
     bool m_inActivation = false;
     bool m_activeStepDone = false;
+    bool m_spreadLaidOut = false; // the spread shown has had its resources laid out
 };
 
 extern QPointer<TMainForm> MainForm;

@@ -169,13 +169,7 @@ void TMainForm::buildForm()
         return FSettings && n >= 0 && n < FSettings->irs.size() ? FSettings->irs[n]->picture()
                                                                  : TFSettings::builtInPicture(n);
     });
-    Viewer->setSpreadResources([this](int pgs) {
-        const bool teacher = role() == zant::Role::Teacher;
-        Resources->buildMargins(zant::shell::listLines(teacher ? ListBoxP : ListBoxE), pgs);
-        if (ResEdit)
-            ResEdit->spreadShown();
-        ActResPZT(pgs);
-    });
+    Viewer->setSpreadResources([this](int pgs) { showSpreadResources(pgs); });
     Viewer->setActResPZT([this](int pgs) { ActResPZT(pgs); });
     Opener = std::make_unique<zant::shell::ResourceOpener>(zant::kit::KindRegistry::instance(), [this] {
         zant::shell::OpenerContext c;

@@ -31,14 +31,23 @@ SpreadResources::SpreadResources(QWidget *pageView, QWidget *left, QWidget *righ
     : QObject(parent), m_view(pageView), m_leftStrip(left), m_rightStrip(right), m_leftLabel(leftLabel),
       m_rightLabel(rightLabel), m_labels(labelsSwitch)
 {
-    if (m_view)
-        m_view->installEventFilter(this);
+    // The layer: the nearest widget that holds both a margin strip and the page view.
+    for (QWidget *w = m_leftStrip ? m_leftStrip->parentWidget() : nullptr; w && m_view; w = w->parentWidget())
+        if (w->isAncestorOf(m_view)) {
+            m_layer = w;
+            break;
+        }
+    // The page view and what holds it up to the layer: their moves move the page.
+    for (QWidget *w = m_view; w && w != m_layer; w = w->parentWidget())
+        w->installEventFilter(this);
     // The hover labels are wider than the strips: they lie over the viewing area,
-    // beside their strip, so a long name is not cut.
+    // beside their strip, so a long name is not cut. They never take a click: the
+    // icon under them answers.
     for (QLabel *l : {leftLabel, rightLabel})
         if (l && l->parentWidget() && l->parentWidget()->parentWidget()) {
             QWidget *strip = l->parentWidget();
             l->setParent(strip->parentWidget());
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
             l->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid #a0a0a0; padding: 1px 3px;"));
             l->hide();
         }
@@ -169,8 +178,10 @@ void SpreadResources::MMouse1(ResourceIcon *icon)
         return;
     m_leftLabel->setText(hoverName(icon->hint));
     m_leftLabel->adjustSize();
+    // It starts at the right edge of the left margin strip, beside the icon it names.
     const QPoint top = m_leftStrip->mapTo(m_leftLabel->parentWidget(), icon->pos());
-    m_leftLabel->move(m_leftStrip->mapTo(m_leftLabel->parentWidget(), QPoint(0, 0)).x(), top.y() + 8);
+    m_leftLabel->move(m_leftStrip->mapTo(m_leftLabel->parentWidget(), QPoint(m_leftStrip->width(), 0)).x(),
+                      top.y() + 8);
     m_leftLabel->setVisible(labelsShown());
     m_leftLabel->raise();
 }
@@ -189,10 +200,85 @@ void SpreadResources::MMouse2(ResourceIcon *icon)
     m_rightLabel->raise();
 }
 
+QPoint SpreadResources::pagePos(const QWidget *icon) const
+{
+    if (!m_view || !icon)
+        return {};
+    if (icon->parentWidget() == m_view)
+        return icon->pos();
+    return m_view->mapFromGlobal(icon->mapToGlobal(QPoint(0, 0)));
+}
+
+QPoint SpreadResources::picturePlace(const QWidget *icon) const
+{
+    return pagePos(icon) + QPoint((icon->width() - dimic) / 2, (icon->height() - dimic) / 2);
+}
+
+void SpreadResources::floatBesidePage(ResourceIcon *icon, QPoint pagePos)
+{
+    if (!m_layer || !m_view) {
+        icon->setParent(m_view);
+        icon->move(pagePos);
+        return;
+    }
+    if (m_floating && m_floating != icon)
+        m_floating->removeEventFilter(this);
+    if (icon->parentWidget() != m_layer)
+        icon->setParent(m_layer);
+    m_floating = icon;
+    m_floatingAt = pagePos;
+    icon->installEventFilter(this);
+    raiseIcon(icon);
+    placeFloating();
+}
+
+void SpreadResources::placeFloating()
+{
+    if (!m_floating || !m_layer || !m_view)
+        return;
+    m_placingFloating = true;
+    m_floating->move(m_layer->mapFromGlobal(m_view->mapToGlobal(m_floatingAt)));
+    m_placingFloating = false;
+}
+
+void SpreadResources::raiseIcon(ResourceIcon *icon)
+{
+    if (!icon)
+        return;
+    if (icon != m_floating || !m_layer) {
+        icon->raise();
+        return;
+    }
+    // Just above the child of the layer that holds the page view: over the page and
+    // the strip before it, under everything laid over them later.
+    const QObjectList &siblings = m_layer->children();
+    bool pastPage = false;
+    for (QObject *o : siblings) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == icon)
+            continue;
+        if (pastPage && !w->isWindow()) {
+            icon->stackUnder(w);
+            return;
+        }
+        pastPage = w->isAncestorOf(m_view);
+    }
+    icon->raise();
+}
+
 bool SpreadResources::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    const QEvent::Type t = event->type();
+    if (watched == m_floating && m_floating) {
+        // A drag moved it: that is its new place on the page.
+        if (t == QEvent::Move && !m_placingFloating)
+            m_floatingAt = pagePos(m_floating);
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_view && t == QEvent::Resize)
         placePageIcons(); // icons keep their place on the page at every zoom
+    if (t == QEvent::Move || t == QEvent::Resize)
+        placeFloating();
     return QObject::eventFilter(watched, event);
 }
 

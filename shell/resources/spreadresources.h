@@ -73,6 +73,23 @@ public:
     void MMouse1(ResourceIcon *icon);
     void MMouse2(ResourceIcon *icon);
 
+    // The viewing area that holds the margin strips and the page view: the layer on
+    // which an icon beside the page is shown whole.
+    QWidget *layer() const { return m_layer; }
+    // Shows icon on the layer with its top-left corner at pagePos (page view
+    // coordinates), just above the page. It keeps its place on the page while the
+    // page view moves (scrolling, the bookmarks tree shown), and a move given to it
+    // (a drag) changes that place.
+    void floatBesidePage(ResourceIcon *icon, QPoint pagePos);
+    // The top-left corner of an icon in page view coordinates, on the page or on the layer.
+    QPoint pagePos(const QWidget *icon) const;
+    // Where the icon's picture stands on the page: the top-left corner of a `dimic`
+    // square centred in the icon (the picture of a larger icon is drawn centred).
+    QPoint picturePlace(const QWidget *icon) const;
+    // Brings an on-page icon to the front of the page's icons; one on the layer stays
+    // under the panels that lie over the page.
+    void raiseIcon(ResourceIcon *icon);
+
 Q_SIGNALS:
     void pageIconDoubleClicked(ResourceIcon *icon);
     void marginIconDoubleClicked(ResourceIcon *icon, bool left);
@@ -85,9 +102,13 @@ protected:
 
 private:
     void placePageIcons();
+    void placeFloating();
     void clear(std::vector<QPointer<ResourceIcon>> &icons);
 
-    QPointer<QWidget> m_view, m_leftStrip, m_rightStrip;
+    QPointer<QWidget> m_view, m_leftStrip, m_rightStrip, m_layer;
+    QPointer<ResourceIcon> m_floating; // the icon on the layer
+    QPoint m_floatingAt;               // its place in page view coordinates
+    bool m_placingFloating = false;
     QPointer<QLabel> m_leftLabel, m_rightLabel;
     QPointer<QCheckBox> m_labels;
     std::function<QImage(int)> m_pictures;

@@ -11,8 +11,11 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/placeholder.h"
 #include "shared/ui/messages.h"
+#include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QWindow>
 #include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,7 +60,7 @@ private Q_SLOTS:
         startUp(Edition::Teacher);
         FP->Button1->click();
         QTRY_VERIFY(MainForm->isVisible());
-        MainForm->GoToSelectPage(MainForm->PgSel);
+        // No navigation: the first spread has its icons from the start.
     }
     void cleanup()
     {
@@ -93,6 +96,125 @@ private Q_SLOTS:
         MainForm->PgSel = 2;
         MainForm->GoToSelectPage(2);
         QCOMPARE(int(MainForm->Resources->cprPM().size()), 1);
+    }
+
+    void issue55_firstSpreadShowsItsIconsAtStart_data()
+    {
+        QTest::addColumn<bool>("student");
+        QTest::newRow("teacher") << false;
+        QTest::newRow("student") << true;
+    }
+    void issue55_firstSpreadShowsItsIconsAtStart()
+    {
+        QFETCH(bool, student);
+        if (student) {
+            shutDown();
+            startUp(Edition::Student);
+            FP->Edit1->setText(kDemoStudents.at(0));
+            FP->Button9->click();
+            FP->aButton7->click();
+            QTRY_VERIFY(MainForm && MainForm->isVisible());
+        }
+        QCOMPARE(MainForm->PgSel, 1);
+        const auto &icons = MainForm->Resources->cprPM();
+        QCOMPARE(int(icons.size()), 4);
+        // Each icon is seen whole in the window.
+        for (const auto &icon : icons) {
+            QVERIFY(icon->isVisible());
+            int painted = 0;
+            const double shown = zant::test::shownShare(icon, &painted);
+            QVERIFY2(painted > 300 && shown > 0.98,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(icon->objectName()).arg(shown).arg(painted)));
+        }
+        zant::test::grabToFile(MainForm, QStringLiteral("issue55_first_spread_") + QLatin1String(QTest::currentDataTag()));
+    }
+
+    void issue55_converterSaysWhereItWroteWhenNothingOpensIt()
+    {
+        // A launcher that finds no program for the document.
+        struct NoViewer : zant::RecordingLauncher {
+            bool openDocument(const QString &path) override
+            {
+                RecordingLauncher::openDocument(path);
+                return false;
+            }
+        };
+        zant::setLauncher(std::make_unique<NoViewer>());
+        PageConverterPanel *panel = MainForm->Panel18;
+        MainForm->MenuItem100->trigger();
+        panel->SpinBox1->setValue(1);
+        panel->SpinBox2->setValue(2);
+        QTest::mouseClick(panel->Button34, Qt::LeftButton);
+        const QString out = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("TMS PDFm.pdf")));
+        QVERIFY(QFileInfo::exists(out));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().contains(out), qPrintable(m_messages.first()));
+        QCOMPARE(m_messages.first(), writtenMessage(out));
+    }
+
+    void issue55_marginIconOpensFromItsCentreUnderItsLabel()
+    {
+        MainForm->ListBoxP->clear();
+        MainForm->ListBoxP->addItems({QStringLiteral("p000\\https://stanga.ro.link"),
+                                      QStringLiteral("p001\\https://dreapta.ro.link")});
+        MainForm->GoToSelectPage(1);
+        QWindow *win = MainForm->windowHandle();
+        QVERIFY(win);
+        const SpreadResources &res = *MainForm->Resources;
+        QCOMPARE(int(res.cprst().size()), 1);
+        QCOMPARE(int(res.cprdr().size()), 1);
+        const struct {
+            ResourceIcon *icon;
+            const char *label, *url;
+        } sides[] = {{res.cprst()[0], "iresSt", "https://stanga.ro"}, {res.cprdr()[0], "iresDr", "https://dreapta.ro"}};
+        for (const auto &side : sides) {
+            // The pointer over the icon shows its name; a double click on its centre opens it.
+            const QPoint centre = side.icon->mapTo(MainForm.data(), side.icon->rect().center());
+            QTest::mouseMove(win, centre);
+            auto *label = MainForm->findChild<QLabel *>(QLatin1String(side.label));
+            QVERIFY(label);
+            QTRY_VERIFY(label->isVisible());
+            QVERIFY(!label->text().isEmpty());
+            zant::test::grabToFile(MainForm, QStringLiteral("issue55_margin_label_") + QLatin1String(side.label));
+            const size_t before = m_launcher->calls.size();
+            QTest::mouseDClick(win, Qt::LeftButton, {}, centre);
+            QCOMPARE(m_launcher->calls.size(), before + 1);
+            QCOMPARE(m_launcher->calls.back().kind, QStringLiteral("url"));
+            QCOMPARE(m_launcher->calls.back().target, QLatin1String(side.url));
+        }
+    }
+
+    void issue55_clickBesideAMarginIconKeepsThePage_data()
+    {
+        QTest::addColumn<QPoint>("at"); // in the right margin picture
+        QTest::addColumn<bool>("turns");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left of the icon") << QPoint(3, 15) << false << false;
+        QTest::newRow("right of the icon") << QPoint(44, 15) << false << false;
+        QTest::newRow("just below the icon") << QPoint(20, 31) << false << false;
+        QTest::newRow("double click beside") << QPoint(44, 15) << false << true;
+        QTest::newRow("far below") << QPoint(20, 200) << true << false;
+    }
+    void issue55_clickBesideAMarginIconKeepsThePage()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, turns);
+        QFETCH(bool, opens);
+        MainForm->ListBoxP->clear();
+        MainForm->ListBoxP->addItem(QStringLiteral("p001\\https://dreapta.ro.link"));
+        MainForm->GoToSelectPage(1);
+        QCOMPARE(int(MainForm->Resources->cprdr().size()), 1);
+        auto *strip = MainForm->findChild<QWidget *>(QStringLiteral("ImageNPage"));
+        QVERIFY(strip);
+        QWindow *win = MainForm->windowHandle();
+        const QPoint p = strip->mapTo(MainForm.data(), at);
+        const size_t before = m_launcher->calls.size();
+        if (opens)
+            QTest::mouseDClick(win, Qt::LeftButton, {}, p);
+        else
+            QTest::mouseClick(win, Qt::LeftButton, {}, p);
+        QCOMPARE(MainForm->PgSel, turns ? 2 : 1);
+        QCOMPARE(m_launcher->calls.size(), before + (opens ? 1 : 0));
     }
 
     void converterWritesTheSpreads()

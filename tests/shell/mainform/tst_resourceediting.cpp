@@ -18,6 +18,7 @@
 #include "shared/kit/protocols.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -105,7 +106,8 @@ class tst_ResourceEditing : public QObject {
         QTRY_VERIFY(MainForm->isVisible());
         MainForm->GoToSelectPage(MainForm->PgSel);
     }
-    // Create Resource and drag the new icon by delta; returns the icon's place.
+    // Create Resource and drag the new icon by delta; returns where its picture
+    // stands on the page.
     QPoint createAndPlace(QPoint delta)
     {
         ed()->OnPageEditResMenu->trigger();
@@ -114,7 +116,7 @@ class tst_ResourceEditing : public QObject {
         if (!ptg)
             return {};
         drag(ptg, QPoint(130, 75), delta);
-        return ptg->pos();
+        return MainForm->Resources->picturePlace(ptg);
     }
     QString expectedLine(const QString &name, QPoint pos, const QString &filePart) const
     {
@@ -260,7 +262,7 @@ private Q_SLOTS:
         const QString name = ptg->objectName();
         QVERIFY(name.startsWith(QLatin1String("p000A")));
         QCOMPARE(ed()->ResName->currentText(), name.mid(4));
-        QCOMPARE(ptg->pos(), QPoint(-110, MainForm->height() / 2));
+        QCOMPARE(MainForm->Resources->pagePos(ptg), QPoint(-110, MainForm->height() / 2));
         QCOMPARE(ptg->size(), QSize(150, 150));
         QVERIFY(ed()->RadioButton5->isChecked());
         QVERIFY(!ed()->Button21->isEnabled());
@@ -269,14 +271,16 @@ private Q_SLOTS:
         // Drag it onto the page; the release records an incomplete line and unchecks
         // "Editare Poziție".
         drag(ptg, QPoint(130, 75), QPoint(300, -200));
-        const QPoint placed = ptg->pos();
-        QCOMPARE(placed, QPoint(-110 + 300, MainForm->height() / 2 - 200));
+        QCOMPARE(MainForm->Resources->pagePos(ptg), QPoint(-110 + 300, MainForm->height() / 2 - 200));
+        // The line holds where the picture stands, centred in the new icon's box.
+        const QPoint placed = MainForm->Resources->picturePlace(ptg);
+        QCOMPARE(placed, QPoint(-110 + 300 + 60, MainForm->height() / 2 - 200 + 60));
         QVERIFY(!ed()->RadioButton5->isChecked());
         QCOMPARE(MainForm->ListBox3->item(MainForm->ListBox3->count() - 1)->text(), expectedLine(name, placed, ""));
         QCOMPARE(ed()->Edit7->text(), expectedLine(name, placed, ""));
         // Without "Editare Poziție" the icon stays where it is.
         drag(ptg, QPoint(75, 75), QPoint(40, 40));
-        QCOMPARE(ptg->pos(), placed);
+        QCOMPARE(MainForm->Resources->picturePlace(ptg), placed);
 
         // Type, file, AddResursa, Save.
         ed()->ComboEdit1->setCurrentIndex(19);
@@ -394,6 +398,56 @@ private Q_SLOTS:
         QVERIFY(ed()->aPanel12->isHidden());
         QVERIFY(!ed()->onPageEditing());
         w->close();
+    }
+
+    void issue55_newIconIsSeenBesideThePage()
+    {
+        startTeacher();
+        ed()->OnPageEditResMenu->trigger();
+        ed()->Button21->click();
+        ResourceIcon *ptg = ed()->ptg;
+        QVERIFY(ptg);
+        // Its picture stands left of the page, in the margin beside it, and the window shows it.
+        QVERIFY(MainForm->Resources->picturePlace(ptg).x() + 30 <= 0);
+        int painted = 0;
+        const double shown = zant::test::shownShare(ptg, &painted);
+        QVERIFY2(painted > 300 && shown > 0.98, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(painted)));
+        zant::test::grabToFile(MainForm, QStringLiteral("issue55_new_icon"));
+        // The page view moves (the bookmarks tree shown and hidden): the icon keeps its place on the page.
+        const QPoint onPage = MainForm->Resources->pagePos(ptg);
+        auto *content = MainForm->findChild<QPushButton *>(QStringLiteral("BCuprins"));
+        QVERIFY(content && content->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            content->click();
+            QCOMPARE(MainForm->Resources->pagePos(ptg), onPage);
+        }
+        QVERIFY(zant::test::shownShare(ptg) > 0.98);
+    }
+
+    void issue55_addedIconStandsWhereItWasDropped()
+    {
+        startTeacher();
+        createAndPlace(QPoint(300, -150));
+        QPointer<ResourceIcon> ptg = ed()->ptg;
+        QVERIFY(ptg);
+        const QString name = ptg->objectName();
+        const QPoint centre = ptg->mapTo(MainForm.data(), ptg->rect().center());
+        zant::test::grabToFile(MainForm, QStringLiteral("issue55_dropped_icon"));
+        ed()->ComboEdit1->setCurrentIndex(19);
+        m_answers.push_back(sample("extra/nou.arcx"));
+        ed()->Button17->click();
+        ed()->Button10->click();
+        QVERIFY(!ptg);
+        ResourceIcon *icon = nullptr;
+        for (const auto &i : MainForm->Resources->cprPM())
+            if (i->objectName() == name)
+                icon = i;
+        QVERIFY(icon);
+        const QPoint now = icon->mapTo(MainForm.data(), icon->rect().center());
+        QVERIFY2((now - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(now.x()).arg(now.y()).arg(centre.x()).arg(centre.y())));
+        QVERIFY(zant::test::shownShare(icon) > 0.98);
+        zant::test::grabToFile(MainForm, QStringLiteral("issue55_added_icon"));
     }
 
     void programWithParameterAndCancel()

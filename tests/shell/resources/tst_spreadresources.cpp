@@ -105,6 +105,14 @@ private Q_SLOTS:
         QTest::mouseMove(f.res->cprdr()[0], QPoint(5, 5));
         QCOMPARE(f.right->text(), QStringLiteral("https://ro.wikipedia.org"));
         QCOMPARE(f.right->geometry().right() + 1, f.rightStrip->x()); // ends at the strip's left edge
+        // Neither label covers the icon it names, nor takes a click.
+        for (ResourceIcon *icon : {f.res->cprst()[2].data(), f.res->cprdr()[0].data()}) {
+            QLabel *label = icon->leftMargin ? f.left : f.right;
+            const QRect at(icon->mapTo(&f.area, QPoint(0, 0)), icon->size());
+            QVERIFY(!label->geometry().intersects(at));
+            QVERIFY(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        QCOMPARE(f.left->x(), f.leftStrip->geometry().right() + 1); // starts at the strip's right edge
         // Labels off: the text is still written, the label stays hidden.
         f.labels.setChecked(false);
         QTest::mouseMove(f.res->cprst()[3], QPoint(6, 6));
