@@ -133,6 +133,14 @@ double shownShare(QWidget *w, int *painted)
     own.fill(Qt::transparent);
     w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
     const QPoint origin = (QPointF(w->mapTo(top, QPoint(0, 0))) * dpr).toPoint();
+    // At a fractional scale the two paintings may differ by a device pixel in place
+    // and a little in smoothing.
+    const int kTolerance = 24;
+    const auto alike = [&](QRgb p, QRgb q) {
+        return qAbs(qRed(p) - qRed(q)) <= kTolerance && qAbs(qGreen(p) - qGreen(q)) <= kTolerance
+            && qAbs(qBlue(p) - qBlue(q)) <= kTolerance;
+    };
+    const int reach = dpr == qRound(dpr) ? 0 : 1;
     int n = 0, same = 0;
     for (int y = 0; y < own.height(); ++y)
         for (int x = 0; x < own.width(); ++x) {
@@ -140,11 +148,13 @@ double shownShare(QWidget *w, int *painted)
             if (qAlpha(p) != 255)
                 continue;
             ++n;
-            const QPoint at = origin + QPoint(x, y);
-            if (!shown.rect().contains(at))
-                continue;
-            const QRgb q = shown.pixel(at);
-            if (qAbs(qRed(p) - qRed(q)) <= 2 && qAbs(qGreen(p) - qGreen(q)) <= 2 && qAbs(qBlue(p) - qBlue(q)) <= 2)
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const QPoint at = origin + QPoint(x + dx, y + dy);
+                    found = shown.rect().contains(at) && alike(p, shown.pixel(at));
+                }
+            if (found)
                 ++same;
         }
     if (painted)

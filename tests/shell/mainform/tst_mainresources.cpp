@@ -60,6 +60,7 @@ private Q_SLOTS:
         startUp(Edition::Teacher);
         FP->Button1->click();
         QTRY_VERIFY(MainForm->isVisible());
+        QCoreApplication::processEvents(); // the window takes its maximised size
         // No navigation: the first spread has its icons from the start.
     }
     void cleanup()
@@ -114,6 +115,7 @@ private Q_SLOTS:
             FP->Button9->click();
             FP->aButton7->click();
             QTRY_VERIFY(MainForm && MainForm->isVisible());
+            QCoreApplication::processEvents();
         }
         QCOMPARE(MainForm->PgSel, 1);
         const auto &icons = MainForm->Resources->cprPM();

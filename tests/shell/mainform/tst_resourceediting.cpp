@@ -95,6 +95,7 @@ class tst_ResourceEditing : public QObject {
         startUp(Edition::Teacher);
         FP->Button1->click();
         QTRY_VERIFY(MainForm->isVisible());
+        QCoreApplication::processEvents(); // the window takes its maximised size
         MainForm->GoToSelectPage(MainForm->PgSel);
     }
     void startStudent()
@@ -104,6 +105,7 @@ class tst_ResourceEditing : public QObject {
         FP->Button9->click();
         FP->aButton7->click();
         QTRY_VERIFY(MainForm->isVisible());
+        QCoreApplication::processEvents(); // the window takes its maximised size
         MainForm->GoToSelectPage(MainForm->PgSel);
     }
     // Create Resource and drag the new icon by delta; returns where its picture
@@ -409,10 +411,10 @@ private Q_SLOTS:
         QVERIFY(ptg);
         // Its picture stands left of the page, in the margin beside it, and the window shows it.
         QVERIFY(MainForm->Resources->picturePlace(ptg).x() + 30 <= 0);
+        zant::test::grabToFile(MainForm, QStringLiteral("issue55_new_icon"));
         int painted = 0;
         const double shown = zant::test::shownShare(ptg, &painted);
         QVERIFY2(painted > 300 && shown > 0.98, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(painted)));
-        zant::test::grabToFile(MainForm, QStringLiteral("issue55_new_icon"));
         // The page view moves (the bookmarks tree shown and hidden): the icon keeps its place on the page.
         const QPoint onPage = MainForm->Resources->pagePos(ptg);
         auto *content = MainForm->findChild<QPushButton *>(QStringLiteral("BCuprins"));
