@@ -2,6 +2,7 @@
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QImage>
@@ -221,6 +222,8 @@ void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors()
             if (v == cancelAt) {
                 auto *dialog = window.findChild<QProgressDialog *>(QStringLiteral("stepProgress"));
                 QVERIFY(dialog);
+                dialog->show(); // as after half a second
+                zant::test::grabToFile(dialog, QStringLiteral("sheet_progress_%1").arg(cancelAt));
                 dialog->cancel();
             }
         }
