@@ -62,10 +62,12 @@ private:
     LocalWebProfile *m_profile;
 };
 
-// A served address, or one the page holds itself (data, blob, about).
+// A served address, one the page holds itself (data, blob, about), or one of the
+// program's own resources (qrc, e.g. qrc:///qtwebchannel/qwebchannel.js).
 bool isPageOwnAddress(const QUrl &url)
 {
-    static const QStringList inPage = {QStringLiteral("data"), QStringLiteral("blob"), QStringLiteral("about")};
+    static const QStringList inPage = {QStringLiteral("data"), QStringLiteral("blob"), QStringLiteral("about"),
+                                       QStringLiteral("qrc")};
     return !servedPath(url).isEmpty() || inPage.contains(url.scheme());
 }
 

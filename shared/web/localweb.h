@@ -8,7 +8,10 @@
 //   leave these folders (symbolic links included) are refused.
 // - A page reads no file address (file:) and reaches no network address: the
 //   scheme is not a local one, so the engine refuses file: from it, and the
-//   profile's interceptor refuses every address that is not served.
+//   profile's interceptor refuses every address that is not served (the
+//   program's qrc: resources, such as qwebchannel.js, count as served).
+//   Served files are read with XMLHttpRequest, <script> (modules too), CSS and
+//   fonts; fetch() does not take the scheme in Qt 6.4.
 // - A page leaves for the default browser (through zant::launcher(), which opens
 //   http, https and mailto only) only through a link the user clicked: a script's
 //   own navigation, a link clicked by a script, pop-up windows are refused.
@@ -61,7 +64,8 @@ QStringList commonServedFolders();
 bool isInsideFolders(const QString &path, const QStringList &folders);
 
 // An off-the-record profile that serves the "zant" scheme from the served folders
-// and refuses every other request (data:, blob: and about: excepted).
+// and refuses every other request (data:, blob:, about: and the program's own qrc:
+// resources excepted).
 class LocalWebProfile : public QWebEngineProfile {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "shared/web/localweb.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -83,6 +84,35 @@ private Q_SLOTS:
     {
         const QStringList folders = zant::web::commonServedFolders();
         QCOMPARE(folders, QStringList({QStringLiteral("/usr/share/javascript/mathjax"), m_data.path()}));
+    }
+
+    // What a page of the program takes from the data folder (the formula-input
+    // field's scripts and fonts): a module script and a web font load; and the
+    // web channel's script from the program's resources.
+    void servedPageLoadsModulesFontsAndChannel()
+    {
+        QTemporaryDir pages;
+        QVERIFY(QDir(m_data.path()).mkpath(QStringLiteral("lib")));
+        zant::test::touch(m_data.filePath(QStringLiteral("lib/probe.mjs")),
+                          "export const ready = 'module';\n");
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/javascript/mathjax/fonts/HTML-CSS/TeX/woff/MathJax_Main-Regular.woff"),
+                            m_data.filePath(QStringLiteral("lib/probe.woff"))));
+        const QString lib = zant::web::servedUrl(m_data.filePath(QStringLiteral("lib")) + QLatin1Char('/')).toString();
+        const QString page = pages.filePath(QStringLiteral("p.html"));
+        zant::test::touch(page, QStringLiteral(
+            "<html><head><style>@font-face { font-family: probe; src: url('%1probe.woff'); }</style></head>"
+            "<body><span style=\"font-family: probe\">x</span>"
+            "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script><script type=\"module\">"
+            "import { ready } from '%1probe.mjs';"
+            "document.fonts.load('16px probe').then(function (f) {"
+            "  document.title = ready + ' ' + (f.length === 1 ? 'font' : 'no font') + ' ' + typeof QWebChannel; },"
+            "  function () { document.title = ready + ' font refused'; });"
+            "</script></body></html>").arg(lib).toUtf8());
+        zant::web::LocalWebView view;
+        view.resize(300, 200);
+        view.show();
+        view.showFile(page);
+        QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("module font function"), kWaitMs);
     }
 
     // As CI runs it: a web view in a program started as root, without the sandbox
