@@ -59,6 +59,11 @@ void TOrdTileLayer::updateMask()
         const QPolygonF shape = item->mapToScene(item->boundingRect());
         region += QRegion(shape.toPolygon());
     }
+    // What the tiles leave must be painted again by the controls under it. Qt repaints
+    // only the window's own background there: an opaque control (the answer line)
+    // would keep the tile's picture, a ghost copy of the tile.
+    repaintUnder(m_shown - region);
+    m_shown = region;
     if (region.isEmpty()) {
         hide();
         return;
@@ -66,6 +71,22 @@ void TOrdTileLayer::updateMask()
     setMask(region);
     show();
     raise();
+}
+
+void TOrdTileLayer::repaintUnder(const QRegion &uncovered)
+{
+    QWidget *window = parentWidget();
+    if (uncovered.isEmpty() || !window)
+        return;
+    const QRegion inWindow = uncovered.translated(pos());
+    window->update(inWindow);
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w == this || isAncestorOf(w) || !w->isVisible())
+            continue;
+        const QRegion own = inWindow.translated(-w->mapTo(window, QPoint(0, 0))) & w->rect();
+        if (!own.isEmpty())
+            w->update(own);
+    }
 }
 
 void TOrdTileLayer::mousePressEvent(QMouseEvent *event)

@@ -24,7 +24,8 @@ class TOrdTileLayer : public zant::instruments::LabCanvas {
     Q_OBJECT
 public:
     explicit TOrdTileLayer(TFOrdCuvProp *owner);
-    // Shapes the layer to the visible tiles (hidden when none is shown).
+    // Shapes the layer to the visible tiles (hidden when none is shown) and has the
+    // controls under the places the tiles left painted again.
     void updateMask();
 
 protected:
@@ -33,7 +34,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void repaintUnder(const QRegion &uncovered);
+
     TFOrdCuvProp *m_owner;
+    QRegion m_shown; // the tiles' region at the last update
 };
 
 class TFOrdCuvProp : public QWidget, public zant::kit::QuizPlayer {

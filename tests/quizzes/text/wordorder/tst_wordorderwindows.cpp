@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 void zantRegisterWordOrder(zant::kit::KindRegistry &r);
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void playerUnreadableFileKeepsWindow();
     void endToEndCreatorToPlayer();
     void grabs();
+    void issue55_dragMovesOneTile();
 };
 
 void tst_WordOrderWindows::creatorBuildsSavesAndReopens()
@@ -505,6 +507,49 @@ void tst_WordOrderWindows::grabs()
         dragTile(&p, 0, QPoint(300, 150));
         zant::test::grabToFile(&p, QStringLiteral("wordorder_player_") + suffix);
     }
+}
+
+
+// A drag moves one tile: the scene holds one visible tile for the word while it moves,
+// none once it joined the answer line, and the window on screen shows what its
+// controls paint, with no copy of the tile left over the answer line.
+void tst_WordOrderWindows::issue55_dragMovesOneTile()
+{
+    zant::test::Workspace ws;
+    zant::test::touch(ws.path("o.ocpx"), QByteArray("Enunt\r\nSoarele\r\n"));
+    zant::kit::KindRegistry reg;
+    zantRegisterWordOrder(reg);
+    QWidget main;
+    std::unique_ptr<TFOrdCuvProp> w(openPlayer(reg, main, ws.path("o.ocpx")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto onScreen = [&] {
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto painted = [&] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto shownTiles = [&] {
+        int n = 0;
+        for (QGraphicsItem *item : w->tileLayer()->scene()->items())
+            if (auto *t = dynamic_cast<TFOrdCuvProp::Tile *>(item); t && t->isVisible() && t->text() == "Soarele")
+                ++n;
+        return n;
+    };
+    QTest::mouseClick(findControl<QPushButton>(w.get(), "Button10"), Qt::LeftButton);
+    QCOMPARE(shownTiles(), 1);
+    // Up over the answer line in steps, the screen brought up to date at every step.
+    QWidget *vp = w->tileLayer()->viewport();
+    const QPoint from = tileCentre(w.get(), 0);
+    const QPoint to(300, 130);
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 8; ++k) {
+        QTest::mouseMove(vp, from + (to - from) * k / 8);
+        QCOMPARE(shownTiles(), 1);
+        QTRY_COMPARE(onScreen(), painted());
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+    QCOMPARE(shownTiles(), 0);
+    QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), QStringLiteral("Soarele "));
+    QTRY_COMPARE(onScreen(), painted());
 }
 
 QTEST_MAIN(tst_WordOrderWindows)
