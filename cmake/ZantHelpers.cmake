@@ -69,6 +69,20 @@ function(zant_add_test_case name target)
     TIMEOUT ${C_TIMEOUT})
 endfunction()
 
+# zant_add_laptop_test(<name> COMMAND <executable> [args...] [SCALE <factor>])
+# Runs a test executable (usually some of its functions) off screen on a laptop
+# screen of 1366 x 768, at the given Qt scale factor when SCALE is set.
+function(zant_add_laptop_test name)
+  cmake_parse_arguments(T "" "SCALE" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${T_COMMAND})
+  set(env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/data/screen-1366x768.json")
+  if(T_SCALE)
+    list(APPEND env "QT_SCALE_FACTOR=${T_SCALE}")
+  endif()
+  list(APPEND env "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])
 function(zant_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

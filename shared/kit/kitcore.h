@@ -1,8 +1,11 @@
 #pragma once
 // The headless rules the quiz, lab and tool windows share: dialog filters, the
-// extension rule of "Save As", the guide message and the screen-centring formula.
+// extension rule of "Save As", the guide message, the screen-centring formula and
+// the stacking of a player's pool of items.
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +30,15 @@ QString guideMissingMessage(const QString &guideFile);
 // with the remainder dropped toward zero (a window larger than the screen gets a
 // negative corner, as the original formula gives).
 QPoint screenCentredPos(const QSize &screen, const QSize &window);
+
+// Top-left corners for boxes of the given sizes laid out inside `area` in the order
+// given: top down in columns, `gap` apart, each column `gap` right of the widest box
+// of the one before. When the area holds them all so, no box overlaps another and
+// every box lies inside the area. When it does not, the boxes are dealt over as many
+// columns as the area is wide enough for, and each column's boxes are drawn closer
+// together so that the column ends at the area's bottom: boxes then overlap, but each
+// keeps its top edge in view. A box larger than the area stands at its top or left.
+QList<QPoint> stackInColumns(const QRect &area, const QList<QSize> &sizes, int gap);
 
 // A zoom factor kept at its lower bound.
 constexpr double kMinZoom = 0.1;

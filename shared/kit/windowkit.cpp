@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace zant::kit {
 
@@ -35,6 +36,25 @@ void placeOwnerCentred(QWidget *w)
     }
     const QRect g = owner->geometry();
     w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 2);
+}
+
+void widenWithinScreen(QWidget *w, int width)
+{
+    const QScreen *screen = w->screen();
+    if (!screen || width <= w->width())
+        return;
+    const QRect work = screen->availableGeometry();
+    const int frame = w->isWindow() ? w->frameGeometry().width() - w->width() : 0;
+    const int wanted = qMin(width, work.width() - frame);
+    if (wanted <= w->width())
+        return;
+    w->resize(wanted, w->height());
+    if (!w->isWindow())
+        return;
+    const QRect outer = w->frameGeometry();
+    const int overRight = outer.x() + outer.width() - (work.x() + work.width());
+    if (overRight > 0)
+        w->move(qMax(work.x(), w->x() - overRight), w->y());
 }
 
 void setStayOnTop(QWidget *w, bool on)

@@ -116,6 +116,21 @@ QStringList listNames(const QString &dir)
     return names;
 }
 
+void checkInsideAndApart(const QList<QRect> &boxes, const QRect &view)
+{
+    auto text = [](const QRect &r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (int i = 0; i < boxes.size(); ++i) {
+        QVERIFY2(view.contains(boxes[i]), qPrintable(QStringLiteral("box %1 %2 is not inside %3")
+                                                         .arg(i).arg(text(boxes[i]), text(view))));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]),
+                     qPrintable(QStringLiteral("boxes %1 %2 and %3 %4 overlap")
+                                    .arg(j).arg(text(boxes[j])).arg(i).arg(text(boxes[i]))));
+    }
+}
+
 QString grabToFile(QWidget *w, const QString &name)
 {
     const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");

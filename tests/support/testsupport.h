@@ -75,6 +75,10 @@ void touch(const QString &path, const QByteArray &bytes = QByteArray());
 QByteArray readBytes(const QString &path);
 QStringList listNames(const QString &dir); // names in the folder, sorted
 
+// Fails the test unless every box lies inside `view` and no two of them overlap
+// (boxes and view in one coordinate system).
+void checkInsideAndApart(const QList<QRect> &boxes, const QRect &view);
+
 // Grabs a window at its size to /tmp/<name>.png (for looking at it); returns the path.
 QString grabToFile(QWidget *w, const QString &name);
 

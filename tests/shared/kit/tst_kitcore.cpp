@@ -92,6 +92,40 @@ private Q_SLOTS:
         QCOMPARE(screenCentredPos(screen, window), pos);
     }
 
+    void stackInColumns_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<QList<QPoint>>("corners");
+        QTest::addColumn<bool>("apart"); // no two boxes overlap
+        QTest::newRow("one column") << QRect(10, 20, 300, 200) << QList<QSize>{{200, 30}, {200, 50}, {200, 20}}
+                                    << QList<QPoint>{{10, 20}, {10, 60}, {10, 120}} << true;
+        QTest::newRow("second column") << QRect(0, 0, 500, 100) << QList<QSize>{{200, 40}, {200, 40}, {200, 40}}
+                                       << QList<QPoint>{{0, 0}, {0, 50}, {210, 0}} << true;
+        QTest::newRow("squeezed into the columns that fit")
+            << QRect(0, 0, 420, 100) << QList<QSize>{{200, 40}, {200, 40}, {200, 40}, {200, 40}, {200, 40}, {200, 40}}
+            << QList<QPoint>{{0, 0}, {0, 30}, {0, 60}, {210, 0}, {210, 30}, {210, 60}} << false;
+        QTest::newRow("too narrow for one box") << QRect(100, 0, 50, 300) << QList<QSize>{{200, 40}}
+                                                << QList<QPoint>{{100, 0}} << true;
+        QTest::newRow("none") << QRect(0, 0, 10, 10) << QList<QSize>{} << QList<QPoint>{} << true;
+    }
+    void stackInColumns()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(QList<QPoint>, corners);
+        QFETCH(bool, apart);
+        const QList<QPoint> got = zant::kit::stackInColumns(area, sizes, 10);
+        QCOMPARE(got, corners);
+        for (int i = 0; i < got.size(); ++i) {
+            const QRect box(got[i], sizes[i]);
+            if (sizes[i].width() <= area.width() && sizes[i].height() <= area.height())
+                QVERIFY2(area.contains(box), qPrintable(QStringLiteral("box %1").arg(i)));
+            for (int j = 0; apart && j < i; ++j)
+                QVERIFY(!box.intersects(QRect(got[j], sizes[j])));
+        }
+    }
+
     void zoomBound()
     {
         QCOMPARE(clampZoom(0.05), 0.1);
