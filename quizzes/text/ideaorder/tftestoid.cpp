@@ -3,6 +3,7 @@
 #include "oidxformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
+#include "shared/kit/kitcore.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 QPointer<TFTestOID_FMX> FTestOID_FMX;
 
@@ -19,6 +21,8 @@ namespace {
 constexpr int kGuideLeft = 30;
 constexpr int kGuideWidth = 611;
 constexpr int kPartWidth = 600;
+constexpr int kPoolMargin = 5; // between the pool and the window's edges
+constexpr int kPoolGap = 6;    // between two ideas of the pool
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 {
@@ -166,6 +170,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
             m_nextSlot = m_statementBottom + 5;
             RichEd->setGeometry(kGuideLeft, int(m_nextSlot), kGuideWidth, 1);
             const int scatterLeft = qRound(RichEd->x() + RichEd->width() + 5.0);
+            std::vector<QPoint> draws{QPoint()};
             for (int k = 1; k <= m_n; ++k) {
                 auto *idea = new RichEditor(Panel2);
                 idea->setObjectName(QStringLiteral("part%1").arg(k));
@@ -174,6 +179,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
                 idea->viewport()->setCursor(Qt::PointingHandCursor);
                 const int top = Random(500);
                 const int left = scatterLeft + Random(200);
+                draws.push_back(QPoint(left, top));
                 ideaorder::readPart(RichEditor3, k, idea->doc());
                 idea->setGeometry(left, top, kPartWidth, kit::fitToContent(idea, kPartWidth));
                 idea->viewport()->installEventFilter(this);
@@ -186,8 +192,40 @@ void TFTestOID_FMX::Button2Click(QObject *)
                 m_marks.push_back(mark);
                 m_isPlaced.push_back(false);
             }
+            layoutPool(scatterLeft, draws);
         });
     });
+}
+
+void TFTestOID_FMX::layoutPool(int scatterLeft, const std::vector<QPoint> &draws)
+{
+    // The pool lies right of the answer column, so that an idea is placed only when
+    // the student drags it there. The window grows to show whole ideas where the
+    // screen allows; the ideas then stand in the order of their random draws, one
+    // under the other, none covering another.
+    const double s = m_zoom.scale();
+    kit::widenWithinScreen(this, qRound((scatterLeft + kPartWidth + kPoolMargin) * s));
+    const int visibleWidth = int(width() / s);
+    const int visibleHeight = int((height() - Panel2->y()) / s);
+    const QRect pool(scatterLeft, kPoolMargin, qMax(1, visibleWidth - scatterLeft - kPoolMargin),
+                     qMax(1, visibleHeight - 2 * kPoolMargin));
+    std::vector<int> order;
+    for (int k = 1; k <= m_n; ++k)
+        order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::make_pair(draws[size_t(a)].y(), draws[size_t(a)].x()) <
+               std::make_pair(draws[size_t(b)].y(), draws[size_t(b)].x());
+    });
+    QList<QSize> sizes;
+    for (int k : order)
+        sizes << m_parts[size_t(k)]->size();
+    const QList<QPoint> corners = kit::stackInColumns(pool, sizes, kPoolGap);
+    for (size_t i = 0; i < order.size(); ++i) {
+        RichEditor *idea = m_parts[size_t(order[i])];
+        idea->move(corners[int(i)]);
+        QWidget *mark = m_marks[size_t(order[i])];
+        mark->move(mark->x(), idea->y() - 25);
+    }
 }
 
 void TFTestOID_FMX::Button4Click()

@@ -1,8 +1,9 @@
 #pragma once
 // TFTestOID_FMX: the idea-order player. The statement at the top left, the ideas
-// scattered to the right; the student drags them one after the other into the answer
-// column, where each snaps under the previous one. "Verificare" shows beside each
-// placed idea a mark, green when it went to its right place in the order.
+// in the pool to the right of the answer column, in a random order; the student drags
+// them one after the other into the answer column, where each snaps under the previous
+// one. "Verificare" shows beside each placed idea a mark, green when it went to its
+// right place in the order.
 
 #include "shared/kit/protocols.h"
 #include "shared/kit/quizkit.h"
@@ -59,6 +60,7 @@ protected:
 private:
     void setDesignGeometry(QWidget *w, double x, double y, int width, int height);
     void freeParts();
+    void layoutPool(int scatterLeft, const std::vector<QPoint> &draws);
 
     QWidget *Panel1, *Panel2;
     QPushButton *Button2, *Button4, *Button3, *Button5, *TestNou;

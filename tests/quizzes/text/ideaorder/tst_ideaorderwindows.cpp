@@ -10,9 +10,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 void zantRegisterIdeaOrder(zant::kit::KindRegistry &r);
 
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void playerDropOutsideTheColumnStaysDraggable();
     void playerZoomDividesTheDrag();
     void playerMissingFileStopsSilently();
+    void issue55_ideasInViewAndApart();
     void endToEndCreatorToPlayer();
     void grabs();
 };
@@ -237,15 +240,27 @@ void tst_IdeaOrderWindows::playerScattersWithTheGenerator()
     QCOMPARE(w->nextSlotTop(), w->statementBottom() + 5);
     QVERIFY(!w->guide()->isVisible());
     QCOMPARE(w->guide()->geometry(), QRect(30, int(w->nextSlotTop()), 611, 1));
+    // Two draws per idea, top first; the ideas stand in the order of their drawn places,
+    // one under the other right of the answer column.
     SetRandSeed(555);
+    QList<std::pair<QPoint, int>> drawn;
     for (int k = 1; k <= 3; ++k) {
         const int top = Random(500);
         const int left = 646 + Random(200);
-        QCOMPARE(w->part(k)->pos(), QPoint(left, top));
+        drawn << std::make_pair(QPoint(left, top), k);
         QCOMPARE(w->part(k)->property("Tag").toInt(), k);
         QCOMPARE(w->part(k)->GetAsText(), QStringLiteral("Ideea %1 ").arg(k));
-        QCOMPARE(w->mark(k)->geometry(), QRect(-800, top - 25, 20, w->part(k)->height() - 5));
+        QCOMPARE(w->mark(k)->geometry(),
+                 QRect(-800, w->part(k)->y() - 25, 20, w->part(k)->height() - 5));
         QVERIFY(!w->mark(k)->isVisible());
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const auto &a, const auto &b) {
+        return std::make_pair(a.first.y(), a.first.x()) < std::make_pair(b.first.y(), b.first.x());
+    });
+    int y = 5;
+    for (const auto &[place, k] : drawn) {
+        QCOMPARE(w->part(k)->pos(), QPoint(646, y));
+        y += w->part(k)->height() + 6;
     }
     // Verificare before any placement shows no mark in view.
     click(w.get(), "Button4");
@@ -343,7 +358,8 @@ void tst_IdeaOrderWindows::playerZoomDividesTheDrag()
     QCOMPARE(TFTestOID_FMX::zoomFactor(), 0.8);
     QCOMPARE(w->scale(), 0.8);
     QCOMPARE(w->part(1)->width(), 480);
-    auto near = [](QPointF a, QPointF b) { return qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1; };
+    // Within a screen pixel: one pixel at 0.8 is 1.25 design units.
+    auto near = [](QPointF a, QPointF b) { return qAbs(a.x() - b.x()) <= 1.25 && qAbs(a.y() - b.y()) <= 1.25; };
     QVERIFY(near(w->designPos(w->part(1)), before));
     const QPointF zoomed = w->designPos(w->part(1));
     dragBy(w.get(), 1, QPoint(80, 40)); // 80 screen pixels are 100 design units at 0.8
@@ -354,6 +370,46 @@ void tst_IdeaOrderWindows::playerZoomDividesTheDrag()
     std::unique_ptr<TFTestOID_FMX> second(openPlayer(reg, main, path));
     QCOMPARE(second->scale(), 1.0);
     TFTestOID_FMX::zoomFactor() = 1.0;
+}
+
+// On a 1366 x 768 screen the window widens to show whole ideas right of the answer
+// column; every idea lies in view and none covers another (the laptop test runs this).
+void tst_IdeaOrderWindows::issue55_ideasInViewAndApart()
+{
+    test::Workspace ws;
+    const QString path = writeSample(ws, "v.oidx", 8);
+    kit::KindRegistry reg;
+    zantRegisterIdeaOrder(reg);
+    QWidget main;
+    main.resize(1000, 700);
+    std::unique_ptr<TFTestOID_FMX> w(openPlayer(reg, main, path));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect work = w->screen()->availableGeometry();
+    if (work.width() < 1300)
+        QSKIP("needs a screen at least 1300 pixels wide (the laptop test)");
+    QVERIFY(work.contains(w->frameGeometry()));
+    const QRect view(QPoint(0, 0), w->panel()->mapFrom(w.get(), QPoint(w->width() - 1, w->height() - 1)));
+    QList<QRect> ideas;
+    for (int k = 1; k <= 8; ++k) {
+        QVERIFY(w->part(k)->x() >= 646); // right of the answer column
+        ideas << w->part(k)->geometry();
+    }
+    test::checkInsideAndApart(ideas, view);
+    if (QTest::currentTestFailed())
+        return;
+    zant::test::grabToFile(w.get(), QStringLiteral("ideaorder_player_laptop_opened"));
+    // The same after "Resetare", and every idea can still be placed.
+    click(w.get(), "Button2");
+    ideas.clear();
+    for (int k = 1; k <= 8; ++k)
+        ideas << w->part(k)->geometry();
+    test::checkInsideAndApart(ideas, view);
+    if (QTest::currentTestFailed())
+        return;
+    for (int k = 1; k <= 8; ++k)
+        dragIntoColumn(w.get(), k);
+    QCOMPARE(w->placedCount(), 8);
+    zant::test::grabToFile(w.get(), QStringLiteral("ideaorder_player_laptop_placed"));
 }
 
 void tst_IdeaOrderWindows::playerMissingFileStopsSilently()
