@@ -3,6 +3,7 @@
 #include "sccxformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
+#include "shared/kit/kitcore.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/ui/messages.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPointer<TFTestSCC> FTestSCC;
 
@@ -24,6 +26,9 @@ constexpr QRgb kOdd = 0xFFFFFFE0;
 constexpr QRgb kAqua = 0xFF00FFFF;
 constexpr QRgb kLime = 0xFF00FF00;
 constexpr QRgb kHotPink = 0xFFFF69B4;
+constexpr int kLastSpanOverhang = 50; // a drop span is 250 wide, a column 200
+constexpr int kPoolMargin = 5; // between the pool and the window's edges
+constexpr int kPoolGap = 6;    // between two items of the pool
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 {
@@ -167,6 +172,7 @@ void TFTestSCC::Button3Click(QObject *)
             m_nqs2 = n;
             freeBuild();
             const int S = RichEdit3->y() + RichEdit3->height();
+            std::vector<PoolDraw> draws;
             for (int c = 0; c < n; ++c) {
                 auto *area = new QWidget(Panel1);
                 area->setObjectName(QStringLiteral("Pn%1").arg(c));
@@ -209,6 +215,8 @@ void TFTestSCC::Button3Click(QObject *)
                     it->setGeometry(left, top, kColumnWidth, contentHeight(it, kColumnWidth));
                     VopsireRich(it, kAqua);
                     it->setVisible(shown);
+                    if (shown)
+                        draws.push_back({it, QPoint(left, top)});
                     row[size_t(j)] = it;
                 }
                 R.push_back(row);
@@ -221,8 +229,31 @@ void TFTestSCC::Button3Click(QObject *)
                 for (RichEditor *e : row)
                     if (e)
                         e->raise();
+            // The pool starts beyond the strip where a drop still counts for the last
+            // column, so that an item merely clicked there stays in the pool.
+            layoutPool(QPoint(200 * n + 10 + kLastSpanOverhang, S + 5), draws);
         });
     });
+}
+
+void TFTestSCC::layoutPool(const QPoint &topLeft, std::vector<PoolDraw> draws)
+{
+    // The items of the pool stand in the order of their random draws, top down in
+    // columns right of the column areas, inside the part of the panel in view and
+    // none covering another.
+    const double s = m_zoom.scale();
+    const int visibleWidth = int(width() / s);
+    const int visibleHeight = int((height() - Panel1->y()) / s);
+    const QRect pool(topLeft, QPoint(visibleWidth - kPoolMargin - 1, visibleHeight - kPoolMargin - 1));
+    std::stable_sort(draws.begin(), draws.end(), [](const PoolDraw &a, const PoolDraw &b) {
+        return std::make_pair(a.at.y(), a.at.x()) < std::make_pair(b.at.y(), b.at.x());
+    });
+    QList<QSize> sizes;
+    for (const PoolDraw &d : draws)
+        sizes << d.item->size();
+    const QList<QPoint> corners = kit::stackInColumns(pool, sizes, kPoolGap);
+    for (size_t i = 0; i < draws.size(); ++i)
+        draws[i].item->move(corners[int(i)]);
 }
 
 void TFTestSCC::Button9Click()

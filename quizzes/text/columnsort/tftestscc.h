@@ -1,8 +1,8 @@
 #pragma once
 // TFTestSCC: the column-sorting player. The statement on top, the columns side by side
-// (a coloured header over a tall area), the items scattered in the pool to the right;
-// the student drags items onto columns, takes them out with a double click, and
-// "Verificare" paints every item in a column lime (its own column) or hot pink.
+// (a coloured header over a tall area), the items in the pool to the right in a random
+// order; the student drags items onto columns, takes them out with a double click,
+// and "Verificare" paints every item in a column lime (its own column) or hot pink.
 
 #include "shared/kit/protocols.h"
 #include "shared/kit/quizkit.h"
@@ -61,6 +61,12 @@ protected:
 
 private:
     void freeBuild();
+    // An item of the pool and the place its random draws gave it.
+    struct PoolDraw {
+        zant::RichEditor *item;
+        QPoint at;
+    };
+    void layoutPool(const QPoint &topLeft, std::vector<PoolDraw> draws);
 
     QWidget *ToolBar1, *Panel1;
     QPushButton *Button3, *Button9, *Button1, *Button2, *Button7, *Button8;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 
 void zantRegisterColumnSort(zant::kit::KindRegistry &r);
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void playerZoomAndDamagedFile();
     void endToEndCreatorToPlayer();
     void grabs();
+    void issue55_poolInViewAndApart_data();
+    void issue55_poolInViewAndApart();
 };
 
 void tst_ColumnSortWindows::creatorStartsWithThreeColumns()
@@ -267,6 +270,7 @@ void tst_ColumnSortWindows::playerLayoutAndDrawOrder()
     QCOMPARE(w->statement()->GetAsText(), QStringLiteral("Sortați cuvintele în coloane "));
     const int S = w->statement()->height();
     SetRandSeed(2024);
+    QList<std::pair<QPoint, RichEditor *>> drawn;
     for (int c = 0; c < 2; ++c) {
         QCOMPARE(w->header(c)->geometry().topLeft(), QPoint(200 * c + 5, S + 5));
         QCOMPARE(w->header(c)->width(), 200);
@@ -280,13 +284,26 @@ void tst_ColumnSortWindows::playerLayoutAndDrawOrder()
             const int left = 200 * 2 + Random(250) + 10;
             RichEditor *it = w->item(c, j);
             QCOMPARE(it->objectName(), QStringLiteral("Re%1_%2").arg(c).arg(j));
-            QCOMPARE(it->pos(), QPoint(left, top));
             QCOMPARE(it->isVisibleTo(w->panel()), j < (c == 0 ? 2 : 3));
+            if (it->isVisibleTo(w->panel()))
+                drawn << std::make_pair(QPoint(left, top), it);
+            else
+                QCOMPARE(it->pos(), QPoint(left, top)); // an absent item keeps its draw
             QVERIFY(it->isReadOnly());
             QCOMPARE(TFTestSCC::background(it), QRgb(0xFF00FFFF));
         }
     }
     QCOMPARE(w->item(1, 2)->GetAsText(), QStringLiteral("țelină"));
+    // The pool: the items in the order of their drawn places, top down from beyond the
+    // last column's drop strip, each under the one before.
+    std::stable_sort(drawn.begin(), drawn.end(), [](const auto &a, const auto &b) {
+        return std::make_pair(a.first.y(), a.first.x()) < std::make_pair(b.first.y(), b.first.x());
+    });
+    int y = S + 5;
+    for (const auto &[place, it] : drawn) {
+        QCOMPARE(it->pos(), QPoint(200 * 2 + 10 + 50, y));
+        y += it->height() + 6;
+    }
 }
 
 void tst_ColumnSortWindows::playerDropGoesToTheColumnUnderTheLeftEdge_data()
@@ -462,6 +479,58 @@ void tst_ColumnSortWindows::grabs()
         click(&p, "Button9");
         test::grabToFile(&p, QStringLiteral("columnsort_player_") + suffix);
     }
+}
+
+void tst_ColumnSortWindows::issue55_poolInViewAndApart_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("items"); // per column
+    QTest::addRow("two columns of five") << 2 << 5;
+    QTest::addRow("three full columns") << 3 << 10;
+}
+
+// Every item of the pool in view and none over another, and a mere click on one leaves
+// it in the pool.
+void tst_ColumnSortWindows::issue55_poolInViewAndApart()
+{
+    QFETCH(int, columns);
+    QFETCH(int, items);
+    test::Workspace ws;
+    RichQuizDocument st, work;
+    st.AddText(QStringLiteral("Sortați"));
+    std::vector<std::unique_ptr<RichQuizDocument>> docs;
+    std::vector<columnsort::ColumnRef> cols;
+    for (int c = 0; c < columns; ++c) {
+        docs.push_back(std::make_unique<RichQuizDocument>());
+        docs.back()->AddText(QStringLiteral("Coloana %1").arg(c + 1));
+        columnsort::ColumnRef col{docs.back().get(), {}};
+        for (int j = 0; j < items; ++j) {
+            docs.push_back(std::make_unique<RichQuizDocument>());
+            docs.back()->AddText(QStringLiteral("cuvântul %1.%2").arg(c + 1).arg(j + 1));
+            col.items.push_back(docs.back().get());
+        }
+        cols.push_back(col);
+    }
+    columnsort::buildSccx(work, st, columns, cols);
+    work.SaveToFile(ws.path("v.sccx"));
+    kit::KindRegistry reg;
+    zantRegisterColumnSort(reg);
+    QWidget main;
+    std::unique_ptr<TFTestSCC> w(openPlayer(reg, main, ws.path("v.sccx")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect view(QPoint(0, 0), w->panel()->mapFrom(w.get(), QPoint(w->width() - 1, w->height() - 1)));
+    QList<QRect> pool;
+    for (int c = 0; c < columns; ++c)
+        for (int j = 0; j < items; ++j)
+            pool << w->item(c, j)->geometry();
+    test::checkInsideAndApart(pool, view);
+    if (QTest::currentTestFailed())
+        return;
+    RichEditor *first = w->item(0, 0);
+    QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->columnOf(first), -1);
+    zant::test::grabToFile(w.get(), QStringLiteral("columnsort_player_%1x%2").arg(columns).arg(items));
 }
 
 QTEST_MAIN(tst_ColumnSortWindows)
