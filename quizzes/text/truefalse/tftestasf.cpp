@@ -1,5 +1,6 @@
 #include "tftestasf.h"
 
+#include "answerrows.h"
 #include "asfxformat.h"
 #include "shared/core/paths.h"
 #include "shared/kit/seeneditors.h"
@@ -172,18 +173,15 @@ void TFTestASF::Button4Click()
             freeItems();
             RichEditor1->Clear();
             truefalse::readStatement(RichEdit1, RichEditor1->doc(), Reader::Player);
-            int top = 0;
+            std::vector<QByteArray> contents;
             for (int i = 0; i < n; ++i) {
                 Item it;
-                // The item's editor is placed by its measured height and made where it is seen.
+                // The item's editor is placed by its measured height (below, in its row) and
+                // made where it is seen.
                 RichQuizDocument content;
                 truefalse::readItem(RichEdit1, i, content, Reader::Player);
-                const QByteArray bytes = content.SaveToBytes();
-                const int h = m_seen->measure(bytes, kItemWidth);
-                m_seen->add(QStringLiteral("rit%1").arg(i), bytes, QRect(0, top, kItemWidth, h),
-                            [this, i](RichEditor *e) { itemEditorMade(i, e); });
-                it.height = h;
-                top += h;
+                contents.push_back(content.SaveToBytes());
+                it.height = m_seen->measure(contents.back(), kItemWidth);
                 it.key = new QLineEdit(this);
                 it.key->hide();
                 it.key->setText(truefalse::readFlag(RichEdit1, i, RichEditorTemp) ? QStringLiteral("A")
@@ -204,15 +202,24 @@ void TFTestASF::Button4Click()
                 it.mark->show();
                 m_items.push_back(it);
             }
-            // Second pass: answer boxes centred beside their items, marks as tall as them.
-            int t = 0;
-            for (Item &it : m_items) {
-                const int h = it.height;
-                const int ah = it.answer->sizeHint().height();
-                it.answer->setGeometry(5, t + (h - ah) / 2, 45, ah);
-                it.mark->setGeometry(50, t, 10, h);
-                t += h;
+            // Second pass: each row as tall as its item or its answer box, the box
+            // centred in the row, the mark beside the item.
+            std::vector<int> heights;
+            int answerHeight = 0;
+            for (const Item &it : m_items) {
+                heights.push_back(it.height);
+                answerHeight = qMax(answerHeight, it.answer->sizeHint().height());
             }
+            const std::vector<truefalse::AnswerRow> rows = truefalse::answerRows(heights, answerHeight);
+            for (size_t i = 0; i < m_items.size(); ++i) {
+                Item &it = m_items[i];
+                m_seen->add(QStringLiteral("rit%1").arg(i), contents[i],
+                            QRect(0, rows[i].itemTop, kItemWidth, it.height),
+                            [this, i](RichEditor *e) { itemEditorMade(int(i), e); });
+                it.answer->setGeometry(5, rows[i].answerTop, 45, answerHeight);
+                it.mark->setGeometry(50, rows[i].markTop, 10, rows[i].markHeight);
+            }
+            const int t = truefalse::answerColumnHeight(heights, answerHeight);
             SBoxContent->resize(kItemWidth, qMax(t, 1));
             Panel2->resize(Panel2->width(), qMax(t, Panel1->height()));
         });

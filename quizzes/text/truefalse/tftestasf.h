@@ -1,8 +1,8 @@
 #pragma once
-// TFTestASF: the true-or-false player. The statement on top, the items stacked by their
-// content height in a scroll box, and beside each item an answer box ("A" true, "F"
-// false) and a mark that "Verificare" fills green or red. An item's editor is made where
-// it is first seen (itemEditor is null until then).
+// TFTestASF: the true-or-false player. The statement on top, the items stacked in a
+// scroll box, each row as tall as its item or its answer box, and beside each item an
+// answer box ("A" true, "F" false) and a mark that "Verificare" fills green or red. An
+// item's editor is made where it is first seen (itemEditor is null until then).
 
 #include "shared/kit/protocols.h"
 #include "shared/kit/quizkit.h"

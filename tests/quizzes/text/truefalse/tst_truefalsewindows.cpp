@@ -1,4 +1,5 @@
 // The true-or-false creator and player driven through their widgets.
+#include "quizzes/text/truefalse/answerrows.h"
 #include "quizzes/text/truefalse/asfxformat.h"
 #include "quizzes/text/truefalse/tftestasf.h"
 #include "quizzes/text/truefalse/tftestasfcreator.h"
@@ -91,6 +92,9 @@ private Q_SLOTS:
     void playerZoomIsSharedForTheRun();
     void endToEndCreatorToPlayer();
     void grabs();
+    void issue55_answerRows_data();
+    void issue55_answerRows();
+    void issue55_answerBoxesInViewAndApart();
 };
 
 void tst_TrueFalseWindows::creatorStartsWithInstructionsAndHiddenTabs()
@@ -282,11 +286,13 @@ void tst_TrueFalseWindows::playerBuildsItemsAndMarks()
         QCOMPARE(box->x(), 5);
         QCOMPARE(box->width(), 45);
         QCOMPARE(box->font().pixelSize(), 30);
-        QCOMPARE(box->y(), top + (e->height() - box->height()) / 2);
+        // Each row as tall as its item or its answer box, the box centred in it.
+        const int row = qMax(e->height(), box->height());
+        QCOMPARE(box->y(), top + (row - box->height()) / 2);
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(w->mark(i)->geometry(), QRect(50, top, 10, e->height()));
         QCOMPARE(kit::fill(w->mark(i)), QRgb(0));
-        top += e->height();
+        top += row;
     }
     QVERIFY(w->itemEditor(0)->height() > 60);                        // the picture counts
     QVERIFY(w->itemEditor(2)->height() > w->itemEditor(1)->height()); // three lines
@@ -421,6 +427,74 @@ void tst_TrueFalseWindows::grabs()
         click(&p, "Button3");
         test::grabToFile(&p, QStringLiteral("truefalse_player_") + suffix);
     }
+}
+
+void tst_TrueFalseWindows::issue55_answerRows_data()
+{
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QList<int>>("answerTops");
+    QTest::addColumn<int>("column");
+    // One-line items with the answer box's height at scale 1 and at a screen scale of
+    // 1.5, where the box measures more than a line and stood 5 pixels into its
+    // neighbours' rows.
+    QTest::addRow("scale 1") << QList<int>{40, 40} << 38 << QList<int>{1, 41} << 80;
+    QTest::addRow("scale 1.5") << QList<int>{38, 38, 38} << 43 << QList<int>{0, 43, 86} << 129;
+    QTest::addRow("tall item") << QList<int>{120, 20} << 43 << QList<int>{38, 120} << 163;
+    QTest::addRow("none") << QList<int>{} << 43 << QList<int>{} << 0;
+}
+
+void tst_TrueFalseWindows::issue55_answerRows()
+{
+    QFETCH(QList<int>, items);
+    QFETCH(int, answer);
+    QFETCH(QList<int>, answerTops);
+    QFETCH(int, column);
+    const std::vector<int> heights(items.begin(), items.end());
+    const std::vector<truefalse::AnswerRow> rows = truefalse::answerRows(heights, answer);
+    QCOMPARE(int(rows.size()), items.size());
+    int bottom = 0; // of the row before
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].answerTop, answerTops[int(i)]);
+        QCOMPARE(rows[i].itemTop, bottom);
+        QCOMPARE(rows[i].markTop, rows[i].itemTop);
+        QCOMPARE(rows[i].markHeight, items[int(i)]);
+        QVERIFY(rows[i].answerTop >= bottom); // never above its row
+        bottom = rows[i].itemTop + qMax(items[int(i)], answer);
+        QVERIFY(rows[i].answerTop + answer <= bottom); // never into the next row
+    }
+    QCOMPARE(truefalse::answerColumnHeight(heights, answer), column);
+}
+
+// The answer boxes of the real window lie inside the column and apart, also at a
+// screen scale of 1.5 (the laptop tests run this at both scales).
+void tst_TrueFalseWindows::issue55_answerBoxesInViewAndApart()
+{
+    test::Workspace ws;
+    RichQuizDocument st, a, b, c, work;
+    st.AddText(QStringLiteral("Stabiliți dacă afirmațiile sunt adevărate"));
+    a.AddText(QStringLiteral("Soarele este o stea."));
+    b.AddText(QStringLiteral("Luna are lumină proprie."));
+    c.AddText(QStringLiteral("Apa fierbe la 100 de grade."));
+    truefalse::buildAsfx(work, st, {&a, &b, &c}, {true, false, true});
+    work.SaveToFile(ws.path("v.asfx"));
+    kit::KindRegistry reg;
+    zantRegisterTrueFalse(reg);
+    QWidget main;
+    std::unique_ptr<TFTestASF> w(openPlayer(reg, main, ws.path("v.asfx")));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QWidget *column = w->answerBox(0)->parentWidget();
+    QList<QRect> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes << w->answerBox(i)->geometry();
+        // Beside its own item (an item's editor is made once it is seen).
+        if (const RichEditor *e = w->itemEditor(i))
+            QVERIFY(boxes.last().center().y() >= e->y() - 1);
+    }
+    test::checkInsideAndApart(boxes, QRect(QPoint(0, 0), column->size()));
+    if (QTest::currentTestFailed())
+        return;
+    test::grabToFile(w.get(), QStringLiteral("truefalse_player_scale_%1").arg(w->devicePixelRatio()));
 }
 
 QTEST_MAIN(tst_TrueFalseWindows)
