@@ -21,6 +21,9 @@ TFLab_05_07::TFLab_05_07(QWidget *parent)
     setObjectName(QStringLiteral("FLab_05_07"));
     buildForm();
     resizeEvent(nullptr);
+    // The window opens on the apparatus laid out as "Resetare" lays it, not on an
+    // empty canvas.
+    Button2Click();
 }
 
 double TFLab_05_07::pn() const

@@ -32,11 +32,18 @@ private Q_SLOTS:
     void checkAndTable();
     void rulerMovesSideways();
     void dynamometerItemDrags();
+    void issue55_opensOnTheApparatus();
 
 private:
     static void click(QWidget *w, const char *name)
     {
         QTest::mouseClick(findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    // The window the main window's menu entry opens.
+    static TFLab_05_07 *openFromMenu(zant::kit::KindRegistry &registry, QWidget &main)
+    {
+        zantRegisterPhysicsLabs(registry);
+        return qobject_cast<TFLab_05_07 *>(registry.openWindow(QStringLiteral("MenuItem74"), &main));
     }
     static std::shared_ptr<ManualLabClock> install(TFLab_05_07 &w)
     {
@@ -56,15 +63,15 @@ void tst_Lab05::opensFromItsMenuEntry()
 {
     zant::test::Workspace ws;
     zant::kit::KindRegistry registry;
-    zantRegisterPhysicsLabs(registry);
     QWidget main;
-    auto *lab = qobject_cast<TFLab_05_07 *>(registry.openWindow(QStringLiteral("MenuItem74"), &main));
+    auto *lab = openFromMenu(registry, main);
     QVERIFY(lab);
     QCOMPARE(FLab_05_07.data(), lab);
     QCOMPARE(lab->windowTitle(), QStringLiteral(" Lucrare de laborator „Determinarea lucrului forței active și "
                                                 "rezistente”(Fizica 7a, pag. 126)"));
-    QVERIFY(!lab->PLI->isVisible());
-    QVERIFY(!lab->dnmh->isVisible());
+    // It opens on the apparatus, laid out as "Resetare" lays it.
+    QVERIFY(lab->PLI->isVisible() && lab->dnmh->isVisible() && lab->Corp->isVisible());
+    QCOMPARE(lab->dnmh->position(), QPointF(346, -55));
     QVERIFY(!lab->Rgla->isVisible());
     QVERIFY(!findControl<QWidget>(lab, QStringLiteral("Panel1"))->isVisible());
     QCOMPARE(findControl<QLabel>(lab, QStringLiteral("Label2"))->text(), QStringLiteral("μ="));
@@ -262,6 +269,32 @@ void tst_Lab05::dynamometerItemDrags()
     d.housingRelease();
     QCOMPARE(d.position(), QPointF(400, 20));
     QCOMPARE(d.width(), 150.0);
+}
+
+// The canvas of a window just opened shows the apparatus: many pixels that are not
+// the canvas's white, and the plane, the body and the dynamometer inside the canvas.
+void tst_Lab05::issue55_opensOnTheApparatus()
+{
+    zant::test::Workspace ws;
+    zant::kit::KindRegistry registry;
+    QWidget main;
+    auto *lab = openFromMenu(registry, main);
+    QVERIFY(lab);
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    auto *canvas = findControl<zant::instruments::LabCanvas>(lab, QStringLiteral("LabCanvas"));
+    const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY2(drawn > qint64(shot.width()) * 30, qPrintable(QString::number(drawn)));
+    const QRectF view(QPointF(0, 0), QSizeF(canvas->viewport()->size()));
+    for (zant::instruments::LabItem *item : {static_cast<zant::instruments::LabItem *>(lab->PLI),
+                                             static_cast<zant::instruments::LabItem *>(lab->Corp),
+                                             static_cast<zant::instruments::LabItem *>(lab->dnmh)})
+        QVERIFY2(view.contains(item->sceneBoundingRect()), qPrintable(item->objectName()));
+    QVERIFY(ws.messages.isEmpty());
+    lab->close();
 }
 
 QTEST_MAIN(tst_Lab05)
