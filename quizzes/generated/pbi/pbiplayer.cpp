@@ -202,10 +202,11 @@ bool TFPBI::draw()
         Red2->Clear();
         Red2->LoadFromBytes(display.SaveToBytes());
         Red2->show();
-        Red2->syncView();
-        placeAnswerBoxes();
+        // The blanks first: a label and its blank can make the statement a line
+        // longer, and the answer boxes go under the statement as it is shown.
         insertResultBlanks(Red2->doc(), m_problem);
         Red2->syncView();
+        placeAnswerBoxes();
         // Content height plus 35 per box, and never less than what shows every box at its
         // stored place.
         int height = std::max(50, Red2->ContentHeight() + 35 * int(m_boxes.size()));

@@ -15,7 +15,12 @@
 #include <poppler-qt6.h>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 
 void zantRegisterPBI(zant::kit::KindRegistry &r);
@@ -304,6 +309,43 @@ private Q_SLOTS:
             }
         QCOMPARE(pictures, 1);
         QVERIFY(!w->Red2->GetAsText().contains(QLatin1String("F00")));
+    }
+
+    // The demo sample's blanks make its statement two lines long ("R01=___" on the
+    // second); the answer boxes stand under every line of text the student reads,
+    // also after a new draw.
+    void issue55_answerBoxesLeaveTheStatementReadable()
+    {
+        const QString path = ws->path(QStringLiteral("problema_clonata.pbif"));
+        QVERIFY(QFile::copy(QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/problema_clonata.pbif"), path));
+        auto *w = qobject_cast<TFPBI *>(registry.openPlayer(QStringLiteral(".pbif"), path, &main, false, &main));
+        QVERIFY(w);
+        for (int draw = 0; draw < 2; ++draw) {
+            QCOMPARE(w->answerBoxes().size(), 2);
+            QVERIFY(w->Red2->GetAsText().contains(QStringLiteral("R01=___________")));
+            QList<QRect> lines; // the text lines in the editor's viewport
+            QTextDocument *doc = w->Red2->document();
+            const QPoint scroll(w->Red2->horizontalScrollBar()->value(), w->Red2->verticalScrollBar()->value());
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                const QRectF block = doc->documentLayout()->blockBoundingRect(b);
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const QTextLine line = b.layout()->lineAt(i);
+                    if (b.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+                        continue;
+                    lines << line.rect().translated(block.topLeft()).toAlignedRect().translated(-scroll);
+                }
+            }
+            QVERIFY(lines.size() >= 2);
+            for (const TNComboEdit *box : w->answerBoxes()) {
+                QCOMPARE(box->parentWidget(), w->Red2->viewport());
+                for (const QRect &line : std::as_const(lines))
+                    QVERIFY2(!box->geometry().intersects(line),
+                             qPrintable(QStringLiteral("box at %1,%2 over a line at %3")
+                                            .arg(box->x()).arg(box->y()).arg(line.y())));
+                QVERIFY(QRect(QPoint(0, 0), w->Red2->viewport()->size()).contains(box->geometry()));
+            }
+            click(w, "Button24");
+        }
     }
 
     void grabs()
