@@ -79,7 +79,8 @@ function(zant_add_laptop_test name)
   if(T_SCALE)
     list(APPEND env "QT_SCALE_FACTOR=${T_SCALE}")
   endif()
-  list(APPEND env "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+  list(APPEND env "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu" "QTWEBENGINE_DISABLE_SANDBOX=1"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 

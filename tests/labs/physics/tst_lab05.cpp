@@ -294,6 +294,7 @@ void tst_Lab05::issue55_opensOnTheApparatus()
                                              static_cast<zant::instruments::LabItem *>(lab->dnmh)})
         QVERIFY2(view.contains(item->sceneBoundingRect()), qPrintable(item->objectName()));
     QVERIFY(ws.messages.isEmpty());
+    zant::test::grabToFile(lab, QStringLiteral("physics_lab05_opened"));
     lab->close();
 }
 

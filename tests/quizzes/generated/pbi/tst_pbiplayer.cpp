@@ -344,6 +344,8 @@ private Q_SLOTS:
                                             .arg(box->x()).arg(box->y()).arg(line.y())));
                 QVERIFY(QRect(QPoint(0, 0), w->Red2->viewport()->size()).contains(box->geometry()));
             }
+            if (draw == 0)
+                test::grabToFile(w, QStringLiteral("pbi_player_demo"));
             click(w, "Button24");
         }
     }

@@ -550,6 +550,7 @@ void tst_WordOrderWindows::issue55_dragMovesOneTile()
     QCOMPARE(shownTiles(), 0);
     QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), QStringLiteral("Soarele "));
     QTRY_COMPARE(onScreen(), painted());
+    zant::test::grabToFile(w.get(), QStringLiteral("wordorder_player_dragged"));
 }
 
 QTEST_MAIN(tst_WordOrderWindows)
