@@ -4,12 +4,12 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
+#include "shared/core/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -212,12 +212,7 @@ void readPackedArchive(QIODevice &in, const QString &folder,
 
 void CompressFiles(const QStringList &files, const QString &archive)
 {
-    QSaveFile out(resolveCase(archive));
-    if (!out.open(QIODevice::WriteOnly))
-        throw IoError(QStringLiteral("Cannot create file \"%1\": %2").arg(archive, out.errorString()));
-    writePackedArchive(out, files);
-    if (!out.commit())
-        throw IoError(QStringLiteral("Cannot write file \"%1\": %2").arg(archive, out.errorString()));
+    saveWhole(archive, [&files](QIODevice &out) { writePackedArchive(out, files); });
 }
 
 namespace {

@@ -5,11 +5,43 @@
 // valid UTF-8, otherwise as Windows-1250 (the program's historic 8-bit encoding).
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
+
+#include <functional>
 
 namespace zant {
 
-// Throws IoError ("Cannot open/write <path>") and leaves any old file unchanged.
+// The one way the program writes a file: the bytes go to a new file beside the
+// old one (unnamed where the system allows, so a save killed part-way leaves
+// nothing behind), every byte is flushed and checked, and only then does the new
+// file take the old one's place. Any failure (full disk, read-only file or folder,
+// a writer that throws) throws IoError naming the file and the reason, and the
+// old file keeps every byte. A file whose owner may not write it counts as
+// read-only for every user.
+class WholeFile {
+public:
+    // Throws IoError when the file cannot be created or the old one is read-only.
+    explicit WholeFile(const QString &path);
+    // Dropped without commit(): the new bytes are thrown away.
+    ~WholeFile() = default;
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
+
+    QIODevice &device() { return m_file; }
+    // Flushes and checks every byte, then puts the file in place. Throws IoError.
+    void commit();
+
+private:
+    [[noreturn]] void fail();
+
+    QString m_path;
+    QSaveFile m_file;
+};
+
+// Writes `path` through WholeFile: `write` fills the device; an exception from it
+// leaves the old file as it was and propagates.
+void saveWhole(const QString &path, const std::function<void(QIODevice &)> &write);
 void saveWhole(const QString &path, const QByteArray &bytes);
 // Throws IoError when the file cannot be read.
 QByteArray readWhole(const QString &path);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace zant {
 
 // Extracts every entry of `zip` into `folder` (created when missing), making
@@ -20,9 +22,19 @@ namespace zant {
 bool UnZipFile(const QString &zip, const QString &folder, QString *why = nullptr);
 
 // The bounds UnZipFile applies, read from the program's settings.
+// The packed-archive readers apply the same bounds.
 struct UnzipLimits {
     qint64 maxBytes;
     double maxRatio;
+    // Below this declared total the ratio is not checked: a few megabytes of zeros
+    // compress a thousand times and harm nothing.
+    static constexpr qint64 ratioFrom = 16 * 1024 * 1024;
+    // True when `declared` bytes made from `packed` ones pass either bound.
+    bool exceeded(qint64 declared, qint64 packed) const
+    {
+        return declared > maxBytes
+               || (declared > ratioFrom && double(declared) > maxRatio * double(std::max<qint64>(packed, 1)));
+    }
 };
 UnzipLimits unzipLimits();
 

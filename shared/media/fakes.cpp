@@ -2,7 +2,9 @@
 
 #include "wav.h"
 
-#include <QSaveFile>
+#include "shared/core/errors.h"
+#include "shared/core/textfile.h"
+
 
 namespace zant::media {
 
@@ -29,10 +31,10 @@ void FakeAudioRecorder::stop()
         return;
     m_running = false;
     ++stops;
-    QSaveFile out(file);
-    const QByteArray bytes = content.isNull() ? toneWav(int(recordedMs)) : content;
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        setErrorString(QStringLiteral("Cannot write %1").arg(file));
+    try {
+        saveWhole(file, content.isNull() ? toneWav(int(recordedMs)) : content);
+    } catch (const IoError &e) {
+        setErrorString(e.message());
         Q_EMIT failed(errorString());
         return;
     }

@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <optional>
 #include <QTextDocument>
 
 namespace zant {
@@ -142,19 +142,15 @@ int writeRichPdf(QIODevice &out, const RichQuizDocument &doc, const RichPdfSetti
 
 int saveRichPdf(const QString &fileName, const RichQuizDocument &doc, const RichPdfSettings &settings)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(QStringLiteral("Cannot create %1").arg(fileName));
-    const int pages = writeRichPdf(file, doc, settings);
-    if (!file.commit())
-        throw IoError(QStringLiteral("Cannot write %1").arg(fileName));
+    int pages = 0;
+    saveWhole(fileName, [&](QIODevice &out) { pages = writeRichPdf(out, doc, settings); });
     return pages;
 }
 
 // ---- Pictures on pages ------------------------------------------------------------------
 
 struct PdfPictureWriter::Impl {
-    QSaveFile file;
+    std::optional<WholeFile> file;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
 };
@@ -173,10 +169,8 @@ PdfPictureWriter::~PdfPictureWriter()
 void PdfPictureWriter::newPage()
 {
     if (m_pages == 0) {
-        d->file.setFileName(m_fileName);
-        if (!d->file.open(QIODevice::WriteOnly))
-            throw IoError(QStringLiteral("Cannot create %1").arg(m_fileName));
-        d->writer = std::make_unique<QPdfWriter>(&d->file);
+        d->file.emplace(m_fileName);
+        d->writer = std::make_unique<QPdfWriter>(&d->file->device());
         setUpWriter(*d->writer, m_pageSize, m_title);
         if (!d->painter.begin(d->writer.get()))
             throw IoError(QStringLiteral("Cannot write %1").arg(m_fileName));
@@ -223,8 +217,9 @@ void PdfPictureWriter::finish()
         saveWhole(m_fileName, pdf);
         return;
     }
-    if (!d->painter.end() || !d->file.commit())
+    if (!d->painter.end())
         throw IoError(QStringLiteral("Cannot write %1").arg(m_fileName));
+    d->file->commit();
 }
 
 } // namespace zant

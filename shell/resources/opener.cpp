@@ -1,4 +1,5 @@
 #include "opener.h"
+#include "resourceedit.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/launcher.h"
@@ -62,8 +63,13 @@ bool ResourceOpener::copyToTemp(const QString &from, const QString &to, bool ove
                 return attempt > 0; // a copy made by an earlier attempt counts
             QFile::remove(to);
         }
-        if (QFile::copy(from, to) && QFileInfo::exists(to))
-            return true;
+        try {
+            copyWhole(from, to);
+            if (QFileInfo::exists(to))
+                return true;
+        } catch (const zant::AppError &) {
+            // tried again below
+        }
     }
     return QFileInfo::exists(to) && !overwrite;
 }

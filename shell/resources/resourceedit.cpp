@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -248,15 +247,14 @@ void copyWhole(const QString &from, const QString &to)
         throw IoError(QStringLiteral("Cannot open ") + from);
     if (dst.isSymLink() && !QFile::remove(to))
         throw IoError(QStringLiteral("Cannot write ") + to);
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        throw IoError(QStringLiteral("Cannot write ") + to);
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty())
-        if (out.write(chunk) != chunk.size())
-            throw IoError(QStringLiteral("Cannot write ") + to);
-    if (in.error() != QFileDevice::NoError || !out.commit())
-        throw IoError(QStringLiteral("Cannot write ") + to);
+    saveWhole(to, [&in, &to](QIODevice &out) {
+        QByteArray chunk;
+        while (!(chunk = in.read(1 << 20)).isEmpty())
+            if (out.write(chunk) != chunk.size())
+                throw IoError(QStringLiteral("Cannot write \"%1\". %2").arg(to, out.errorString()));
+        if (in.error() != QFileDevice::NoError)
+            throw IoError(QStringLiteral("Cannot read \"%1\". %2").arg(in.fileName(), in.errorString()));
+    });
 }
 
 void writePageList(const QString &path, const QStringList &lines, bool utf8Mark)

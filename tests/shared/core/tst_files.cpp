@@ -25,6 +25,7 @@ private Q_SLOTS:
     void emptyFolderRefuses_data();
     void emptyFolderRefuses();
     void saveWholeKeepsOldFileOnFailure();
+    void issue53_readOnlyFileAndFailedWriterKeepOldFile();
     void decode_data();
     void decode();
     void windows1250RoundTrip();
@@ -155,6 +156,25 @@ void tst_Files::saveWholeKeepsOldFileOnFailure()
         QSKIP("running as a user who can write anywhere");
     QVERIFY_THROWS_EXCEPTION(IoError, saveWhole("ro/f.txt", "new"));
     QCOMPARE(readWhole("ro/f.txt"), QByteArray("old"));
+}
+
+void tst_Files::issue53_readOnlyFileAndFailedWriterKeepOldFile()
+{
+    QDir().mkdir("d");
+    saveWhole("d/ro.txt", "old");
+    QVERIFY(QFile::setPermissions("d/ro.txt", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    // Refused for every user, root included.
+    QVERIFY_THROWS_EXCEPTION(IoError, saveWhole("d/ro.txt", "new"));
+    QCOMPARE(readWhole("d/ro.txt"), QByteArray("old"));
+
+    saveWhole("d/w.txt", "old");
+    QVERIFY_THROWS_EXCEPTION(IoError, saveWhole("d/w.txt", [](QIODevice &out) {
+        out.write("half of the new");
+        throw IoError(QStringLiteral("the writer failed"));
+    }));
+    QCOMPARE(readWhole("d/w.txt"), QByteArray("old"));
+    QCOMPARE(QDir("d").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"ro.txt", "w.txt"}));
 }
 
 void tst_Files::decode_data()

@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 using namespace zant;
@@ -95,6 +99,8 @@ private Q_SLOTS:
     void folderWithSubFoldersRoundTrips();
     void emptyFolderGivesEmptyZip();
     void createRaisesForMissingFolder();
+    void issue53_readOnlyZipIsNotReplaced();
+    void issue53_zipSaveKilledLeavesNothing();
     void hostileEntriesAreRefused_data();
     void hostileEntriesAreRefused();
     void damagedOrMissingZipFails();
@@ -150,6 +156,60 @@ void tst_ZipUtil::emptyFolderGivesEmptyZip()
     QCOMPARE(entryNames(m_root + "gol.zip"), QStringList());
     QVERIFY(UnZipFile(m_root + "gol.zip", m_root + "target"));
     QCOMPARE(allUnder(m_root + "target"), QStringList());
+}
+
+void tst_ZipUtil::issue53_readOnlyZipIsNotReplaced()
+{
+    const QString src = m_root + "proiect/";
+    QVERIFY(QDir().mkpath(src));
+    touch(src + "top.py", "print('salut')\n");
+    const QString zip = m_root + "p.zdpr";
+    touch(zip, "vechi");
+    QVERIFY(QFile::setPermissions(zip, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QString message;
+    try {
+        CreateZipArchiv(src, zip);
+    } catch (const IoError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains("p.zdpr") && message.contains("read-only"), qPrintable(message));
+    QCOMPARE(readFile(zip), QByteArray("vechi"));
+    QCOMPARE(allUnder(m_root), QStringList({"p.zdpr", "proiect", "proiect/top.py", "target"}));
+}
+
+// A child process saves a zip larger than the size it may write, so the system
+// kills it in the middle of writing: nothing but the old archive may stay.
+void tst_ZipUtil::issue53_zipSaveKilledLeavesNothing()
+{
+    const QString src = m_root + "proiect/";
+    QVERIFY(QDir().mkpath(src));
+    QByteArray noise(300000, Qt::Uninitialized);
+    quint32 x = 53;
+    for (char &c : noise)
+        c = char((x = x * 1664525u + 1013904223u) >> 24);
+    touch(src + "mare.bin", noise);
+    const QString zip = m_root + "p.zdpr";
+    touch(zip, "vechi");
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit small{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_DFL);
+        try {
+            CreateZipArchiv(src, zip);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ, "the save was not killed part-way");
+    QCOMPARE(readFile(zip), QByteArray("vechi"));
+    QCOMPARE(allUnder(m_root), QStringList({"p.zdpr", "proiect", "proiect/mare.bin", "target"}));
 }
 
 void tst_ZipUtil::createRaisesForMissingFolder()
