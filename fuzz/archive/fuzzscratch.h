@@ -14,16 +14,19 @@
 
 namespace zant::fuzz {
 
-// The scratch folder "<base>/zant-fuzz-<name>-<pid>", made on the first call.
+// The scratch folder "<base>/zant-fuzz-<name>-<pid>/scratch", made on the first
+// call. It lies in a folder of its own, so what other programs put in the shared
+// base folder meanwhile never looks like an escape.
 inline QString scratchRoot(const char *name)
 {
     static const QString r = [name] {
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString dir = base + QStringLiteral("/zant-fuzz-%1-%2").arg(QLatin1String(name)).arg(::getpid());
+        const QString own = base + QStringLiteral("/zant-fuzz-%1-%2").arg(QLatin1String(name)).arg(::getpid());
+        const QString dir = own + QStringLiteral("/scratch");
         QDir().mkpath(dir + QStringLiteral("/out"));
         // A plain copy: the QString is destroyed before exit handlers run.
         static char path[4096];
-        qstrncpy(path, QFile::encodeName(dir).constData(), sizeof path);
+        qstrncpy(path, QFile::encodeName(own).constData(), sizeof path);
         std::atexit([] { QDir(QFile::decodeName(path)).removeRecursively(); });
         return dir;
     }();
@@ -50,8 +53,8 @@ inline QStringList treeUnder(const QString &root)
     return out;
 }
 
-// The entries beside the scratch folder, other harnesses' scratch folders left out:
-// an escape from the scratch folder adds one.
+// The entries beside the scratch folder (in the harness's own folder): an escape
+// from the scratch folder adds one.
 inline QStringList besideScratch(const QString &scratch)
 {
     const QString parent = QFileInfo(scratch).absolutePath();

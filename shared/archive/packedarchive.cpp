@@ -5,7 +5,9 @@
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
+#include "shared/fileutil/ziputil.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -131,6 +133,78 @@ void copyMember(detail::InflateReader &z, NewFile &file, qint64 size, char *bloc
     file.keep();
 }
 
+// What the members of a stream declare in all, against the bounds of extraction
+// (the same as a zip's: "limits/unzipMaxBytes" and "limits/unzipMaxRatio" of the
+// compressed size).
+class Budget {
+public:
+    explicit Budget(qint64 packed) : m_limits(unzipLimits()), m_packed(packed) {}
+
+    // Throws FormatError when a member of `size` bytes would pass a bound.
+    void take(qint64 size)
+    {
+        m_declared += size;
+        if (m_declared > m_limits.maxBytes)
+            throw FormatError(QStringLiteral("The package would take more than %1 bytes when extracted; "
+                                             "nothing was extracted")
+                                  .arg(m_limits.maxBytes));
+        if (m_limits.exceeded(m_declared, m_packed))
+            throw FormatError(QStringLiteral("The package would grow more than %1 times when extracted; "
+                                             "nothing was extracted")
+                                  .arg(m_limits.maxRatio));
+    }
+
+private:
+    UnzipLimits m_limits;
+    qint64 m_packed;
+    qint64 m_declared = 0;
+};
+
+// Reads the whole stream without writing anything, adding up what its members
+// declare: throws FormatError as soon as that passes a bound. A stream that is
+// damaged first is left to the extraction, which reports the damage where it lies.
+void checkDeclaredSizes(QIODevice &in, qint64 packed, char *block)
+{
+    Budget budget(packed);
+    detail::InflateReader z(in);
+    const auto skip = [&z, block](qint64 size) {
+        while (size > 0) {
+            const qint64 chunk = std::min(size, kBlock);
+            z.read(block, chunk);
+            size -= chunk;
+        }
+    };
+    int32_t count = 0;
+    try {
+        count = z.readInt32();
+        if (qint64(count) * 9 > z.remainingBound())
+            return;
+    } catch (const AppError &) {
+        return;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t size = 0;
+        try {
+            const int32_t nameLen = z.readInt32();
+            if (nameLen <= 0 || nameLen > kMaxNameBytes || nameLen > z.remainingBound())
+                return;
+            skip(nameLen);
+            size = z.readInt32();
+            if (size < 0 || size > z.remainingBound())
+                return;
+        } catch (const AppError &) {
+            return;
+        }
+        budget.take(size);
+        try {
+            skip(size);
+            z.readOptionalByte();
+        } catch (const AppError &) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString packedMemberName(const QString &stored)
@@ -171,14 +245,30 @@ void readPackedArchive(QIODevice &in, const QString &folder,
                        const std::function<void(const QString &)> &onFile)
 {
     const QString dest = folderFor(folder);
-    detail::InflateReader z(in);
+    // The stream is read twice: once to check what its members declare against
+    // the bounds, before anything is written, then to extract them.
+    QBuffer whole;
+    QIODevice *source = &in;
+    if (in.isSequential()) {
+        whole.setData(in.readAll());
+        whole.open(QIODevice::ReadOnly);
+        source = &whole;
+    }
+    const qint64 start = source->pos();
+    const qint64 packed = source->size() - start;
+    std::unique_ptr<char[]> block(new char[kBlock]);
+    checkDeclaredSizes(*source, packed, block.get());
+    if (!source->seek(start))
+        throw IoError(QStringLiteral("Cannot read the package again"));
+
+    detail::InflateReader z(*source);
     const int32_t count = z.readInt32();
     if (count <= 0)
         return;
     // Every member takes at least nine bytes (two lengths and a one-byte name).
     if (qint64(count) * 9 > z.remainingBound())
         throw FormatError(QStringLiteral("Invalid stream format: member count %1 is impossible").arg(count));
-    std::unique_ptr<char[]> block(new char[kBlock]);
+    Budget budget(packed);
     for (int32_t i = 0; i < count; ++i) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
@@ -194,6 +284,7 @@ void readPackedArchive(QIODevice &in, const QString &folder,
         const int32_t size = z.readInt32();
         if (size < 0 || size > z.remainingBound())
             throw FormatError(QStringLiteral("Invalid stream format: bad size %1 of \"%2\"").arg(size).arg(name));
+        budget.take(size);
         // A member whose file cannot even be created is not reported; one whose
         // content fails to copy is, as the callers list what they tried to extract.
         NewFile file(dest, name, QFile::encodeName(dest + name));

@@ -23,13 +23,17 @@ namespace zant {
 // larger; `out` then holds an incomplete stream.
 void writePackedArchive(QIODevice &out, const QStringList &files);
 
-// Extracts every member of the archive read from `in` into `folder`. `onFile` is
-// called with each extracted name (without folder) after its file is closed, and
-// also for a member whose content could not be copied, just before the error is
-// thrown (not for one whose file could not be created). Throws FormatError for damaged or truncated data, lying lengths or
-// refused names, IoError when a file cannot be written. Files extracted before
-// the failure stay; a member that failed leaves the old file of its name as it
-// was (or none, when there was none), and no temporary file.
+// Extracts every member of the archive read from `in` into `folder`. What the
+// members declare is first added up without writing anything: past the bounds of
+// extraction (unzipLimits: 1 GiB in all, and 100 times the compressed size once
+// past 16 MiB) the archive is refused with FormatError and nothing is written.
+// `onFile` is called with each extracted name (without folder) after its file is
+// closed, and also for a member whose content could not be copied, just before
+// the error is thrown (not for one whose file could not be created). Throws
+// FormatError for damaged or truncated data, lying lengths or refused names,
+// IoError when a file cannot be written. Files extracted before the failure stay;
+// a member that failed leaves the old file of its name as it was (or none, when
+// there was none), and no temporary file.
 void readPackedArchive(QIODevice &in, const QString &folder,
                        const std::function<void(const QString &)> &onFile = {});
 

@@ -3,10 +3,12 @@
 // without writing anything outside the destination folder.
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
+#include "shared/core/settings.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,8 @@ private Q_SLOTS:
     void failedMemberKeepsOldFile_data();
     void failedMemberKeepsOldFile();
     void listingGivesSortedFullPaths();
+    void issue53_bombRefusedBeforeWriting_data();
+    void issue53_bombRefusedBeforeWriting();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -132,6 +136,7 @@ void tst_PackedArchive::init()
 
 void tst_PackedArchive::cleanup()
 {
+    programSettings().remove(QStringLiteral("limits"));
     delete m_dir;
     m_dir = nullptr;
 }
@@ -206,8 +211,9 @@ void tst_PackedArchive::largeFileStreamsThroughBlocks()
 void tst_PackedArchive::mostCompressibleContentPassesSizeChecks()
 {
     // Zeros compress about a thousandfold, close to deflate's limit: the size
-    // checks against what the stream can still hold must not refuse them.
-    const QByteArray zeros(24 * 1024 * 1024, '\0');
+    // checks against what the stream can still hold must not refuse them (below
+    // 16 MiB in all, where the ratio bound does not yet count).
+    const QByteArray zeros(15 * 1024 * 1024, '\0');
     writeFile(m_root + "src/zeros.bin", zeros);
     writeFile(m_root + "src/tail.txt", "t");
     CompressFiles({m_root + "src/zeros.bin", m_root + "src/tail.txt"}, m_root + "z.gim");
@@ -387,6 +393,46 @@ void tst_PackedArchive::listingGivesSortedFullPaths()
     QStringList list{"old"};
     ListFilePathsFromDir0(m_out, list);
     QCOMPARE(list, QStringList({"old", m_out + ".ascuns", m_out + "A.rtf", m_out + "b.png"}));
+}
+
+void tst_PackedArchive::issue53_bombRefusedBeforeWriting_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray zeros(40 * 1024 * 1024, '\0');
+    // 40 MiB from about 40 KiB: a thousandfold, past the 100 times allowed.
+    QTest::addRow("ratio, one member") << le32(1) + member("raspuns.rtf", zeros) << qint64(0)
+                                       << QStringLiteral("would grow more than 100 times");
+    QTest::addRow("ratio, after a small member")
+        << le32(2) + member("a.txt", "mic") + member("raspuns.rtf", zeros) << qint64(0)
+        << QStringLiteral("would grow more than 100 times");
+    // The total bound, set low here so the test stays small.
+    QTest::addRow("total") << le32(2) + member("a.bin", QByteArray(600 * 1024, 'a')) + member("b.bin", QByteArray(600 * 1024, 'b'))
+                           << qint64(1024 * 1024) << QStringLiteral("would take more than 1048576 bytes");
+}
+
+void tst_PackedArchive::issue53_bombRefusedBeforeWriting()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QString, why);
+    if (maxBytes > 0)
+        programSettings().setValue(QStringLiteral("limits/unzipMaxBytes"), maxBytes);
+    writeFile(m_root + "bomb.oeqz", deflated(payload));
+    QVERIFY(QFileInfo(m_root + "bomb.oeqz").size() < 1024 * 1024);
+    writeFile(m_out + "a.txt", "vechi");
+    QStringList names;
+    QString message;
+    try {
+        Decomprim(m_root + "bomb.oeqz", m_out, names);
+    } catch (const FormatError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains(why) && message.contains("nothing was extracted"), qPrintable(message));
+    QCOMPARE(names, QStringList());
+    QCOMPARE(allUnder(m_out), QStringList({"a.txt"}));
+    QCOMPARE(readFile(m_out + "a.txt"), QByteArray("vechi"));
 }
 
 QTEST_GUILESS_MAIN(tst_PackedArchive)
