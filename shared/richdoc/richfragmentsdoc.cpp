@@ -19,6 +19,13 @@ bool isPicture(const TREElement &e)
     }
 }
 
+// What a range end looks across for pictures: pictures, and the invisible tab
+// carriers that joining documents leaves in front of a part's content.
+bool besidePictures(const TREElement &e)
+{
+    return isPicture(e) || e.kind() == ElementKind::TabPersist;
+}
+
 int rangeLength(LoadRedLength variant, int p1, int p2)
 {
     switch (variant) {
@@ -43,12 +50,14 @@ void widenOverPictures(RichQuizDocument &doc)
     if (from.element >= doc.count() || to.element >= doc.count())
         return;
     if (from.index == 0) {
-        while (from.element > 0 && isPicture(doc.element(from.element - 1)))
-            from = {from.element - 1, 0};
+        for (int i = from.element - 1; i >= 0 && besidePictures(doc.element(i)); --i)
+            if (isPicture(doc.element(i)))
+                from = {i, 0};
     }
     if (to.index >= doc.element(to.element).SelCount()) {
-        while (to.element + 1 < doc.count() && isPicture(doc.element(to.element + 1)))
-            to = {to.element + 1, 0};
+        for (int i = to.element + 1; i < doc.count() && besidePictures(doc.element(i)); ++i)
+            if (isPicture(doc.element(i)))
+                to = {i, 0};
     }
     doc.SetSelection(from, to);
 }

@@ -79,8 +79,10 @@ PbiProblem readPbif(RichQuizDocument &doc, TypeFields types)
     PbiProblem p;
     const QString text = doc.GetAsText();
     const qsizetype q = text.indexOf(QLatin1String("Q$"));
-    if (q - 3 >= 0)
-        LoadRED(doc, *p.statement, 0, int(q - 3), LoadRedOptions::alwaysInclusive());
+    // Pictures standing first or last in the statement are kept, also when the
+    // statement is only pictures.
+    if (q >= 2)
+        copyRange(doc, *p.statement, 0, int(q - 3), LoadRedOptions::alwaysInclusive());
     doc.ClearSelection();
 
     const int ncst = countAfter(text, QStringLiteral("Q$"));

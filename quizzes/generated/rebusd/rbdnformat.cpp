@@ -10,13 +10,11 @@ namespace zant::rebusd {
 
 void copyRange(RichQuizDocument &source, RichQuizDocument &target, int first, int last)
 {
-    target.Clear();
-    const int total = source.TextLength();
     first = std::max(first, 0);
-    last = std::min(last, total - 1);
-    if (last < first)
-        return;
-    LoadRED(source, target, first, last, LoadRedOptions::alwaysInclusive());
+    last = std::min(last, source.TextLength() - 1);
+    // Pictures standing first or last in the range are kept, and a range that is
+    // only pictures keeps them, as in the other quiz files.
+    zant::copyRange(source, target, first, last, LoadRedOptions::alwaysInclusive());
     source.ClearSelection();
 }
 

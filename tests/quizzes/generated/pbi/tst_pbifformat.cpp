@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTest>
 
 using namespace zant;
@@ -20,6 +21,14 @@ PbiProblem example()
     p.formulas = {{"F00", "\\frac{K00}{K01}"}};
     p.positions = {QPointF(50, 231.5)};
     return p;
+}
+
+int pictures(const RichQuizDocument &doc)
+{
+    int n = 0;
+    for (const auto &e : doc.elements())
+        n += e->kind() == ElementKind::Picture ? 1 : 0;
+    return n;
 }
 
 QString markerPart(RichQuizDocument &doc)
@@ -90,6 +99,42 @@ private Q_SLOTS:
         QCOMPARE(p.formulas[0].id, QStringLiteral("F00"));
         QCOMPARE(p.formulas[0].latex, QStringLiteral("\\frac{K00}{K01} "));
         QCOMPARE(p.positions, (QList<QPointF>{QPointF(50, 231.5)}));
+    }
+
+    void issue53_picturesAtStatementEndsKept_data()
+    {
+        QTest::addColumn<QStringList>("statement");
+        QTest::addRow("picture first") << QStringList{"#", "Ana are K00 mere. R00"};
+        QTest::addRow("picture last") << QStringList{"Ana are K00 mere. R00", "#"};
+        QTest::addRow("only a picture") << QStringList{"#"};
+        QTest::addRow("pictures at both ends") << QStringList{"#", "Ana are K00 mere. R00", "#"};
+    }
+    void issue53_picturesAtStatementEndsKept()
+    {
+        QFETCH(QStringList, statement);
+        PbiProblem p = example();
+        p.statement->Clear();
+        QImage img(4, 3, QImage::Format_ARGB32);
+        img.fill(Qt::green);
+        for (const QString &part : statement) {
+            if (part == QLatin1String("#"))
+                p.statement->AddPicture(img);
+            else
+                p.statement->AddText(part);
+        }
+        const int expected = int(statement.count(QStringLiteral("#")));
+        RichQuizDocument doc;
+        buildPbif(doc, p);
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            // Through the bytes of the file, as a save and a reopen.
+            RichQuizDocument reopened;
+            reopened.LoadFromBytes(doc.SaveToBytes());
+            const PbiProblem back = readPbif(reopened);
+            QCOMPARE(pictures(*back.statement), expected);
+            QCOMPARE(back.constants.size(), 2);
+            doc.Clear();
+            buildPbif(doc, back);
+        }
     }
 
     void eachCycleAddsOneBlank()

@@ -35,6 +35,29 @@ QByteArray build(const QString &statement, const QStringList &words, const QStri
     return out.SaveToBytes();
 }
 
+// A document of the parts: "#" a picture, anything else a text.
+std::unique_ptr<RichQuizDocument> partsDoc(const QStringList &parts)
+{
+    auto d = std::make_unique<RichQuizDocument>();
+    QImage img(4, 3, QImage::Format_ARGB32);
+    img.fill(Qt::blue);
+    for (const QString &p : parts) {
+        if (p == QLatin1String("#"))
+            d->AddPicture(img);
+        else
+            d->AddText(p);
+    }
+    return d;
+}
+
+int pictures(const RichQuizDocument &doc)
+{
+    int n = 0;
+    for (const auto &e : doc.elements())
+        n += e->kind() == ElementKind::Picture ? 1 : 0;
+    return n;
+}
+
 RebusDData readBytes(const QByteArray &bytes, StatementRange range = StatementRange::Creator)
 {
     RichQuizDocument doc;
@@ -140,6 +163,45 @@ private Q_SLOTS:
         RichQuizDocument again;
         buildRebusD(again, *d.statement, d.words, {d.descriptions[0].get()});
         QCOMPARE(readBytes(again.SaveToBytes()).statement->GetAsText(), QStringLiteral("Enunț  "));
+    }
+
+    void issue53_picturesAtRangeEndsKept_data()
+    {
+        QTest::addColumn<QStringList>("statement");
+        QTest::addColumn<QStringList>("clue");
+        QTest::addRow("statement starts with a picture") << QStringList{"#", "Enunț"} << QStringList{"d"};
+        QTest::addRow("statement is only a picture") << QStringList{"#"} << QStringList{"d"};
+        QTest::addRow("clue starts with a picture") << QStringList{"S"} << QStringList{"#", "indiciu"};
+        QTest::addRow("clue ends with a picture") << QStringList{"S"} << QStringList{"indiciu", "#"};
+        QTest::addRow("clue is only a picture") << QStringList{"S"} << QStringList{"#"};
+        QTest::addRow("pictures at both ends of both")
+            << QStringList{"#", "Enunț", "#"} << QStringList{"#", "indiciu", "#"};
+    }
+    void issue53_picturesAtRangeEndsKept()
+    {
+        QFETCH(QStringList, statement);
+        QFETCH(QStringList, clue);
+        const int inStatement = int(statement.count(QStringLiteral("#")));
+        const int inClue = int(clue.count(QStringLiteral("#")));
+        auto st = partsDoc(statement);
+        auto desc = partsDoc(clue);
+        RichQuizDocument out;
+        buildRebusD(out, *st, {"AB", "CD"}, {desc.get(), desc.get()});
+        QByteArray bytes = out.SaveToBytes();
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            for (StatementRange range : {StatementRange::Creator, StatementRange::Player}) {
+                const RebusDData d = readBytes(bytes, range);
+                QCOMPARE(pictures(*d.statement), inStatement);
+                QCOMPARE(d.descriptions.size(), size_t(2));
+                QCOMPARE(pictures(*d.descriptions[0]), inClue);
+                QCOMPARE(pictures(*d.descriptions[1]), inClue);
+            }
+            // Saved again from what was read, as "Save As" does, and reopened.
+            RebusDData d = readBytes(bytes);
+            RichQuizDocument again;
+            buildRebusD(again, *d.statement, d.words, {d.descriptions[0].get(), d.descriptions[1].get()});
+            bytes = again.SaveToBytes();
+        }
     }
 
     void countAboveStoredEntriesGivesEmptyRows()
