@@ -270,6 +270,15 @@ void TFOpenEndQuiz::Button2Click()
             return;
         }
         const PackageMembers members = unpackListing(package, Memo5);
+        if (isFile(members.text)) {
+            if (m_beforeLoadedAnswer) {
+                red2->Clear();
+                if (!m_beforeLoadedAnswer->isEmpty())
+                    red2->LoadFromBytes(*m_beforeLoadedAnswer);
+            } else {
+                m_beforeLoadedAnswer = red2->constDoc().isEmpty() ? QByteArray() : red2->SaveToBytes();
+            }
+        }
         if (appendTextMember(members, red2->doc())) {
             fsz = 12;
             setWholeFontSize(red2, 12);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -49,6 +50,9 @@ public:
     QString numearh;  // task path during a load, then the task name
     QString NumeArhS; // answer package last saved
     int fsz = 14;     // font size of the task text ("Z +", "Z -")
+    // What the answer editor held before the first "LoadSolvedQuiz" added the saved
+    // answer behind it; a later load starts again from it, so the answer shows once.
+    std::optional<QByteArray> m_beforeLoadedAnswer;
 
     QTabWidget *TabControl1 = nullptr;
     QWidget *Rectangle1 = nullptr; // top bar (hidden)

@@ -177,6 +177,7 @@ private Q_SLOTS:
     void playerOpenedFromPage();
     void playerTaskAudioBar();
     void playerRecordsSavesAndReloads();
+    void issue53_secondLoadShowsAnswerOnce();
     void playerRecordingTwiceKeepsTheSecond();
     void playerWithoutInputDevice();
     void playerAnswerMissingOrWithoutRecording();
@@ -536,9 +537,30 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     QVERIFY(fakes.player()->isPlaying());
     click(q, "Button9");
     QVERIFY(!fakes.player()->isPlaying());
-    // Loading again adds the saved text behind what the editor holds.
+}
+
+void tst_OpenEndWindows::issue53_secondLoadShowsAnswerOnce()
+{
+    Scene scene(true, true);
+    auto &[ws, fakes, reg, path] = scene;
+    TFOpenEndQuiz *p = reg.player(path);
+    test::typeText(p->red2, QStringLiteral("Răspunsul meu."));
+    click(p, "Button1");
+    TFOpenEndQuiz *q = reg.player(path);
+    // The first load adds the saved answer behind what the editor holds ...
+    test::typeText(q->red2, QStringLiteral("Notă: "));
     click(q, "Button2");
-    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Iarna în Brașov e frumoasă.Iarna în Brașov e frumoasă."));
+    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
+    // ... a second and a third show it once.
+    click(q, "Button2");
+    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
+    click(q, "Button2");
+    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
+    // Saved again, the answer holds it once too.
+    click(q, "Button1");
+    TFOpenEndQuiz *r = reg.player(path);
+    click(r, "Button2");
+    QCOMPARE(r->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
 }
 
 void tst_OpenEndWindows::playerRecordingTwiceKeepsTheSecond()
