@@ -10,7 +10,7 @@ namespace zant::tables {
 QString dictationTextPath(const QString &firstRecording)
 {
     QString p = firstRecording;
-    const int at = int(p.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseInsensitive));
+    const int at = int(p.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseSensitive));
     if (at >= 0)
         p.remove(at, 4);
     return p + QStringLiteral(".rte");

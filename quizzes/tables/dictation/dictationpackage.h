@@ -13,7 +13,9 @@ namespace zant::tables {
 inline const QString kDictationFilter = QStringLiteral("Arhiva *.zdtl|*.zdtl");
 
 // The reference text's file: the first recording's path with its first ".mp3"
-// (any case) removed, then ".rte" appended ("lectia.wav" gives "lectia.wav.rte").
+// (in lower case only) removed, then ".rte" appended ("lectia.wav" gives
+// "lectia.wav.rte", "Lectia.MP3" gives "Lectia.MP3.rte"): packages made elsewhere
+// name their text member so.
 QString dictationTextPath(const QString &firstRecording);
 
 // Packs first recording, second recording and text file, in this order, into the
