@@ -2,6 +2,7 @@
 # Installs every Debian package that building, testing and running ZANT needs.
 # Idempotent: when everything is present it runs one dpkg-query and no package
 # tool at all; apt-get update and install run only when something is missing.
+# Then MathLive, pinned in scripts/mathlive.pin, from the npm registry (below).
 set -euo pipefail
 
 PACKAGES=(
@@ -19,6 +20,7 @@ PACKAGES=(
   xvfb xauth
   dpkg-dev file lintian desktop-file-utils x11-utils
   libbenchmark-dev libmuparser-dev pandoc
+  libmp3lame-dev libmpg123-dev
 )
 
 # One query for the whole list: a package counts only when dpkg reports it
@@ -32,13 +34,48 @@ for p in "${PACKAGES[@]}"; do
   [ -n "${have[$p]:-}" ] || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "install-deps: installing ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# MathLive: the package of the pinned version, its tarball checked against the
+# pinned sha512, unpacked into $ZANT_DEPS_DIR/mathlive-<version>/package (the
+# build's ZANT_DEPS_DIR). A folder is put in place only whole, with the integrity
+# it was checked against beside it; when that is already there nothing runs.
+pin="$(dirname "${BASH_SOURCE[0]}")/mathlive.pin"
+ml_version="$(sed -n 's/^version=//p' "$pin")"
+ml_integrity="$(sed -n 's/^integrity=//p' "$pin")"
+deps_dir="${ZANT_DEPS_DIR:-/usr/local/share/zant-deps}"
+ml_dir="$deps_dir/mathlive-$ml_version"
+if [ -f "$ml_dir/package/package.json" ] && [ "$(cat "$ml_dir/integrity" 2>/dev/null)" = "$ml_integrity" ]; then
+  exit 0
+fi
+if ! command -v npm >/dev/null; then
+  echo "install-deps: installing npm"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi
+echo "install-deps: fetching mathlive@$ml_version"
+$SUDO mkdir -p "$deps_dir"
+work="$($SUDO mktemp -d "$deps_dir/.mathlive.XXXXXX")"
+trap '$SUDO rm -rf "$work"' EXIT
+tarball="$($SUDO npm pack --silent --pack-destination "$work" "mathlive@$ml_version" | tail -n 1)"
+ml_want="$(printf '%s' "${ml_integrity#sha512-}" | base64 -d | od -An -v -tx1 | tr -d ' \n')"
+ml_got="$(sha512sum "$work/$tarball" | cut -d' ' -f1)"
+if [ "${ml_integrity%%-*}" != "sha512" ] || [ "$ml_want" != "$ml_got" ]; then
+  echo "install-deps: mathlive@$ml_version does not match its pinned integrity" >&2
+  exit 1
+fi
+$SUDO tar -xzf "$work/$tarball" -C "$work" --no-same-owner
+printf '%s\n' "$ml_integrity" | $SUDO tee "$work/integrity" >/dev/null
+$SUDO rm -f "$work/$tarball"
+$SUDO rm -rf "$ml_dir"
+$SUDO mv "$work" "$ml_dir"
+$SUDO chmod -R a+rX "$ml_dir"
+trap - EXIT
+echo "install-deps: mathlive@$ml_version in $ml_dir"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # With every package installed, the set-up script must query dpkg once and touch
-# no package tool: apt-get, apt-cache and sudo are replaced by stubs that leave a
-# mark. Every name of its list must be a package that is installed here.
+# no package tool: apt-get, apt-cache, sudo and npm (MathLive present) are replaced
+# by stubs that leave a mark. Every name of its list must be a package that is installed here.
 set -euo pipefail
 script="${1:?usage: tst_install_deps.sh path/to/install-deps.sh}"
 stubs="$(mktemp -d)"
 trap 'rm -rf "$stubs"' EXIT
-for tool in apt-get apt-cache apt sudo; do
+for tool in apt-get apt-cache apt sudo npm; do
   printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$stubs" >"$stubs/$tool"
   chmod +x "$stubs/$tool"
 done
