@@ -9,6 +9,7 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/protocols.h"
 #include "shared/kit/windowkit.h"
+#include "shared/media/mp3.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -196,7 +197,8 @@ void TFSelText::Timer1Timer()
     });
 }
 
-void TFSelText::saveBuffer(const QString &filter, const QString &ext)
+void TFSelText::saveBuffer(const QString &filter, const QString &ext,
+                           const std::function<QByteArray(const QByteArray &wave)> &content)
 {
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Save;
@@ -205,20 +207,26 @@ void TFSelText::saveBuffer(const QString &filter, const QString &ext)
     if (chosen.isEmpty())
         return;
     fn = savedName(chosen, ext);
-    zant::saveWhole(fn, m_recording->bytes());
+    zant::saveWhole(fn, content(m_recording->bytes()));
 }
 
 void TFSelText::bSaveClick()
 {
     guarded(this, [&] {
-        saveBuffer(QStringLiteral("Audio files (*.wav)|*.WAV|Any file (*.*)|*.*"), QStringLiteral(".wav"));
+        saveBuffer(QStringLiteral("Audio files (*.wav)|*.WAV|Any file (*.*)|*.*"), QStringLiteral(".wav"),
+                   [](const QByteArray &wave) { return wave; });
     });
 }
 
 void TFSelText::Button1Click()
 {
     guarded(this, [&] {
-        saveBuffer(QStringLiteral("Audio files (*.mp3)|*.MP3|Any file (*.*)|*.*"), QStringLiteral(".mp3"));
+        // The samples recorded so far (also while the recording runs), encoded as
+        // MP3; with nothing recorded there is no sound to write.
+        if (m_recording->bytes().size() <= zant::media::kWavHeaderSize)
+            throw zant::UserError(QStringLiteral("Nothing has been recorded yet."));
+        saveBuffer(QStringLiteral("Audio files (*.mp3)|*.MP3|Any file (*.*)|*.*"), QStringLiteral(".mp3"),
+                   [](const QByteArray &wave) { return zant::media::encodeMp3(wave.mid(zant::media::kWavHeaderSize)); });
     });
 }
 

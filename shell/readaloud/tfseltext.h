@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -86,7 +87,9 @@ private:
     void StopRecording();
     // The text of red1, lines joined by "\n".
     QString plainText();
-    void saveBuffer(const QString &filter, const QString &ext);
+    // Asks for a name, then writes what content makes of the recording buffer.
+    void saveBuffer(const QString &filter, const QString &ext,
+                    const std::function<QByteArray(const QByteArray &wave)> &content);
 
     std::unique_ptr<zant::readaloud::CaptureDevices> m_devices;
     std::unique_ptr<zant::readaloud::SpeechEngine> m_speech;

@@ -1,11 +1,16 @@
-// The media helpers: time texts, addresses, the WAV header, the recorder (real and
-// fake) and the playback on a generated WAV file.
+// The media helpers: time texts, addresses, the WAV header, the MP3 encoder (decoded
+// back by libmpg123), the recorder (real and fake) and the playback on a generated
+// WAV file.
 
+#include "shared/core/errors.h"
+#include "shared/core/textfile.h"
 #include "shared/media/audiorecorder.h"
 #include "shared/media/fakes.h"
 #include "shared/media/mediatime.h"
+#include "shared/media/mp3.h"
 #include "shared/media/playback.h"
 #include "shared/media/wav.h"
+#include "tests/shared/media/mp3decode.h"
 #include "tests/support/testsupport.h"
 
 #include <QSignalSpy>
@@ -28,6 +33,9 @@ private Q_SLOTS:
     void headerBytes();
     void patchLengths();
     void toneLength();
+    void mp3DecodesToTheSamePcm_data();
+    void mp3DecodesToTheSamePcm();
+    void mp3RefusesOtherSampleSizes();
     void realRecorderWithoutDevice();
     void realRecorderRecords();
     void fakeRecorderThroughMaker();
@@ -130,6 +138,73 @@ void tst_Media::toneLength()
     const QByteArray w = toneWav(1000);
     QCOMPARE(w.size(), 44 + 176400);
     QCOMPARE(w.left(4), QByteArray("RIFF"));
+}
+
+namespace {
+// The root mean square of 16-bit samples.
+double rms(const QByteArray &pcm)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype n = pcm.size() / 2;
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        sum += double(s[i]) * s[i];
+    return n ? std::sqrt(sum / double(n)) : 0.0;
+}
+} // namespace
+
+void tst_Media::mp3DecodesToTheSamePcm_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("ms");
+    QTest::addRow("stereo, 1.5 s") << 2 << 1500;
+    QTest::addRow("mono, 0.7 s") << 1 << 700;
+    QTest::addRow("stereo, under one frame") << 2 << 10;
+}
+
+void tst_Media::mp3DecodesToTheSamePcm()
+{
+    QFETCH(int, channels);
+    QFETCH(int, ms);
+    PcmFormat format;
+    format.channels = quint16(channels);
+    const QByteArray pcm = toneWav(ms, 440, format).mid(kWavHeaderSize);
+    const QByteArray mp3 = encodeMp3(pcm, format);
+    // MPEG-1 Layer III without CRC, 128 kbit/s, 44100 Hz; the first frame is the
+    // information frame ("Info" for a constant bit rate) after the side information.
+    QCOMPARE(quint8(mp3[0]), quint8(0xFF));
+    QCOMPARE(quint8(mp3[1]), quint8(0xFB));
+    QCOMPARE(quint8(mp3[2]) >> 4, 9);         // bit-rate index 9: 128 kbit/s
+    QCOMPARE((quint8(mp3[2]) >> 2) & 3, 0);   // sampling index 0: 44100 Hz
+    const int sideInfo = channels == 1 ? 17 : 32;
+    QCOMPARE(mp3.mid(4 + sideInfo, 4), QByteArray("Info"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.mp3"));
+    zant::saveWhole(path, mp3);
+    const zant::test::DecodedMp3 d = zant::test::decodeMp3File(path);
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    QCOMPARE(d.version, 1);
+    QCOMPARE(d.layer, 3);
+    QCOMPARE(d.rate, 44100L);
+    QCOMPARE(d.channels, channels);
+    QCOMPARE(d.bitrate, 128);
+    QVERIFY(!d.vbr);
+    // The information frame takes the encoder's delay and padding off: exactly the
+    // samples encoded come back, and they carry the tone.
+    QCOMPARE(d.frames, qint64(pcm.size() / (2 * channels)));
+    QVERIFY2(qAbs(rms(d.pcm) - rms(pcm)) < 0.15 * rms(pcm),
+             qPrintable(QStringLiteral("%1 vs %2").arg(rms(d.pcm)).arg(rms(pcm))));
+}
+
+void tst_Media::mp3RefusesOtherSampleSizes()
+{
+    PcmFormat format;
+    format.bitsPerSample = 8;
+    QVERIFY_THROWS_EXCEPTION(zant::FormatError, encodeMp3(QByteArray(100, '\0'), format));
+    format.bitsPerSample = 16;
+    format.channels = 6;
+    QVERIFY_THROWS_EXCEPTION(zant::FormatError, encodeMp3(QByteArray(120, '\0'), format));
 }
 
 void tst_Media::realRecorderWithoutDevice()

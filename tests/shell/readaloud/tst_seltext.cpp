@@ -9,9 +9,11 @@
 #include "shared/media/fakes.h"
 #include "shared/media/wav.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/shared/media/mp3decode.h"
 #include "tests/support/testsupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTimer>
@@ -61,7 +63,9 @@ private Q_SLOTS:
     void saveNames_data();
     void saveNames();
     void saveCancelledWritesNothing();
-    void mp3ButtonWritesTheBufferAlways();
+    void issue57_mp3IsRealMp3_data();
+    void issue57_mp3IsRealMp3();
+    void issue57_mp3BeforeAnyRecordingWritesNothing();
     void saveFailureIsReported();
     void deviceChangeDuringRecording();
     void deviceChangeRestartFailure();
@@ -255,7 +259,11 @@ void tst_SelText::saveNames()
     ws.dialogAnswers.push_back(ws.path(chosen));
     r.click(button.toLatin1().constData());
     QCOMPARE(r.w->fn, ws.path(saved));
-    QCOMPARE(zant::test::readBytes(ws.path(saved)), zant::media::wavHeader(4) + "abcd");
+    const QByteArray bytes = zant::test::readBytes(ws.path(saved));
+    if (button == QStringLiteral("bSave"))
+        QCOMPARE(bytes, zant::media::wavHeader(4) + "abcd");
+    else
+        QVERIFY(bytes.startsWith("\xFF\xFB")); // an MP3 frame (the content: issue57_mp3IsRealMp3)
 }
 
 void tst_SelText::saveCancelledWritesNothing()
@@ -270,23 +278,62 @@ void tst_SelText::saveCancelledWritesNothing()
     QVERIFY(ws.messages.isEmpty());
 }
 
-void tst_SelText::mp3ButtonWritesTheBufferAlways()
+void tst_SelText::issue57_mp3IsRealMp3_data()
+{
+    QTest::addColumn<bool>("stopFirst");
+    QTest::addRow("after the recording") << true;
+    QTest::addRow("while recording: what came so far") << false;
+}
+
+void tst_SelText::issue57_mp3IsRealMp3()
+{
+    QFETCH(bool, stopFirst);
+    zant::test::Workspace ws;
+    Rig r;
+    r.w->show();
+    r.click("Button6");
+    r.click("bRecord");
+    // 1.2 s of a tone in the recording's format, in blocks as a device delivers them.
+    const QByteArray samples = zant::media::toneWav(1200, 440).mid(zant::media::kWavHeaderSize);
+    for (qsizetype at = 0; at < samples.size(); at += 17640)
+        r.dev->feed(samples.mid(at, 17640));
+    if (stopFirst)
+        r.click("bRecord");
+    ws.dialogAnswers.push_back(ws.path("reading"));
+    r.click("Button1");
+    QVERIFY2(ws.messages.isEmpty(), qPrintable(ws.messages.join('\n')));
+    QCOMPARE(r.w->fn, ws.path("reading.mp3"));
+    QCOMPARE(ws.dialogRequests.last().filter, QStringLiteral("Audio files (*.mp3)|*.MP3|Any file (*.*)|*.*"));
+    const QByteArray bytes = zant::test::readBytes(ws.path("reading.mp3"));
+    QVERIFY(!bytes.startsWith("RIFF"));
+    // The frame header: sync, MPEG-1, Layer III, no CRC; 128 kbit/s at 44100 Hz.
+    QCOMPARE(quint8(bytes[0]), quint8(0xFF));
+    QCOMPARE(quint8(bytes[1]), quint8(0xFB));
+    QCOMPARE(quint8(bytes[2]) & 0xFC, 0x90);
+    const zant::test::DecodedMp3 d = zant::test::decodeMp3File(ws.path("reading.mp3"));
+    QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+    QCOMPARE(d.layer, 3);
+    QCOMPARE(d.rate, 44100L);
+    QCOMPARE(d.channels, 2);
+    // As long as the recording: every sample recorded comes back, no more.
+    QCOMPARE(d.frames, qint64(samples.size() / 4));
+    QCOMPARE(qRound(d.seconds() * 1000), 1200);
+    // Only the finished file is there: nothing temporary left beside it.
+    QCOMPARE(QDir(ws.path(QStringLiteral("."))).entryList({QStringLiteral("*reading*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("reading.mp3")});
+}
+
+void tst_SelText::issue57_mp3BeforeAnyRecordingWritesNothing()
 {
     zant::test::Workspace ws;
     Rig r;
     r.w->show();
     r.click("Button6");
     ws.dialogAnswers.push_back(ws.path("before"));
-    r.click("Button1"); // before any recording: an empty file
-    QCOMPARE(zant::test::readBytes(ws.path("before.mp3")), QByteArray());
-    r.click("bRecord");
-    r.dev->feed("abcd");
-    ws.dialogAnswers.push_back(ws.path("during"));
-    r.click("Button1"); // while recording: the lengths still 36 and 0
-    const QByteArray during = zant::test::readBytes(ws.path("during.mp3"));
-    QCOMPARE(during, zant::media::wavHeader(0) + "abcd");
-    QVERIFY(during.startsWith("RIFF"));
-    QCOMPARE(ws.dialogRequests.last().filter, QStringLiteral("Audio files (*.mp3)|*.MP3|Any file (*.*)|*.*"));
+    r.click("Button1");
+    QCOMPARE(ws.messages, QStringList{QStringLiteral("Nothing has been recorded yet.")});
+    QVERIFY(!QFile::exists(ws.path("before.mp3")));
+    QVERIFY(r.w->fn.isEmpty());
 }
 
 void tst_SelText::saveFailureIsReported()
