@@ -1,6 +1,7 @@
 // The controls and the scene of the inclined plane lab work.
 #include "inclinedplane.h"
 #include "lab05.h"
+#include "shared/ui/screen.h"
 
 #include <QGraphicsProxyWidget>
 #include <QHBoxLayout>
@@ -218,11 +219,13 @@ void TFLab_05_07::resizeEvent(QResizeEvent *event)
     PhysicsLabWindow::resizeEvent(event);
     if (!ToolBar1)
         return;
-    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-    canvas->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight - kStatusBarHeight);
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
+    ToolBar1->setGeometry(0, 0, area.width(), kToolBarHeight);
+    StatusBar1->setGeometry(0, area.height() - kStatusBarHeight, area.width(), kStatusBarHeight);
+    canvas->setGeometry(0, kToolBarHeight, area.width(), area.height() - kToolBarHeight - kStatusBarHeight);
     // The plane is docked to the bottom of the scene, above the status bar.
-    PLI->setSize(QSizeF(width(), 30));
+    PLI->setSize(QSizeF(area.width(), 30));
     PLI->setPosition(QPointF(0, canvas->height() - 30));
 }
 

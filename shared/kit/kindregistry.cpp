@@ -3,6 +3,7 @@
 #include "placeholder.h"
 #include "protocols.h"
 #include "windowkit.h"
+#include "shared/ui/screen.h"
 
 #include <QLineEdit>
 
@@ -289,6 +290,7 @@ QWidget *KindRegistry::openPlayer(const QString &ext, const QString &file, QWidg
         player->ffile = file;
     makeChildWindow(w, mainWindow);
     place(w, placement);
+    fitToScreen(w);
     w->show();
     if (e->beforeLoad)
         e->beforeLoad(w, request);
@@ -312,6 +314,7 @@ QWidget *KindRegistry::openCreator(const QString &ext, const QString &path, QWid
     w->setVisible(true);
     makeChildWindow(w, mainWindow);
     placeScreenCentred(w);
+    fitToScreen(w);
     if (auto *creator = dynamic_cast<QuizCreator *>(w)) {
         if (QLineEdit *box = creator->pathBox())
             box->setText(path);
@@ -334,6 +337,7 @@ QWidget *KindRegistry::openWindow(const QString &component, QWidget *mainWindow)
         w->setVisible(true);
     makeChildWindow(w, mainWindow);
     placeScreenCentred(w);
+    fitToScreen(w);
     if (e->stayOnTop)
         setStayOnTop(w);
     if (e->prepare)

@@ -1,11 +1,44 @@
 #pragma once
-// The size of the screen the windows are placed on: the primary screen's available
-// area, or 1280 x 800 when the program runs without a screen.
+// The screen the windows are placed on, and fitting a window to it.
+//
+// The available area is the primary screen's work area (without task bars), or
+// 1280 x 800 when the program runs without a screen. A window keeps its design size
+// whenever that size, with its frame, fits the area; on a smaller screen fitToScreen
+// gives it the area's size and puts its content in a scroll area, so every control
+// stays reachable.
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
+
+class QScrollArea;
+class QWidget;
 
 namespace zant {
 
+// The area windows may occupy, in screen coordinates.
+QRect availableArea();
+// The size of availableArea().
 QSize screenSize();
+// Replaces the screen's available area (tests that play a laptop or a large screen);
+// an invalid rect returns to the real screen.
+void setAvailableArea(const QRect &area);
+
+// The frame the window system draws around a window of this program: the owner
+// window's real frame once it is shown, otherwise room for a title bar.
+QMargins windowFrameAllowance(const QWidget *w);
+
+// Fits the top-level window w to the available area. When w's size with its frame
+// fits, nothing changes and the result is null. Otherwise w's layout and child
+// controls move into a scroll area (objectName "FitScroll") whose content keeps the
+// design size (or the layout's minimum size, when w has a layout), w gets the
+// largest size that fits, and its frame is moved inside the area. Call it once,
+// after w has its design size and controls.
+QScrollArea *fitToScreen(QWidget *w);
+
+// The size a window's own layout code fills: the scrolled content's size when
+// fitToScreen wrapped w, otherwise w's own size. A window that places its controls
+// in resizeEvent reads this instead of width() and height().
+QSize layoutArea(const QWidget *w);
 
 } // namespace zant

@@ -13,6 +13,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -170,8 +171,10 @@ TFTestLabeledText::TFTestLabeledText(QWidget *parent)
 
 void TFTestLabeledText::resizeEvent(QResizeEvent *)
 {
-    ToolBar1->setGeometry(0, 0, width(), qMax(kToolBarHeight, ToolBar1->sizeHint().height()));
-    view->setGeometry(0, ToolBar1->height(), width(), height() - ToolBar1->height());
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
+    ToolBar1->setGeometry(0, 0, area.width(), qMax(kToolBarHeight, ToolBar1->sizeHint().height()));
+    view->setGeometry(0, ToolBar1->height(), area.width(), area.height() - ToolBar1->height());
     fitPanel();
 }
 

@@ -1,0 +1,153 @@
+// Windows on a laptop screen: a window taller or wider than the screen's work area is
+// fitted to it and scrolls, so every control stays reachable; on a large screen it
+// keeps its design size. The screen is played through zant::setAvailableArea.
+
+#include "shared/kit/kindregistry.h"
+#include "shared/ui/screen.h"
+#include "tests/support/testsupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A laptop's 1366 x 768 screen less a 40-pixel task bar, and a large screen.
+const QRect kLaptop(0, 0, 1366, 728);
+const QRect kLarge(0, 0, 2560, 1400);
+
+enum class Open { Window, Player };
+
+struct Case {
+    const char *name;
+    Open how;
+    const char *key;    // the menu component, or the player's extension
+    const char *sample; // the sample file a player opens
+    QSize design;
+};
+
+const Case kCases[] = {
+    {"cloned problems player", Open::Player, ".pbif", "problema_clonata.pbif", QSize(1272, 800)},
+    {"cloned problems creator", Open::Window, "MenuItem14", nullptr, QSize(1004, 800)},
+    {"labelled text player", Open::Player, ".lbtt", "texte_lacune.lbtt", QSize(1000, 750)},
+    {"lab work 5", Open::Window, "MenuItem74", nullptr, QSize(1000, 740)},
+    {"open-ended task player", Open::Player, ".oeqz", "eseu_iarna.oeqz", QSize(1296, 736)},
+    {"open-ended task creator", Open::Window, "MenuItem13", nullptr, QSize(1216, 736)},
+    {"dynamic crossword creator", Open::Window, "MenuItem37", nullptr, QSize(1000, 700)},
+    {"dynamic crossword player", Open::Player, ".rbdn", "rebus_dinamic.rbdn", QSize(1000, 700)},
+    {"text recognition", Open::Window, "Button13", nullptr, QSize(1056, 714)},
+};
+
+} // namespace
+
+class tst_FitScreen : public QObject {
+    Q_OBJECT
+
+    QWidget *open(const Case &c, QWidget *main)
+    {
+        auto &registry = zant::kit::KindRegistry::instance();
+        if (c.how == Open::Window)
+            return registry.openWindow(QLatin1String(c.key), main);
+        const QString file = QStringLiteral(ZANT_DEMO_SAMPLES "/") + QLatin1String(c.sample);
+        return registry.openPlayer(QLatin1String(c.key), file, main, false, nullptr);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { zant::kit::registerAllKinds(zant::kit::KindRegistry::instance()); }
+    void cleanup() { zant::setAvailableArea(QRect()); }
+
+    void issue55_windowsFitTheScreen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("laptop");
+        for (int i = 0; i < int(std::size(kCases)); ++i) {
+            QTest::addRow("%s, laptop", kCases[i].name) << i << true;
+            QTest::addRow("%s, large screen", kCases[i].name) << i << false;
+        }
+    }
+    void issue55_windowsFitTheScreen()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, laptop);
+        const Case &c = kCases[index];
+        zant::test::Workspace ws;
+        zant::setAvailableArea(laptop ? kLaptop : kLarge);
+        QWidget main;
+        std::unique_ptr<QWidget> w(open(c, &main));
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly);
+        if (!laptop) {
+            // A large screen: the design size (or more, where the window's own layout
+            // asks for more), nothing wrapped.
+            QCOMPARE(w->size().expandedTo(c.design), w->size());
+            QVERIFY(!scroll);
+            return;
+        }
+        const QMargins frame = zant::windowFrameAllowance(w.get());
+        // The whole window, frame included, lies in the work area.
+        const QRect outer(w->pos(), w->size().grownBy(frame));
+        QVERIFY2(kLaptop.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y())
+                                                         .arg(outer.width()).arg(outer.height())));
+        // Its content scrolls, and every control of the window is inside the content.
+        QVERIFY(scroll);
+        QWidget *content = scroll->widget();
+        QVERIFY(content);
+        // Once laid out, a scroll bar shows exactly when there is something to scroll.
+        QScrollBar *h = scroll->horizontalScrollBar();
+        QScrollBar *v = scroll->verticalScrollBar();
+        QTRY_VERIFY(h->isVisible() == (h->maximum() > 0) && v->isVisible() == (v->maximum() > 0));
+        QVERIFY(content->width() >= scroll->viewport()->width());
+        QVERIFY(content->height() >= scroll->viewport()->height());
+        for (QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            QVERIFY2(content->rect().contains(child->geometry()),
+                     qPrintable(child->objectName() + QStringLiteral(" outside the content")));
+        }
+        // Scrolled to the end, the content's far corner is in sight.
+        v->setValue(v->maximum());
+        h->setValue(h->maximum());
+        const QPoint end = content->mapTo(scroll->viewport(), QPoint(content->width(), content->height()));
+        QVERIFY(end.x() <= scroll->viewport()->width());
+        QVERIFY(end.y() <= scroll->viewport()->height());
+        v->setValue(0);
+        h->setValue(0);
+        const QString shots = qEnvironmentVariable("ZANT_SHOTS");
+        if (!shots.isEmpty())
+            w->grab().save(QStringLiteral("%1/%2-1366x768.png")
+                               .arg(shots, QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+
+    // The helper on a plain window: controls placed by hand keep their places in the
+    // scrolled content, and a window that fits is left alone.
+    void fitKeepsPlacedControls()
+    {
+        zant::setAvailableArea(kLaptop);
+        QWidget w;
+        w.resize(900, 900);
+        auto *bottom = new QPushButton(QStringLiteral("Bottom"), &w);
+        bottom->setGeometry(10, 860, 100, 30);
+        auto *hidden = new QLabel(QStringLiteral("hidden"), &w);
+        hidden->hide();
+        QScrollArea *scroll = zant::fitToScreen(&w);
+        QVERIFY(scroll);
+        QCOMPARE(w.size(), QSize(900, 728 - zant::windowFrameAllowance(&w).top()));
+        QCOMPARE(bottom->parentWidget(), scroll->widget());
+        QCOMPARE(bottom->geometry(), QRect(10, 860, 100, 30));
+        QVERIFY(hidden->isHidden());
+        QCOMPARE(zant::layoutArea(&w), QSize(900, 900));
+
+        QWidget small;
+        small.resize(800, 600);
+        QVERIFY(!zant::fitToScreen(&small));
+        QCOMPARE(small.size(), QSize(800, 600));
+        QCOMPARE(zant::layoutArea(&small), QSize(800, 600));
+    }
+};
+
+QTEST_MAIN(tst_FitScreen)
+#include "tst_fitscreen.moc"
