@@ -15,6 +15,7 @@
 #include "shared/core/settings.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/windowkit.h"
+#include "shared/ui/flowlayout.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 #include "shared/ui/ondemand.h"

@@ -316,7 +316,7 @@ QSize TMainForm::pageBox() const
     // Not shown yet: the maximised window's page area.
     const QSize s = zant::screenSize();
     return QSize(std::max(100, s.width() - ToolBar1->width() - ToolBar2->width() - 4),
-                 std::max(100, s.height() - TopBar->height() - 4));
+                 std::max(100, s.height() - TopBar->heightForWidth(s.width()) - 4));
 }
 
 void TMainForm::GoToSelectPage(int pg)

@@ -26,6 +26,9 @@ class PageConverterPanel;
 class ResourceEditor;
 class MainMenus;
 }
+namespace zant {
+class FlowLayout;
+}
 namespace zant::viewer {
 class TextbookViewer;
 class TPdfView;
@@ -61,7 +64,7 @@ public:
 
     // Frame controls.
     QWidget *TopBar = nullptr;
-    QHBoxLayout *TopBarLayout = nullptr;
+    zant::FlowLayout *TopBarLayout = nullptr;
     QMenuBar *MainMenu = nullptr;
     QMenu *ToolsZANTMenu = nullptr;
     QMenu *MenuItem10 = nullptr;  // "Resource builders"

@@ -9,6 +9,7 @@
 #include "shell/resources/spreadresources.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/ui/flowlayout.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 #include "shell/settings/tfsettings.h"
@@ -44,8 +45,10 @@ void TMainForm::buildForm()
 
     TopBar = new QWidget(this);
     TopBar->setObjectName(QStringLiteral("TopBar"));
-    TopBar->setFixedHeight(24);
-    TopBarLayout = new QHBoxLayout(TopBar);
+    // One row of 24 pixels on a wide screen; a narrower screen wraps the controls
+    // into more rows, so none is squeezed or hidden.
+    TopBarLayout = new zant::FlowLayout(TopBar);
+    TopBarLayout->setRowHeight(24);
     TopBarLayout->setContentsMargins(2, 0, 2, 0);
     TopBarLayout->setSpacing(4);
     outer->addWidget(TopBar);
@@ -127,7 +130,7 @@ void TMainForm::buildForm()
     labEntry(info, "MenuItem66");
     labEntry(info, "MenuItem67");
     TopBarLayout->addWidget(MenuBar3);
-    TopBarLayout->addStretch(1);
+    TopBarLayout->addStretch();
 
     bCheckBox1 = new QCheckBox(QStringLiteral("Labels S/H"), TopBar);
     bCheckBox1->setObjectName(QStringLiteral("bCheckBox1"));

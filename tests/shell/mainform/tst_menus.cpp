@@ -15,6 +15,7 @@
 #include "shared/core/settings.h"
 #include "shared/fileutil/ziputil.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/ui/flowlayout.h"
 #include "shared/ui/messages.h"
 
 #include <QClipboard>
@@ -276,7 +277,7 @@ private Q_SLOTS:
         if (QAction *inPage = action("OnPageMenu"))
             QCOMPARE(inPage->isVisible(), !student);
         // The toolbar, from "Resurse Scolare" on and after "Exit".
-        QHBoxLayout *bar = MainForm->TopBarLayout;
+        auto *bar = MainForm->TopBarLayout;
         const int school0 = bar->indexOf(MainForm->MenuBar3);
         QStringList buttons;
         for (const char *name : {"Button13", "Button19", "Button20", "Button29"}) {
