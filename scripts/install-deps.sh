@@ -16,7 +16,7 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-ron libleptonica-dev
   libjs-mathjax fonts-mathjax
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  fonts-liberation2 fonts-dejavu fonts-dejavu-extra
+  fonts-liberation2 fonts-dejavu fonts-dejavu-extra fonts-symbola fonts-noto-core
   xvfb xauth
   dpkg-dev file lintian desktop-file-utils x11-utils
   libbenchmark-dev libmuparser-dev pandoc

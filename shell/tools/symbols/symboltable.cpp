@@ -4,8 +4,12 @@ namespace zant::shell {
 
 namespace {
 
+// A code point that Unicode has not assigned has no glyph in any font: its cell
+// stays blank instead of showing a box.
 QString ucs4(char32_t c)
 {
+    if (QChar::category(c) == QChar::Other_NotAssigned)
+        return QString();
     return QString::fromUcs4(&c, 1);
 }
 

@@ -27,7 +27,8 @@ struct SymbolCaption {
 };
 
 // A grid of Unicode characters: first code point F, C columns of 16 rows; column c,
-// row r holds F + 16c + r at (x0 + 27c, 25 + 27r).
+// row r holds F + 16c + r at (x0 + 27c, 25 + 27r). A code point Unicode leaves
+// unassigned gives a blank cell.
 struct SymbolGrid {
     QString parent;
     char32_t first = 0;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,44 @@ QPointer<TFFsymbol> FFsymbol;
 
 namespace {
 constexpr int kMemoHeight = 105;
+
+// The fonts the cells are drawn with, in order of preference: the first that has a
+// cell's character draws it (DejaVu Sans from fonts-dejavu; Symbola from
+// fonts-symbola; the Noto families from fonts-noto-core). Between them they hold
+// every character the picker offers.
+const char *const kCellFamilies[] = {"DejaVu Sans", "Symbola", "Noto Sans Symbols2", "Noto Sans Canadian Aboriginal",
+                                     "Noto Sans Math"};
+
+// The cell font for text: the first family that is installed and has the character,
+// else base.
+QFont cellFont(const QString &text, const QFont &base)
+{
+    struct Family {
+        QFont font;
+        QRawFont raw;
+    };
+    static QList<Family> families = [&base] {
+        QList<Family> list;
+        for (const char *name : kCellFamilies) {
+            QFont f = base;
+            f.setFamilies({QLatin1String(name)});
+            // Only a family that is really there: otherwise the font falls back to another.
+            if (QFontInfo(f).family().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                list.append({f, QRawFont::fromFont(f)});
+        }
+        return list;
+    }();
+    const QList<uint> chars = text.toUcs4();
+    if (chars.isEmpty())
+        return base;
+    for (const Family &f : std::as_const(families))
+        if (f.raw.supportsCharacter(chars.first())) {
+            QFont font = f.font;
+            font.setPixelSize(base.pixelSize());
+            return font;
+        }
+    return base;
+}
 
 // Hands the picker back to no owner when the window it was shown for closes, so
 // the picker outlives every caller.
@@ -151,7 +191,7 @@ void TFFsymbol::FormCreate()
     for (const zant::shell::SymbolCell &c : zant::shell::symbolCells()) {
         auto *cell = new QLineEdit(c.text, cellParent(c.parent));
         cell->setReadOnly(true);
-        cell->setFont(cellFont);
+        cell->setFont(::cellFont(c.text, cellFont));
         cell->setAlignment(Qt::AlignCenter);
         cell->setTextMargins(0, 0, 0, 0);
         cell->setStyleSheet(QStringLiteral("QLineEdit{padding:0px;}"));

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSet>
 #include <QTabWidget>
 #include <QtTest>
@@ -57,7 +60,9 @@ private Q_SLOTS:
         QTest::addRow("symbols+arrows c15 r15") << "TabItem5" << 405 << 430 << cp(0x2BFF);
         QTest::addRow("technical c0 r0") << "TabItem5" << 450 << 25 << cp(0x2300);
         QTest::addRow("technical c15 r15") << "TabItem5" << 855 << 430 << cp(0x23FF);
-        QTest::addRow("sup/sub c2 r15") << "TabItem6" << 54 << 430 << cp(0x209F);
+        QTest::addRow("sup/sub c2 r14") << "TabItem6" << 54 << 403 << QString(); // U+209E is unassigned: blank
+        QTest::addRow("sup/sub c1 r12") << "TabItem6" << 27 << 349 << cp(0x208C);
+        QTest::addRow("symbols+arrows unassigned") << "TabItem5" << 189 << 133 << QString();
         QTest::addRow("french first") << "TabItem1" << 3 << 3 << "À";
         QTest::addRow("french 14th") << "TabItem1" << 367 << 3 << "Ù";
         QTest::addRow("french lower last") << "TabItem1" << 423 << 28 << "ü";
@@ -113,7 +118,8 @@ private Q_SLOTS:
             if (c.parent == parent)
                 ++seen[c.text];
         for (char32_t u = first; u <= last; ++u)
-            QVERIFY2(seen.value(cp(u)) == 1, qPrintable(QString::number(u, 16)));
+            if (QChar::category(u) != QChar::Other_NotAssigned)
+                QVERIFY2(seen.value(cp(u)) == 1, qPrintable(QString::number(u, 16)));
     }
 
     void cellCountsAndOrder()
@@ -123,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(cells.first().text, QStringLiteral("À"));
         QCOMPARE(cells.at(32).text, cp(0x2200));       // then Mathematical Operators
         QCOMPARE(cells.at(32 + 256).text, cp(0x2100)); // then Letterlike Symbols
-        QCOMPARE(cells.last().text, cp(0x209F));       // the Superscripts and Subscripts grid last
+        QCOMPARE(cells.at(cells.size() - 4).text, cp(0x209C)); // the Superscripts and Subscripts grid last
+        QCOMPARE(cells.last().text, QString());                 // U+209F is not assigned: a blank cell
         QCOMPARE(extraSymbols(), QStringLiteral("‘“×"));
         QCOMPARE(extraSymbols(QStringLiteral(" a b ")), QStringLiteral("ab‘“×"));
     }
@@ -171,6 +178,29 @@ private Q_SLOTS:
         auto *status = zant::test::findControl<QLabel>(&w, QStringLiteral("StatusLabel"));
         QVERIFY(status);
         QCOMPARE(status->text(), QStringLiteral("Double click pour copier le symbole dans le Presse-papier"));
+    }
+
+    // Every character the picker offers is drawn with a font that has its glyph: no
+    // cell shows a box.
+    void issue55_everyCellCharacterIsInItsFont()
+    {
+        zant::test::Workspace ws;
+        TFFsymbol w;
+        int checked = 0;
+        for (QLineEdit *cell : w.findChildren<QLineEdit *>()) {
+            if (!cell->isReadOnly() || cell->text().isEmpty())
+                continue;
+            const QList<uint> chars = cell->text().toUcs4();
+            QCOMPARE(chars.size(), 1);
+            const QString where = cell->parentWidget()->objectName() + QStringLiteral(" U+")
+                + QString::number(chars.first(), 16) + QLatin1Char(' ') + cell->font().family();
+            QVERIFY2(QFontMetrics(cell->font()).inFontUcs4(chars.first()), qPrintable(where));
+            // The font's own glyph, not one a fallback font would lend.
+            QVERIFY2(QRawFont::fromFont(cell->font()).supportsCharacter(chars.first()), qPrintable(where));
+            QCOMPARE(QFontInfo(cell->font()).family(), cell->font().family());
+            ++checked;
+        }
+        QCOMPARE(checked, 1363 - 3 - 10); // three blank subscript cells, ten of unassigned code points
     }
 
     void doubleClickCopies_data()
