@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds a demo workspace for the teacher and student editions: the folder tree of
 # both roles, a generated textbook of a few spreads (scrambled), the settings grid,
-# a roster with two students, and one sample of every quiz kind placed on the
-# pages (demo-samples/, beside this script).
+# a roster with two students, one sample of every quiz kind placed on the
+# pages (demo-samples/, beside this script) and the creators' guides in RODave/Helps.
 # From the source tree:
 #   scripts/make-demo-workspace.sh [folder] [build dir] [spreads]
 #   Defaults: <build dir>/demo-workspace, build-release, 6 spreads.
@@ -18,6 +18,7 @@ if [ -f "$here/../shell/start/makedemo.cpp" ]; then
   folder="${1:-$build/demo-workspace}"
   spreads="${3:-6}"
   tool="$build/shell/start/ZantMakeDemo"
+  guides="$build/share/zant/help"
   if [ ! -x "$tool" ]; then
     cmake --build "$build" --target ZantMakeDemo
   fi
@@ -29,7 +30,19 @@ else
   folder="$1"
   spreads="${2:-6}"
   tool="$here/../../libexec/zant/ZantMakeDemo"
+  build=""
+  guides="$here/help"
 fi
 
 QT_QPA_PLATFORM=offscreen "$tool" "$folder" "$spreads" "$samples"
+
+# The creators' guides, made at build time, go where the Help buttons look.
+if [ ! -d "$guides" ] || ! ls "$guides"/*.pdf >/dev/null 2>&1; then
+  if [ -n "$build" ]; then
+    cmake --build "$build" --target zant_guides
+  fi
+fi
+if ls "$guides"/*.pdf >/dev/null 2>&1; then
+  cp "$guides"/*.pdf "$folder/RODave/Helps/"
+fi
 echo "$folder"

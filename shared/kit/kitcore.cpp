@@ -39,9 +39,9 @@ QString withExtension(const QString &name, const QString &test, const QString &e
     return name + ext;
 }
 
-QString guideMissingMessage(const QString &guideFile)
+QString guideMissingMessage(const QString &guideFile, const QString &folder)
 {
-    return guideFile + QStringLiteral(" is missing in the \\RODave\\Helps\\ folder");
+    return guideFile + QStringLiteral(" is missing in the ") + folder + QStringLiteral(" folder");
 }
 
 QPoint screenCentredPos(const QSize &screen, const QSize &window)

@@ -23,12 +23,13 @@ QString withExtension(const QString &name, const QString &ext);
 // (the tick quizzes test "itrs" or "brsc" and append ".itrs" or ".brsc").
 QString withExtension(const QString &name, const QString &test, const QString &ext);
 
-// The message shown when a creator's guide is not in the help folder.
-QString guideMissingMessage(const QString &guideFile);
+// The message shown when a creator's guide is not in the help folder: "<guideFile> is
+// missing in the <folder> folder", folder as the program looked in it.
+QString guideMissingMessage(const QString &guideFile, const QString &folder);
 
 // Top-left corner of a window centred on a screen: each difference of sizes halved
 // with the remainder dropped toward zero (a window larger than the screen gets a
-// negative corner, as the original formula gives).
+// negative corner).
 QPoint screenCentredPos(const QSize &screen, const QSize &window);
 
 // Top-left corners for boxes of the given sizes laid out inside `area` in the order

@@ -2,12 +2,14 @@
 
 #include "kitcore.h"
 #include "shared/core/appcontext.h"
+#include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/screen.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -67,11 +69,11 @@ void setStayOnTop(QWidget *w, bool on)
 
 void openGuide(QWidget *parent, const QString &guideFile)
 {
-    const QString path = resolveCase(appPath(QStringLiteral("\\RODave\\Helps\\") + guideFile));
+    const QString path = folderFile(Folder::Helps, guideFile);
     if (QFileInfo::exists(path))
         launcher().openDocument(path);
     else
-        showMessage(parent, guideMissingMessage(guideFile));
+        showMessage(parent, guideMissingMessage(guideFile, QDir::toNativeSeparators(folderPath(Folder::Helps))));
 }
 
 bool openHelpFile(QWidget *, const QString &fileName)

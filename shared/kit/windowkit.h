@@ -30,8 +30,9 @@ void widenWithinScreen(QWidget *w, int width);
 void setStayOnTop(QWidget *w, bool on = true);
 
 // --- guides and outside programs --------------------------------------------------
-// Opens the guide "\RODave\Helps\<guideFile>" under the current directory with its
-// default program, or says "<guideFile> is missing in the \RODave\Helps\ folder".
+// Opens the guide <guideFile> of the workspace's help folder (Folder::Helps) with its
+// default program, or says "<guideFile> is missing in the <help folder> folder" with
+// the folder's real path.
 void openGuide(QWidget *parent, const QString &guideFile);
 // Opens a help document of "\ZiDurerivi\HelpFiles\" if it exists; false when not.
 bool openHelpFile(QWidget *parent, const QString &fileName);

@@ -8,6 +8,7 @@
 #include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
+#include "shared/kit/windowkit.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/ondemand.h"
 
@@ -76,11 +77,7 @@ void TMainForm::SavePDFClick()
 
 void TMainForm::MenuItem79Click()
 {
-    const QString guide = zant::folderFile(zant::Folder::Helps, QStringLiteral("Tutorial Modificare PDF.pdf"));
-    if (QFileInfo::exists(guide))
-        zant::launcher().openDocument(guide);
-    else
-        zant::showMessage(this, QStringLiteral("Tutorial Modificare PDF.pdf is missing in the \\RODave\\Helps\\ folder"));
+    zant::kit::openGuide(this, QStringLiteral("Tutorial Modificare PDF.pdf"));
 }
 
 void TMainForm::MenuItem11Click()

@@ -87,6 +87,12 @@ void Workspace::setStudent(const QString &name)
     QDir().mkpath(c.nsdir);
 }
 
+QString Workspace::guideMissing(const QString &guideFile) const
+{
+    return guideFile + QStringLiteral(" is missing in the ") + path(QStringLiteral("RODave/Helps/"))
+        + QStringLiteral(" folder");
+}
+
 void Workspace::setTeacher()
 {
     auto &c = zant::appContext();

@@ -47,6 +47,10 @@ public:
     // What was launched.
     zant::RecordingLauncher &launched();
 
+    // The message of a creator's Help when its guide is not in the workspace's help
+    // folder: the guide's name and the folder's real path.
+    QString guideMissing(const QString &guideFile) const;
+
     void setStudent(const QString &name = QStringLiteral("Ana"));
     void setTeacher();
 

@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         zant::test::Workspace ws;
         openGuide(nullptr, QStringLiteral("PBI_Creator.pdf"));
-        QCOMPARE(ws.messages, QStringList{"PBI_Creator.pdf is missing in the \\RODave\\Helps\\ folder"});
+        QCOMPARE(ws.messages, QStringList{ws.guideMissing(QStringLiteral("PBI_Creator.pdf"))});
         QVERIFY(ws.launched().calls.empty());
         zant::test::touch(ws.path(QStringLiteral("RODave/Helps/PBI_Creator.pdf")), "%PDF");
         openGuide(nullptr, QStringLiteral("PBI_Creator.pdf"));

@@ -70,8 +70,9 @@ private Q_SLOTS:
 
     void guideMessage()
     {
-        QCOMPARE(guideMissingMessage(QStringLiteral("PBI_Creator.pdf")),
-                 QStringLiteral("PBI_Creator.pdf is missing in the \\RODave\\Helps\\ folder"));
+        QCOMPARE(guideMissingMessage(QStringLiteral("PBI_Creator.pdf"),
+                                     QStringLiteral("/home/ana/zant/RODave/Helps/")),
+                 QStringLiteral("PBI_Creator.pdf is missing in the /home/ana/zant/RODave/Helps/ folder"));
     }
 
     void centring_data()

@@ -87,7 +87,9 @@ private Q_SLOTS:
     void missingGuideIsReported()
     {
         MainForm->MenuItem79->trigger();
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Tutorial Modificare PDF.pdf is missing in the \\RODave\\Helps\\ folder")});
+        // The message names the folder the program really looked in.
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Tutorial Modificare PDF.pdf is missing in the ")
+                                         + file(QStringLiteral("RODave/Helps/")) + QStringLiteral(" folder")});
         zant::saveWhole(file(QStringLiteral("RODave/Helps/Tutorial Modificare PDF.pdf")), makeSampleTextbook(1));
         MainForm->MenuItem79->trigger();
         QCOMPARE(m_launcher->calls.size(), size_t(1));

@@ -243,7 +243,7 @@ private Q_SLOTS:
         // The guide.
         click(w.Button4);
         QCOMPARE(ws.messages.last(),
-                 QStringLiteral("TestAlegereMultipla_Creator.pdf is missing in the \\RODave\\Helps\\ folder"));
+                 ws.guideMissing(QStringLiteral("TestAlegereMultipla_Creator.pdf")));
     }
 
     void loadThroughDialogKeepsFlags()

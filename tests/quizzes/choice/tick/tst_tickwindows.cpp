@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(w->gb[0]->title(), QStringLiteral("păstrat"));
         // Guides.
         click(w->Button6);
-        QVERIFY(ws.messages.last().endsWith(QStringLiteral(" is missing in the \\RODave\\Helps\\ folder")));
+        QVERIFY(ws.messages.last().endsWith(ws.guideMissing(QString())));
         click(w->Button2);
         QVERIFY(ws.messages.last().startsWith(QStringLiteral("Fișier inexistent!!\rAcesst fișier")));
     }

@@ -300,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(ws->launched().calls.size(), size_t(1));
         QVERIFY(ws->launched().calls[0].target.endsWith(QStringLiteral("RebusDinamicHelpFile.pdf")));
         click(w, "Button11");
-        QCOMPARE(ws->messages.last(), QStringLiteral("RebusDinamic_Creator.pdf is missing in the \\RODave\\Helps\\ folder"));
+        QCOMPARE(ws->messages.last(), ws->guideMissing(QStringLiteral("RebusDinamic_Creator.pdf")));
     }
 
     void arithmeticCrossword()

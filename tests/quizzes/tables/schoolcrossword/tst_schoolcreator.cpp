@@ -224,7 +224,7 @@ private Q_SLOTS:
         TFReduvUreduzCreator *w = fromMenu();
         click(w, "Button4");
         QCOMPARE(ws->messages,
-                 QStringList{QStringLiteral("ReduvUreduz_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+                 QStringList{ws.guideMissing(QStringLiteral("ReduvUreduz_Creator.pdf"))});
         test::touch(ws->path(QStringLiteral("RODave/Helps/ReduvUreduz_Creator.pdf")));
         click(w, "Button4");
         QCOMPARE(ws->launched().calls.size(), 1);

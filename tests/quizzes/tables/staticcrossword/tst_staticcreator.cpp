@@ -313,7 +313,7 @@ private Q_SLOTS:
         ws->clearMessages();
         click(w, "Button2");
         QCOMPARE(ws->messages,
-                 QStringList{QStringLiteral("RebusStatic_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+                 QStringList{ws.guideMissing(QStringLiteral("RebusStatic_Creator.pdf"))});
     }
 
     void playedToTheEnd()

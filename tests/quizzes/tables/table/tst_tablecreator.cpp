@@ -402,7 +402,7 @@ void tst_TableCreator::calculatorAndHelp()
     QTest::mouseClick(c.Button7, Qt::LeftButton);
     QCOMPARE(c.Label1->text(), QStringLiteral("14"));
     QTest::mouseClick(c.Button16, Qt::LeftButton);
-    QCOMPARE(ws->messages.last(), kit::guideMissingMessage(QStringLiteral("CompleteazaTabelul_Creator.pdf")));
+    QCOMPARE(ws->messages.last(), ws->guideMissing(QStringLiteral("CompleteazaTabelul_Creator.pdf")));
     QTest::mouseClick(c.Button6, Qt::LeftButton);
     QVERIFY(ws->messages.last().startsWith(QStringLiteral("Fișier inexistent!!\n")));
     zant::test::touch(ws->path(QStringLiteral("ZiDurerivi/HelpFiles/LabeledTextHelpFile.doc")));

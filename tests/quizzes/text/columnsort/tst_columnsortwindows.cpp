@@ -134,7 +134,7 @@ void tst_ColumnSortWindows::creatorStartsWithThreeColumns()
     QCOMPARE(w.formatBar()->editor(), w.itemBox(4, 1));
     QVERIFY(w.itemBox(4, 1)->height() < 100);
     click(&w, "Button5");
-    QCOMPARE(ws.messages, QStringList{QStringLiteral("SortareCC_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+    QCOMPARE(ws.messages, QStringList{ws.guideMissing(QStringLiteral("SortareCC_Creator.pdf"))});
 }
 
 void tst_ColumnSortWindows::creatorSavesTheUntouchedTemplate()

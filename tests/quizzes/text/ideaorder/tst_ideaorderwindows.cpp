@@ -126,7 +126,7 @@ void tst_IdeaOrderWindows::creatorStartsWithTemplates()
     QCOMPARE(w.ideas().editor(0)->GetAsText(), QStringLiteral("Redactare  Ideie 1;\r\nRedactare  Ideie 1;"));
     QVERIFY(!tabs->isTabVisible(2));
     click(&w, "Button5");
-    QCOMPARE(ws.messages, QStringList{QStringLiteral("OrdonareIdei_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+    QCOMPARE(ws.messages, QStringList{ws.guideMissing(QStringLiteral("OrdonareIdei_Creator.pdf"))});
 }
 
 void tst_IdeaOrderWindows::creatorBuildsSavesAndReopens()

@@ -155,7 +155,7 @@ void tst_LabelledWindows::creatorStartsEmptyWithItsHelp()
     QCOMPARE(findControl<QPushButton>(&w, "Button2")->text(), QStringLiteral("CreareEtichete"));
     click(&w, "Button6");
     QCOMPARE(ws.messages,
-             QStringList{QStringLiteral("TexteImaginiLacune_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+             QStringList{ws.guideMissing(QStringLiteral("TexteImaginiLacune_Creator.pdf"))});
     ws.clearMessages();
     QTest::mouseClick(findControl<QLabel>(&w, "Image1"), Qt::LeftButton);
     QCOMPARE(ws.messages, QStringList{QStringLiteral("VadoRovazu application not found")});

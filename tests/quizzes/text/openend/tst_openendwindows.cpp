@@ -403,7 +403,7 @@ void tst_OpenEndWindows::creatorHelpAndRtfImport()
     Registry reg;
     TFOpenEndQuizCreator *c = reg.creatorFromMenu();
     click(c, "Button9");
-    QCOMPARE(ws.messages, QStringList{QStringLiteral("Eseu_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+    QCOMPARE(ws.messages, QStringList{ws.guideMissing(QStringLiteral("Eseu_Creator.pdf"))});
     test::touch(ws.path("RODave/Helps/Eseu_Creator.pdf"), "%PDF");
     click(c, "Button9");
     QCOMPARE(ws.launched().calls.back().target, ws.path("RODave/Helps/Eseu_Creator.pdf"));

@@ -124,7 +124,7 @@ void tst_TrueFalseWindows::creatorStartsWithInstructionsAndHiddenTabs()
     QVERIFY(tabs->isTabVisible(4)); // "New Quiz" keeps the tabs
     click(&w, "Help");
     QCOMPARE(ws.messages,
-             QStringList{QStringLiteral("TestAdevaratFals_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+             QStringList{ws.guideMissing(QStringLiteral("TestAdevaratFals_Creator.pdf"))});
 }
 
 void tst_TrueFalseWindows::creatorBuildsSavesAndReopens()

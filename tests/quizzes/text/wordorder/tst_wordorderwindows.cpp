@@ -161,7 +161,7 @@ void tst_WordOrderWindows::creatorButtonsFillTheMemo()
 
     // Help: the guide, or its message.
     QTest::mouseClick(findControl<QPushButton>(&w, "Button7"), Qt::LeftButton);
-    QCOMPARE(ws.messages, QStringList{QStringLiteral("OCP_Creator.pdf is missing in the \\RODave\\Helps\\ folder")});
+    QCOMPARE(ws.messages, QStringList{ws.guideMissing(QStringLiteral("OCP_Creator.pdf"))});
     zant::test::touch(ws.path("RODave/Helps/OCP_Creator.pdf"), "%PDF");
     QTest::mouseClick(findControl<QPushButton>(&w, "Button7"), Qt::LeftButton);
     QCOMPARE(ws.launched().calls.size(), 1);
