@@ -82,7 +82,7 @@ TextbookViewer::TextbookViewer(QWidget *host) : QObject(host)
     connect(FPdfView, &TPdfView::doubleClicked, this, &TextbookViewer::FPdfViewDblClick);
     connect(FPdfView, &TPdfView::pageChanged, this, &TextbookViewer::FPdfViewPageChange);
     // The search button is enabled by a click into the search box; the tree acts
-    // on the item selected when the click ends, like the original list did.
+    // on the item selected when the click ends.
     SButton9->setEnabled(false);
     EditSearch->installEventFilter(
         new ClickFilter(this, QEvent::MouseButtonPress, [this] { EditSearchClick(); }));
@@ -435,8 +435,8 @@ QStringList TextbookViewer::screenshotCommand() const
 
 void TextbookViewer::MenuItem86Click()
 {
-    // The screen-snip key of the original becomes a screenshot program started
-    // with an argument list; the mode does not change.
+    // "Selectare Imagine" starts the desktop's screenshot program with an argument
+    // list; the mode does not change.
     const QStringList cmd = screenshotCommand();
     if (cmd.isEmpty())
         return;

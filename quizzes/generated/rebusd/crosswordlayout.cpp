@@ -194,8 +194,8 @@ bool CrosswordLayout::placeAcross()
 
 void CrosswordLayout::getnextword(TDir d)
 {
-    // Each step places at most one word and hands on to the other direction; the
-    // original's tail recursion is this loop.
+    // Each step places at most one word and hands on to the other direction, as a
+    // loop rather than a recursion, so a long word list cannot exhaust the stack.
     for (;;) {
         if (m_wordcount >= int(m_words[0].size()) || m_wordcount >= m_limit)
             return;

@@ -14,7 +14,7 @@ QString intText(double v)
 }
 
 // The text before the first ":" of s, removed from s with its ":". Without a ":" the
-// text is empty and s stays (as the original's Copy/Pos pair gives).
+// text is empty and s stays.
 QString takeField(QString &s)
 {
     const int c = int(s.indexOf(QLatin1Char(':')));
