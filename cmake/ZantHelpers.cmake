@@ -47,6 +47,11 @@ endfunction()
 # as the source folder so QFINDTESTDATA finds fixtures beside the test. Each test
 # keeps the program's settings file in a folder of its own, so tests that change a
 # setting never reach the user's settings or a test running beside them.
+# The tests' screen: the offscreen platform with a large desktop screen (2560 x 1600),
+# so that windows keep their design sizes (also at a scale of 1.5) unless a test plays
+# a smaller screen.
+set(ZANT_TEST_PLATFORM "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/data/screen-2560x1600.json")
+
 function(zant_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   string(REPLACE "." "_" target "tst_${name}")
@@ -65,7 +70,7 @@ function(zant_add_test_case name target)
   endif()
   add_test(NAME ${name} COMMAND ${target} ${C_ARGS})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${ZANT_TEST_PLATFORM};QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
     TIMEOUT ${C_TIMEOUT})
 endfunction()
 

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -129,7 +130,14 @@ QScrollArea *fitToScreen(QWidget *w)
     if (!content->layout())
         new ContentResizeRelay(w, content);
 
-    w->resize(design.boundedTo(room));
+    // Room for the scroll bar across the cut side, so that the other side needs none.
+    QSize size = design.boundedTo(room);
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (design.height() > room.height())
+        size.setWidth(qMin(room.width(), size.width() + bar));
+    if (design.width() > room.width())
+        size.setHeight(qMin(room.height(), size.height() + bar));
+    w->resize(size);
     // The whole frame inside the area.
     const int frameWidth = w->width() + frame.left() + frame.right();
     const int frameHeight = w->height() + frame.top() + frame.bottom();

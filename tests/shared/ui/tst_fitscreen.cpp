@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -135,7 +136,13 @@ private Q_SLOTS:
         hidden->hide();
         QScrollArea *scroll = zant::fitToScreen(&w);
         QVERIFY(scroll);
-        QCOMPARE(w.size(), QSize(900, 728 - zant::windowFrameAllowance(&w).top()));
+        // As tall as the area allows, and wider by the vertical scroll bar, so that only
+        // the cut side scrolls.
+        QCOMPARE(w.height(), 728 - zant::windowFrameAllowance(&w).top());
+        QCOMPARE(w.width(), 900 + w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
+        w.show();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(bottom->parentWidget(), scroll->widget());
         QCOMPARE(bottom->geometry(), QRect(10, 860, 100, 30));
         QVERIFY(hidden->isHidden());

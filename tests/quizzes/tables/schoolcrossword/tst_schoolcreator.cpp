@@ -224,7 +224,7 @@ private Q_SLOTS:
         TFReduvUreduzCreator *w = fromMenu();
         click(w, "Button4");
         QCOMPARE(ws->messages,
-                 QStringList{ws.guideMissing(QStringLiteral("ReduvUreduz_Creator.pdf"))});
+                 QStringList{ws->guideMissing(QStringLiteral("ReduvUreduz_Creator.pdf"))});
         test::touch(ws->path(QStringLiteral("RODave/Helps/ReduvUreduz_Creator.pdf")));
         click(w, "Button4");
         QCOMPARE(ws->launched().calls.size(), 1);

@@ -313,7 +313,7 @@ private Q_SLOTS:
         ws->clearMessages();
         click(w, "Button2");
         QCOMPARE(ws->messages,
-                 QStringList{ws.guideMissing(QStringLiteral("RebusStatic_Creator.pdf"))});
+                 QStringList{ws->guideMissing(QStringLiteral("RebusStatic_Creator.pdf"))});
     }
 
     void playedToTheEnd()

@@ -201,6 +201,12 @@ private Q_SLOTS:
             ++checked;
         }
         QCOMPARE(checked, 1363 - 3 - 10); // three blank subscript cells, ten of unassigned code points
+        const QString shots = qEnvironmentVariable("ZANT_SHOTS");
+        if (!shots.isEmpty())
+            for (QWidget *tab : {w.TabItem3, w.TabItem4, w.TabItem5, w.TabItem6}) {
+                w.TabControl1->setCurrentWidget(tab);
+                w.grab().save(QStringLiteral("%1/symbols-%2.png").arg(shots, tab->objectName()));
+            }
     }
 
     void doubleClickCopies_data()
