@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6webenginecore6-bin, qt6-speech-flite-plugin, \
 gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, \
 tesseract-ocr-eng, tesseract-ocr-ron, libjs-mathjax, fonts-mathjax, \
-fonts-dejavu-core, fonts-liberation2")
+fonts-dejavu-core, fonts-liberation2, fonts-symbola, fonts-noto-core")
 # Opening documents, folders and links in the desktop's default programs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
