@@ -5,11 +5,15 @@
 #include "pbisheet.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/eval/evalexp.h"
+#include "shared/formula/formulasettings.h"
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
+#include "shared/mathinput/mathfieldview.h"
+#include "shared/mathinput/mathinputcore.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -25,8 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -120,6 +126,10 @@ TFPBICreator::TFPBICreator(QWidget *parent, std::unique_ptr<FormulaRenderer> ren
     on(Button32, [this] { Button32Click(); });
     on(Button17, [this] { Button17Click(); });
     on(Button22, [this] { Button22Click(); });
+    on(Button23, [this] { Button23Click(); });
+    on(Button31, [this] { Button31Click(); });
+    connect(TMSWB, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &url) { zant::guarded(this, [&] { zant::launcher().openUrl(url); }); });
     for (QTableWidget *g : {sg1, sg2, sg3})
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { cellDoubleClicked(g, row); });
     connect(Image1, &QToolButton::clicked, this, [this] {
@@ -278,12 +288,52 @@ void TFPBICreator::createForm()
     red10->hide();
     Red11->hide();
 
+    // "VadoRovazu": the formula editor with its virtual keyboards (shown on request)
+    // beside the browser of the quick reference.
+    TabItem3 = named(new QWidget, "TabItem3");
+    TabControl1->addTab(TabItem3, QStringLiteral("VadoRovazu"));
+    auto *formulaLayout = new QVBoxLayout(TabItem3);
+    auto *formulaBar = new QHBoxLayout;
+    Button23 = button(TabItem3, "Button23", QStringLiteral("MathJax"));
+    Button31 = button(TabItem3, "Button31", QStringLiteral("Button31"));
+    formulaBar->addWidget(Button23);
+    formulaBar->addWidget(Button31);
+    formulaBar->addStretch(1);
+    formulaLayout->addLayout(formulaBar);
+    auto *formulaSplit = named(new QSplitter(Qt::Horizontal, TabItem3), "formulaSplit");
+    MathEd1 = named(new zant::mathinput::MathFieldView(formulaSplit), "MathEd1");
+    MathEd1->setMath(QStringLiteral(
+        "\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}"));
+    TMSWB = named(new QTextBrowser(formulaSplit), "TMSWB");
+    TMSWB->setOpenLinks(false); // a link the user clicks opens in the default browser
+    formulaSplit->addWidget(MathEd1);
+    formulaSplit->addWidget(TMSWB);
+    formulaSplit->setSizes({600, 400});
+    formulaLayout->addWidget(formulaSplit, 1);
+
+    // "TabItem4": a test page, hidden when the window is made and never shown. Only
+    // its editor red50 (with the picture paste) is here; nothing reaches its buttons.
+    TabItem4 = named(new QWidget, "TabItem4");
+    TabControl1->addTab(TabItem4, QStringLiteral("TabItem4"));
+    auto *hiddenLayout = new QVBoxLayout(TabItem4);
+    red50 = named(new zant::RichEditor(TabItem4), "red50");
+    zant::attachPasteHandler(red50);
+    hiddenLayout->addWidget(red50);
+    TabControl1->setTabVisible(TabControl1->indexOf(TabItem4), false);
+
     Richedit1 = named(new zant::RichEditor(this), "Richedit1");
     Richedit1->hide();
     zant::attachPasteHandler(Richedit1);
     Edit3 = named(new QLineEdit(this), "Edit3");
     Edit3->hide();
 }
+
+void TFPBICreator::Button23Click()
+{
+    TMSWB->setHtml(zant::mathinput::quickReferenceHtml(zant::formula::mathJaxTutorialAddress()));
+}
+
+void TFPBICreator::Button31Click() {}
 
 void TFPBICreator::fillGuide()
 {

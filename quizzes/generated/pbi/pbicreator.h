@@ -22,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
 class TNComboEdit;
 
@@ -30,6 +31,9 @@ class PlacedControlDrag;
 class RichEditor;
 namespace kit {
 class FormatToolBar;
+}
+namespace mathinput {
+class MathFieldView;
 }
 } // namespace zant
 
@@ -63,6 +67,8 @@ public:
     void Button32Click(); // "Save ZANT"
     void Button17Click(); // "OK" of "Generator Subiecte": the sheet of variants
     void Button22Click(); // "Vizualizare PDF": the sheet as PDF, then opened
+    void Button23Click(); // "MathJax": the LaTeX quick reference in TMSWB
+    void Button31Click(); // "Button31": nothing
 
     const QList<TNComboEdit *> &answerBoxes() const { return m_boxes; }
     const QList<QPointF> &positions() const { return m_positions; }
@@ -73,7 +79,7 @@ public:
 
     // Controls.
     QTabWidget *TabControl1;
-    QWidget *TabItem1, *TabItem2;
+    QWidget *TabItem1, *TabItem2, *TabItem3, *TabItem4;
     zant::RichEditor *Red1, *Red2, *Richedit1;
     zant::kit::FormatToolBar *FTBar;
     QTableWidget *sg1, *sg2, *sg3;
@@ -90,6 +96,12 @@ public:
     QLabel *Label4;
     QRadioButton *RadioButton1, *RadioButton2;
     zant::RichEditor *red10, *Red11, *red12;
+    // "VadoRovazu": the formula editor and a browser for the quick reference.
+    zant::mathinput::MathFieldView *MathEd1;
+    QTextBrowser *TMSWB;
+    QPushButton *Button23, *Button31;
+    // "TabItem4", hidden and never shown.
+    zant::RichEditor *red50;
 
 private:
     void createForm();

@@ -4,7 +4,10 @@
 #include "matheditor.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
+#include "shared/formula/formulasettings.h"
+#include "shared/mathinput/mathinputcore.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 #include "shared/ui/ondemand.h"
@@ -64,7 +67,7 @@ void TFVadoRovazu::buildForm()
     Splitter2->setSizes({50, 350});
     Splitter2->setStretchFactor(1, 1);
     TMSWB = named<QTextBrowser>("TMSWB");
-    TMSWB->setOpenLinks(false);
+    TMSWB->setOpenLinks(false); // a link the user clicks opens in the default browser
     Splitter1->addWidget(Panel1);
     Splitter1->addWidget(TMSWB);
     Splitter1->setSizes({401, 756 - 401});
@@ -78,6 +81,8 @@ void TFVadoRovazu::buildForm()
     connect(med, &TMathEditor::changed, this, [this] { zant::guarded(this, [&] { medChange(); }); });
     connect(med, &TMathEditor::captureScreenShot, this,
             [this](const QImage &picture) { zant::guarded(this, [&] { medCaptureScreenShot(picture); }); });
+    connect(TMSWB, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl &url) { zant::guarded(this, [&] { zant::launcher().openUrl(url); }); });
     mMemo1->viewport()->installEventFilter(this);
 }
 
@@ -99,7 +104,7 @@ void TFVadoRovazu::Button3Click()
 
 void TFVadoRovazu::Button1Click()
 {
-    TMSWB->setHtml(zant::shell::quickReferenceHtml());
+    TMSWB->setHtml(zant::mathinput::quickReferenceHtml(zant::formula::mathJaxTutorialAddress()));
 }
 
 void TFVadoRovazu::mMemo1DblClick()

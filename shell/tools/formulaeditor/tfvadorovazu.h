@@ -1,7 +1,7 @@
 #pragma once
-// The formula editor window: a formula written in LaTeX (typed, picked from the
-// virtual keyboards or taken from the memo) becomes a cropped picture, on the
-// clipboard and in bmpmed, from which Ctrl+B in the rich editors inserts it.
+// The formula editor window: a formula edited as it looks (typed, picked from the
+// virtual keyboards, or given in LaTeX by the memo) becomes a cropped picture, on
+// the clipboard and in bmpmed, from which Ctrl+B in the rich editors inserts it.
 // Created once at start-up and reused.
 
 #include <QImage>

@@ -1,13 +1,16 @@
 // The cloned-problem creator driven through its widgets: the tables with "OK", insert
 // and delete, the calculator, the preview with a fake formula renderer and draggable
 // answer boxes, "Criptare", "Save As", "Save ZANT" through the creator protocol, and a
-// problem made here and played by the player on a fixed seed.
+// problem made here and played by the player on a fixed seed; the formula editor page
+// "VadoRovazu" and the hidden page "TabItem4".
 #include "quizzes/generated/pbi/pbicreator.h"
 #include "quizzes/generated/pbi/pbiplayer.h"
 
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/mathinput/mathfieldview.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -19,6 +22,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWebEngineView>
 
 #include <poppler-qt6.h>
 
@@ -428,6 +433,61 @@ private Q_SLOTS:
         QCOMPARE(w->Label4->text(), QStringLiteral("1"));
     }
 
+    void issue57_formulaPageEditsTheFormula()
+    {
+        auto *w = qobject_cast<TFPBICreator *>(registry.openWindow(QStringLiteral("MenuItem14"), &main));
+        QVERIFY(w);
+        QCOMPARE(w->TabControl1->count(), 4);
+        QCOMPARE(w->TabControl1->tabText(2), QStringLiteral("VadoRovazu"));
+        QCOMPARE(w->TabControl1->widget(2), w->TabItem3);
+        QCOMPARE(w->TabControl1->currentIndex(), 0);
+        const QString start =
+            QStringLiteral("\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}");
+        QCOMPARE(w->MathEd1->Math(), start);
+        QCOMPARE(w->Button23->text(), QStringLiteral("MathJax"));
+        QCOMPARE(w->Button31->text(), QStringLiteral("Button31"));
+        QVERIFY(w->TMSWB->toPlainText().isEmpty());
+
+        w->show();
+        w->TabControl1->setCurrentWidget(w->TabItem3);
+        QVERIFY(test::waitFieldReady(w->MathEd1));
+        QCOMPARE(test::evaluate(w->MathEd1->view(), QStringLiteral("document.getElementById('mf').value")).toString()
+                     .remove(QLatin1Char(' ')),
+                 QString(start).remove(QLatin1Char(' ')).replace(QStringLiteral("{n\\choose i}"),
+                                                                 QStringLiteral("\\binom{n}{i}")));
+        // Manual keyboard mode with the six keyboards.
+        QVERIFY(!test::evaluate(w->MathEd1->view(), QStringLiteral("mathVirtualKeyboard.visible")).toBool());
+        QCOMPARE(test::keyboardTooltips(w->MathEd1).size(), 6);
+        // Edited with the keyboard and with a key of the Greek keyboard.
+        w->MathEd1->setMath(QString());
+        test::typeInField(w->MathEd1, QStringLiteral("2+"));
+        QVERIFY(test::clickVirtualKey(w->MathEd1, QStringLiteral("Greek Letters"), QStringLiteral("α")));
+        QTRY_COMPARE_WITH_TIMEOUT(w->MathEd1->Math(), QStringLiteral("2+\\alpha"), test::kFieldWaitMs);
+
+        // "MathJax": the quick reference, whose link only a click sends to the browser.
+        click(w, "Button23");
+        QVERIFY(w->TMSWB->toPlainText().contains(QStringLiteral("\\frac{a}{b}")));
+        QVERIFY(ws->launched().calls.empty());
+        Q_EMIT w->TMSWB->anchorClicked(QUrl(QStringLiteral("https://example.org/mathjax")));
+        QCOMPARE(ws->launched().calls.size(), size_t(1));
+        // "Button31" does nothing.
+        const QString before = w->TMSWB->toHtml();
+        click(w, "Button31");
+        QCOMPARE(w->TMSWB->toHtml(), before);
+        QCOMPARE(w->MathEd1->Math(), QStringLiteral("2+\\alpha"));
+        QVERIFY(ws->messages.isEmpty());
+    }
+
+    void issue57_testPageStaysHidden()
+    {
+        TFPBICreator *w = withFake();
+        const int index = w->TabControl1->indexOf(w->TabItem4);
+        QCOMPARE(index, 3);
+        QCOMPARE(w->TabControl1->tabText(index), QStringLiteral("TabItem4"));
+        QVERIFY(!w->TabControl1->isTabVisible(index));
+        QVERIFY(!w->red50->isVisible());
+    }
+
     void grabs()
     {
         TFPBICreator *w = withFake();
@@ -438,6 +498,17 @@ private Q_SLOTS:
         click(w, "Button17");
         w->TabControl1->setCurrentWidget(w->TabItem2);
         test::grabToFile(w, QStringLiteral("pbi_creator_sheet"));
+        w->TabControl1->setCurrentWidget(w->TabItem3);
+        QVERIFY(test::waitFieldReady(w->MathEd1));
+        test::typeInField(w->MathEd1, QString());
+        w->MathEd1->setKeyboardVisible(true);
+        QTRY_VERIFY_WITH_TIMEOUT(test::evaluate(w->MathEd1->view(), QStringLiteral("mathVirtualKeyboard.visible"))
+                                         .toBool() &&
+                                     test::evaluate(w->MathEd1->view(), QStringLiteral("document.getAnimations().length"))
+                                             .toInt() == 0,
+                                 test::kFieldWaitMs);
+        click(w, "Button23");
+        test::grabToFile(w, QStringLiteral("pbi_creator_vadorovazu"));
     }
 };
 

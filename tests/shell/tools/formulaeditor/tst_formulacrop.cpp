@@ -65,19 +65,6 @@ private Q_SLOTS:
     {
         QVERIFY(cropCapture(QImage()).isNull());
     }
-
-    void keyboards()
-    {
-        const QList<MathKeyboard> boards = mathKeyboards();
-        QStringList names;
-        for (const MathKeyboard &b : boards) {
-            names << b.name;
-            QVERIFY(!b.keys.isEmpty());
-        }
-        QCOMPARE(names, (QStringList{"numeric", "roman", "greek", "functions", "symbols", "LaTeX"}));
-        QVERIFY(quickReferenceHtml().contains(QStringLiteral("\\frac{a}{b}")));
-        QVERIFY(!quickReferenceHtml().contains(QStringLiteral("<script")));
-    }
 };
 
 QTEST_MAIN(tst_FormulaCrop)

@@ -1,13 +1,16 @@
-// The formula editor window, off screen with the local MathJax: formulas typeset
-// and captured into bmpmed and the clipboard by the window's crop, the scale, the
-// memo, a formula MathJax cannot read, and the picture source of Ctrl+B.
+// The formula editor window, off screen: the formula typed in the formula-input
+// field and read back as LaTeX, the memo, the scale, the capture cropped into
+// bmpmed and the clipboard (also of a window never shown), the help and the
+// picture source of Ctrl+B.
 
 #include "shell/tools/formulaeditor/formulaeditorcore.h"
 #include "shell/tools/formulaeditor/matheditor.h"
 #include "shell/tools/formulaeditor/tfvadorovazu.h"
+#include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
 #include "shared/core/errors.h"
+#include "shared/mathinput/mathfieldview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,20 +19,33 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
-#include <QToolButton>
+#include <QWebEngineView>
 #include <QtTest>
 
-namespace {
-constexpr int kWaitMs = 60000;
+using zant::test::darkPixels;
+using zant::test::kFieldWaitMs;
 
-int darkPixels(const QImage &img)
+namespace {
+// The columns [from, to) of a picture hold something that is not white.
+bool columnsHaveInk(const QImage &img, int from, int to)
 {
     const QImage a = img.convertToFormat(QImage::Format_ARGB32);
-    int n = 0;
+    for (int x = qMax(0, from); x < qMin(to, a.width()); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if ((a.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return true;
+    return false;
+}
+
+// The first row with something not white left of column maxX.
+int firstInkRow(const QImage &img, int maxX)
+{
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += qGray(a.pixel(x, y)) < 96;
-    return n;
+        for (int x = 0; x < qMin(maxX, a.width()); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return y;
+    return -1;
 }
 
 // Clicks "Copy Formula as image to clipboard " and waits for the capture; returns
@@ -38,7 +54,7 @@ QImage captureNow(TFVadoRovazu &w)
 {
     QSignalSpy spy(w.med, &TMathEditor::captureScreenShot);
     QTest::mouseClick(w.Button3, Qt::LeftButton);
-    if (!spy.wait(kWaitMs) && spy.isEmpty())
+    if (!spy.wait(kFieldWaitMs) && spy.isEmpty())
         return {};
     return spy.takeFirst().at(0).value<QImage>();
 }
@@ -68,33 +84,56 @@ private Q_SLOTS:
         QCOMPARE(w.Button1->text(), QStringLiteral("Help"));
         QCOMPARE(w.med->Math(), QStringLiteral("ax^2+bx+c=0"));
         QVERIFY(w.bmpmed.isNull());
-        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("medKeyboards"))->isVisibleTo(&w));
+        // The field's web view is made when the window is first shown.
+        QVERIFY(!w.med->field()->view());
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        QCOMPARE(zant::test::evaluate(w.med->field()->view(), QStringLiteral("document.getElementById('mf').value"))
+                     .toString(),
+                 QStringLiteral("ax^2+bx+c=0"));
+        QVERIFY(!zant::test::evaluate(w.med->field()->view(), QStringLiteral("mathVirtualKeyboard.visible")).toBool());
     }
 
-    void captureIsCroppedIntoBmpmedAndClipboard_data()
+    // Through the window: a formula typed with the keyboard reads back as LaTeX,
+    // and its capture is cropped into bmpmed and the clipboard.
+    void issue57_typedFormulaReadsBackAndIsCaptured()
     {
-        QTest::addColumn<QString>("latex");
-        QTest::addRow("start formula") << "ax^2+bx+c=0";
-        QTest::addRow("fraction") << "\\frac{a+b}{2}";
-        QTest::addRow("root and greek") << "\\sqrt{\\alpha^2+\\beta^2}";
-    }
-    void captureIsCroppedIntoBmpmedAndClipboard()
-    {
-        QFETCH(QString, latex);
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
-        w.show();
-        w.med->setMath(latex);
+        w.med->setMath(QString());
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        zant::test::typeInField(w.med->field(), QStringLiteral("x^2"));
+        QTest::keyClick(w.med->field()->view()->focusProxy(), Qt::Key_Right);
+        zant::test::typeInField(w.med->field(), QStringLiteral("+1/a"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.med->Math(), QStringLiteral("x^2+\\frac{1}{a}"), kFieldWaitMs);
+
         QApplication::clipboard()->setText(QStringLiteral("before"));
         const QImage raw = captureNow(w);
         QVERIFY(!raw.isNull());
         QCOMPARE(w.bmpmed, zant::shell::cropCapture(raw));
+        // The crop: what the rightmost 80 columns hold is never kept, the kept picture
+        // starts 15 columns right of the edge found (the capture's left edge here),
+        // and it ends where the formula ends.
         QVERIFY(w.bmpmed.width() < raw.width() - zant::shell::kCaptureIgnoredRight);
+        QVERIFY(!columnsHaveInk(raw, 0, zant::shell::kCaptureLeftShift));
+        const int top = firstInkRow(raw, raw.width() - zant::shell::kCaptureIgnoredRight);
+        QCOMPARE(w.bmpmed, raw.copy(zant::shell::kCaptureLeftShift, top, w.bmpmed.width(), w.bmpmed.height()));
+        QVERIFY(!columnsHaveInk(raw.copy(0, 0, raw.width() - zant::shell::kCaptureIgnoredRight, raw.height()),
+                                zant::shell::kCaptureLeftShift + w.bmpmed.width(), raw.width()));
         QVERIFY2(darkPixels(w.bmpmed) > 30, "the formula is drawn");
         QCOMPARE(w.Svc, QApplication::clipboard());
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
                  w.bmpmed.convertToFormat(QImage::Format_ARGB32));
         QVERIFY(w.med->errorText().isEmpty());
+    }
+
+    void virtualKeyboardKeyIsTyped()
+    {
+        TFVadoRovazu &w = *FVadoRovazu;
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        zant::test::typeInField(w.med->field(), QString());
+        QVERIFY(zant::test::clickVirtualKey(w.med->field(), QStringLiteral("Greek Letters"),
+                                            QStringLiteral("π")));
+        QTRY_COMPARE_WITH_TIMEOUT(w.med->Math(), QStringLiteral("ax^2+bx+c=0\\pi"), kFieldWaitMs);
     }
 
     void captureWhileHidden()
@@ -105,9 +144,10 @@ private Q_SLOTS:
         const QImage raw = captureNow(w);
         QVERIFY(!raw.isNull());
         QVERIFY(darkPixels(w.bmpmed) > 30);
+        QVERIFY(!w.med->field()->view());
     }
 
-    void scaleTwoDoublesThePicture()
+    void issue57_scaleTwoDoublesThePicture()
     {
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
@@ -120,12 +160,16 @@ private Q_SLOTS:
         QTest::mouseClick(w.Button2, Qt::LeftButton);
         QVERIFY(ws.messages.isEmpty());
         QCOMPARE(w.med->scale(), 2.0);
-        QVERIFY(!captureNow(w).isNull());
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        QCOMPARE(w.med->field()->view()->zoomFactor(), 2.0); // the field is drawn twice as large
+        const QImage two = captureNow(w);
+        QVERIFY(!two.isNull());
+        QCOMPARE(two.size(), 2 * one.size());
         const QSize big = w.bmpmed.size();
         // The formula is drawn twice as large; the crop's fixed 15 columns come off both.
-        QVERIFY2(qAbs(big.height() - 2 * small.height()) <= small.height() / 5,
+        QVERIFY2(qAbs(big.height() - 2 * small.height()) <= 2,
                  qPrintable(QStringLiteral("%1 -> %2").arg(small.height()).arg(big.height())));
-        QVERIFY2(qAbs((big.width() + 15) - 2 * (small.width() + 15)) <= small.width() / 5,
+        QVERIFY2(qAbs((big.width() + 15) - 2 * (small.width() + 15)) <= 3,
                  qPrintable(QStringLiteral("%1 -> %2").arg(small.width()).arg(big.width())));
     }
 
@@ -153,19 +197,21 @@ private Q_SLOTS:
         QCOMPARE(w.med->scale(), 1.5);
     }
 
-    void brokenFormulaIsReportedAndTheWindowGoesOn()
+    void unreadableFormulaIsReportedAndTheWindowGoesOn()
     {
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
-        w.show();
-        w.med->setMath(QStringLiteral("\\frac{a"));
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        w.mMemo1->setPlainText(QStringLiteral("\\foo x"));
+        QTest::mouseDClick(w.mMemo1->viewport(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.med->errorText(),
+                                  QStringLiteral("MathLive cannot read this formula: unknown-command \\foo"),
+                                  kFieldWaitMs);
         QVERIFY(!captureNow(w).isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.med->errorText().isEmpty(), kWaitMs);
-        QVERIFY2(w.med->errorText().contains(QStringLiteral("brace"), Qt::CaseInsensitive),
-                 qPrintable(w.med->errorText()));
-        w.med->setMath(QStringLiteral("a^2"));
+        w.mMemo1->setPlainText(QStringLiteral("a^2"));
+        QTest::mouseDClick(w.mMemo1->viewport(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.med->errorText().isEmpty(), kFieldWaitMs);
         QVERIFY(!captureNow(w).isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(w.med->errorText().isEmpty(), kWaitMs);
         QVERIFY(darkPixels(w.bmpmed) > 10);
     }
 
@@ -179,39 +225,28 @@ private Q_SLOTS:
     {
         QFETCH(QString, memo);
         TFVadoRovazu &w = *FVadoRovazu;
-        w.show();
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
         w.mMemo1->setPlainText(memo);
         QSignalSpy changed(w.med, &TMathEditor::changed);
         QTest::mouseDClick(w.mMemo1->viewport(), Qt::LeftButton);
         QCOMPARE(w.med->Math(), memo);
         QCOMPARE(changed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            zant::test::evaluate(w.med->field()->view(), QStringLiteral("document.getElementById('mf').value"))
+                .toString(),
+            memo, kFieldWaitMs);
     }
 
     void changeMovesFocusToHelp()
     {
         TFVadoRovazu &w = *FVadoRovazu;
-        w.show();
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.med->source()->setFocus();
-        QTest::keyClick(w.med->source(), Qt::Key_End);
-        QTest::keyClicks(w.med->source(), QStringLiteral("+1"));
-        QCOMPARE(w.med->Math(), QStringLiteral("ax^2+bx+c=0+1"));
-        QVERIFY(w.med->source()->hasFocus()); // typing is not a change yet
-        QTest::keyClick(w.med->source(), Qt::Key_Return);
-        QTRY_VERIFY(w.Button1->hasFocus());
-        // A key of a virtual keyboard is a change too.
-        auto *kb = w.findChild<QToolButton *>(QStringLiteral("medKeyboard"));
-        QTest::mouseClick(kb, Qt::LeftButton);
-        QVERIFY(w.findChild<QWidget *>(QStringLiteral("medKeyboards"))->isVisible());
-        w.med->source()->setFocus();
-        QToolButton *pi = nullptr;
-        for (QToolButton *b : w.findChild<QWidget *>(QStringLiteral("medKeyboards"))->findChildren<QToolButton *>())
-            if (b->text() == QStringLiteral("π"))
-                pi = b;
-        QVERIFY(pi);
-        QTest::mouseClick(pi, Qt::LeftButton);
-        QVERIFY(w.med->Math().endsWith(QStringLiteral("\\pi ")));
-        QTRY_VERIFY(w.Button1->hasFocus());
+        zant::test::typeInField(w.med->field(), QStringLiteral("+1"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.med->Math(), QStringLiteral("ax^2+bx+c=0+1"), kFieldWaitMs);
+        QVERIFY(!w.Button1->hasFocus()); // typing is not a change yet
+        QTest::keyClick(w.med->field()->view()->focusProxy(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Button1->hasFocus(), kFieldWaitMs);
     }
 
     void helpShowsTheQuickReference()
@@ -221,6 +256,10 @@ private Q_SLOTS:
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QVERIFY(w.TMSWB->toPlainText().contains(QStringLiteral("\\frac{a}{b}")));
         QVERIFY(ws.launched().calls.empty());
+        // Only the link the user clicks goes to the default browser.
+        Q_EMIT w.TMSWB->anchorClicked(QUrl(QStringLiteral("https://example.org/tutorial")));
+        QCOMPARE(ws.launched().calls.size(), size_t(1));
+        QCOMPARE(ws.launched().calls[0].kind, QStringLiteral("url"));
     }
 
     void ctrlBServesTheNextCtrlB()
@@ -232,18 +271,19 @@ private Q_SLOTS:
         // The first Ctrl+B: nothing captured yet, the request serves the next one.
         QVERIFY(formulaPictureForCtrlB().isNull());
         QCOMPARE(w.fsc, 1.5);
-        QVERIFY(spy.wait(kWaitMs));
+        QVERIFY(spy.wait(kFieldWaitMs));
         const QImage first = w.bmpmed;
         QVERIFY(!first.isNull());
         spy.clear();
         QCOMPARE(formulaPictureForCtrlB(), first);
-        QVERIFY(spy.wait(kWaitMs)); // the second Ctrl+B's capture
+        QVERIFY(spy.wait(kFieldWaitMs)); // the second Ctrl+B's capture
         // A text that is not a number: the conversion error, no capture asked for.
         w.Edit1->setText(QStringLiteral("x"));
         spy.clear();
         QVERIFY_THROWS_EXCEPTION(zant::ConvertError, formulaPictureForCtrlB());
         QCOMPARE(w.fsc, 1.5);
-        QVERIFY(!spy.wait(500));
+        QVERIFY(w.med->isIdle());
+        QVERIFY(spy.isEmpty());
         delete FVadoRovazu.data();
         QVERIFY(formulaPictureForCtrlB().isNull());
     }
@@ -262,13 +302,19 @@ private Q_SLOTS:
     void grab()
     {
         TFVadoRovazu &w = *FVadoRovazu;
-        w.show();
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
         w.mMemo1->setPlainText(QStringLiteral("x_{1,2}=\\frac{-b\\pm\\sqrt{\\Delta}}{2a}"));
-        QSignalSpy typeset(w.med, &TMathEditor::typeset);
         QTest::mouseDClick(w.mMemo1->viewport(), Qt::LeftButton);
-        QVERIFY(typeset.wait(kWaitMs));
         QTest::mouseClick(w.Button1, Qt::LeftButton);
+        zant::test::typeInField(w.med->field(), QString());
         w.med->setKeyboardVisible(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            zant::test::evaluate(w.med->field()->view(), QStringLiteral("mathVirtualKeyboard.visible")).toBool(),
+            kFieldWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(zant::test::evaluate(w.med->field()->view(),
+                                                      QStringLiteral("document.getAnimations().length"))
+                                         .toInt() == 0,
+                                 kFieldWaitMs);
         zant::test::grabToFile(&w, QStringLiteral("formulaeditor"));
     }
 };

@@ -1,0 +1,132 @@
+#include "mathfieldtest.h"
+
+#include "shared/mathinput/mathfieldview.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace zant::test {
+
+namespace {
+QString jsString(const QString &text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)) + QStringLiteral("[0]");
+}
+} // namespace
+
+int darkPixels(const QImage &img)
+{
+    const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += qGray(a.pixel(x, y)) < 96;
+    return n;
+}
+
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant &v) {
+        result = v;
+        done = true;
+    });
+    QTest::qWaitFor([&] { return done; }, kFieldWaitMs);
+    return result;
+}
+
+bool waitFieldReady(zant::mathinput::MathFieldView *field)
+{
+    if (!field->window()->isVisible())
+        field->window()->show();
+    return QTest::qWaitFor([&] { return field->isReady(); }, kFieldWaitMs);
+}
+
+void typeInField(zant::mathinput::MathFieldView *field, const QString &keys)
+{
+    QWebEngineView *view = field->view();
+    field->window()->activateWindow();
+    view->setFocus();
+    evaluate(view, QStringLiteral("(function(){var f=document.getElementById('mf');f.focus();"
+                                  "f.executeCommand('moveToMathfieldEnd');return document.activeElement===f;})()"));
+    QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+    for (const QChar c : keys)
+        QTest::keyClick(target, c.toLatin1());
+}
+
+namespace {
+// Shows the virtual keyboard and waits until it stands still.
+bool showKeyboard(zant::mathinput::MathFieldView *field)
+{
+    field->setKeyboardVisible(true);
+    return QTest::qWaitFor(
+        [&] {
+            return evaluate(field->view(), QStringLiteral("mathVirtualKeyboard.visible&&"
+                                                          "document.getAnimations().length===0"))
+                .toBool();
+        },
+        kFieldWaitMs);
+}
+
+// Clicks, with the mouse, the centre of the element a script finds ([x, y] in page
+// pixels, or null while there is none).
+bool clickFound(zant::mathinput::MathFieldView *field, const QString &script)
+{
+    QWebEngineView *view = field->view();
+    QVariantList at;
+    QTest::qWaitFor(
+        [&] {
+            at = evaluate(view, script).toList();
+            return at.size() == 2;
+        },
+        kFieldWaitMs / 4);
+    if (at.size() != 2)
+        return false;
+    const double zoom = view->zoomFactor();
+    const QPoint pos(qRound(at[0].toDouble() * zoom), qRound(at[1].toDouble() * zoom));
+    QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    return true;
+}
+
+const char *const kCentre = "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];";
+} // namespace
+
+QStringList keyboardTooltips(zant::mathinput::MathFieldView *field)
+{
+    if (!showKeyboard(field))
+        return {};
+    return evaluate(field->view(), QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
+                                                  "'.MLK__layer.is-visible .MLK__toolbar .left > div'),function(d){"
+                                                  "return d.getAttribute('data-tooltip');})"))
+        .toStringList();
+}
+
+bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keyboard, const QString &caption)
+{
+    if (!showKeyboard(field))
+        return false;
+    // The keyboard's tab, then a key of the layer it shows: the key's caption comes
+    // first in its text (shifted and aside captions follow).
+    const QString tab = QStringLiteral("(function(kb){var t=document.querySelectorAll("
+                                       "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
+                                       "for(var i=0;i<t.length;i++){var e=t[i];"
+                                       "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
+                            .arg(QLatin1String(kCentre), jsString(keyboard));
+    if (!clickFound(field, tab))
+        return false;
+    const QString key = QStringLiteral("(function(kb,cap){var sel=document.querySelector("
+                                       "'.MLK__layer.is-visible .MLK__toolbar .left > .selected');"
+                                       "if(!sel||sel.getAttribute('data-tooltip')!==kb)return null;"
+                                       "var k=document.querySelectorAll('.MLK__layer.is-visible .MLK__keycap');"
+                                       "for(var i=0;i<k.length;i++){var e=k[i];"
+                                       "if(e.textContent.trim().indexOf(cap)===0){%1}}return null;})(%2,%3)")
+                            .arg(QLatin1String(kCentre), jsString(keyboard), jsString(caption));
+    return clickFound(field, key);
+}
+
+} // namespace zant::test

@@ -1,0 +1,41 @@
+#pragma once
+// Driving the formula-input field in tests: its page's values, typing with the
+// keyboard and pressing the keys of its virtual keyboards with the mouse.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWebEngineView;
+
+namespace zant::mathinput {
+class MathFieldView;
+}
+
+namespace zant::test {
+
+// Generous: the first page of a web view may take long on a busy machine. (A QTRY
+// that fails waits three times as long, within the test function's 300 s.)
+inline constexpr int kFieldWaitMs = 60000;
+
+// The pixels of a picture darker than mid grey (the ink of a drawn formula).
+int darkPixels(const QImage &img);
+
+// Runs a script in the view's page and returns its value (null after the wait).
+QVariant evaluate(QWebEngineView *view, const QString &script);
+
+// Shows the field's window if needed and waits until its page is ready.
+bool waitFieldReady(zant::mathinput::MathFieldView *field);
+
+// Puts the keyboard focus into the formula (caret at its end) and types keys.
+void typeInField(zant::mathinput::MathFieldView *field, const QString &keys);
+
+// Shows the virtual keyboard and returns the tooltips of its keyboards' tabs, in order.
+QStringList keyboardTooltips(zant::mathinput::MathFieldView *field);
+
+// Shows the virtual keyboard and clicks, with the mouse, the tab whose tooltip is
+// keyboard, then the key whose caption is caption. False when no such key shows.
+bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keyboard, const QString &caption);
+
+} // namespace zant::test
