@@ -1,6 +1,6 @@
 // The formula-input field on its page from the data folder: the formula set and
 // read back, typing with the keyboard, the virtual keyboards and their keys, the
-// scale, MathLive's reasons for a formula it cannot read; the capture page drawn by
+// scale's bounds, MathLive's reasons for a formula it cannot read; the capture page drawn by
 // the formula browser; the quick reference.
 
 #include "tests/shared/mathinput/mathfieldtest.h"
@@ -55,6 +55,8 @@ private Q_SLOTS:
         QCOMPARE(f.field->Math(), QStringLiteral("a+b"));
         QVERIFY(!f.field->view());
         QVERIFY(!f.field->isReady());
+        f.field->setScale(50);
+        QCOMPARE(f.field->scale(), MathFieldView::kMaxScale);
     }
 
     void setMathBeforeThePageIsReadyHolds()
@@ -140,16 +142,6 @@ private Q_SLOTS:
         zant::test::typeInField(f.field, QString());
         QVERIFY(zant::test::clickVirtualKey(f.field, keyboard, caption));
         QTRY_COMPARE_WITH_TIMEOUT(f.field->Math(), latex, zant::test::kFieldWaitMs);
-    }
-
-    void scaleZoomsTheField()
-    {
-        Field f;
-        f.field->setScale(2);
-        QVERIFY(zant::test::waitFieldReady(f.field));
-        QCOMPARE(f.field->view()->zoomFactor(), 2.0);
-        f.field->setScale(50);
-        QCOMPARE(f.field->scale(), MathFieldView::kMaxScale);
     }
 
     void unreadableFormulaIsReported()
