@@ -189,6 +189,15 @@ LocalWebProfile::LocalWebProfile(QObject *parent) : QWebEngineProfile(parent) //
     installUrlSchemeHandler(QByteArray(kScheme), new ServedFolderHandler(this));
 }
 
+LocalWebProfile::~LocalWebProfile()
+{
+    // Requests a page still has open reach the handler while the engine's own
+    // profile is torn down, after this object's members are gone: take the handler
+    // and the filter away first, so those requests simply fail.
+    removeAllUrlSchemeHandlers();
+    setUrlRequestInterceptor(nullptr);
+}
+
 void LocalWebProfile::setPageFolder(const QString &folder)
 {
     // The root folder would serve the whole machine: a page there has no own folder.

@@ -70,6 +70,7 @@ class LocalWebProfile : public QWebEngineProfile {
     Q_OBJECT
 public:
     explicit LocalWebProfile(QObject *parent = nullptr);
+    ~LocalWebProfile() override;
     // The page's own folder ("" for none), served with the common folders.
     void setPageFolder(const QString &folder);
     QStringList servedFolders() const;
