@@ -1,3 +1,4 @@
+#include "tests/support/webscript.h"
 #include "mathfieldtest.h"
 
 #include "shared/mathinput/mathfieldview.h"
@@ -29,14 +30,7 @@ int darkPixels(const QImage &img)
 
 QVariant evaluate(QWebEngineView *view, const QString &script)
 {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    QTest::qWaitFor([&] { return done; }, kFieldWaitMs);
-    return result;
+    return zant::test::evaluateScript(view, script, kFieldWaitMs);
 }
 
 bool waitFieldReady(zant::mathinput::MathFieldView *field)

@@ -3,6 +3,7 @@
 // nothing beyond its served folders, web links handed to the launcher only when
 // the user clicked them, and the windows opened through the kind registry.
 
+#include "tests/support/webscript.h"
 #include "shared/web/localweb.h"
 #include "shell/tools/html/tfhtml5viewer.h"
 #include "shell/tools/html/tfhtmleditor.h"
@@ -26,17 +27,9 @@ using zant::test::findControl;
 namespace {
 constexpr int kWaitMs = 30000;
 
-// Runs a script in the view's page and returns its value.
 QVariant evaluate(QWebEngineView *view, const QString &script)
 {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    QTest::qWaitFor([&] { return done; }, kWaitMs);
-    return result;
+    return zant::test::evaluateScript(view, script, kWaitMs);
 }
 
 // Notes the addresses whose loading a page stopped: the navigations it refused.
