@@ -181,28 +181,42 @@ KindRegistry::KindRegistry()
     }
 }
 
-PlayerEntry *KindRegistry::findPlayer(const QString &ext)
+namespace {
+// The entry of a table whose key field holds key, or nullptr.
+template <typename Entry>
+Entry *findKeyed(std::vector<Entry> &table, QString Entry::*field, const QString &key)
 {
-    for (PlayerEntry &e : m_players)
-        if (e.ext == ext)
+    for (Entry &e : table)
+        if (e.*field == key)
             return &e;
     return nullptr;
+}
+
+// The entry for key, added at the end of the table when there is none yet.
+template <typename Entry>
+Entry &keyedEntry(std::vector<Entry> &table, QString Entry::*field, const QString &key)
+{
+    if (Entry *e = findKeyed(table, field, key))
+        return *e;
+    table.push_back(Entry{});
+    table.back().*field = key;
+    return table.back();
+}
+} // namespace
+
+PlayerEntry *KindRegistry::findPlayer(const QString &ext)
+{
+    return findKeyed(m_players, &PlayerEntry::ext, ext);
 }
 
 CreatorEntry *KindRegistry::findCreator(const QString &ext)
 {
-    for (CreatorEntry &e : m_creators)
-        if (e.ext == ext)
-            return &e;
-    return nullptr;
+    return findKeyed(m_creators, &CreatorEntry::ext, ext);
 }
 
 WindowEntry *KindRegistry::findWindow(const QString &component)
 {
-    for (WindowEntry &e : m_windows)
-        if (e.component == component)
-            return &e;
-    return nullptr;
+    return findKeyed(m_windows, &WindowEntry::component, component);
 }
 
 const PlayerEntry *KindRegistry::player(const QString &ext) const
@@ -224,42 +238,27 @@ void KindRegistry::setPlayer(const QString &ext, WindowFactory create,
                              std::function<void(QWidget *, const OpenRequest &)> load,
                              std::function<void(QWidget *, const OpenRequest &)> beforeLoad)
 {
-    PlayerEntry *e = findPlayer(ext);
-    if (!e) {
-        m_players.push_back(PlayerEntry{});
-        e = &m_players.back();
-        e->ext = ext;
-    }
-    e->create = std::move(create);
-    e->load = std::move(load);
-    e->beforeLoad = std::move(beforeLoad);
-    e->built = true;
+    PlayerEntry &e = keyedEntry(m_players, &PlayerEntry::ext, ext);
+    e.create = std::move(create);
+    e.load = std::move(load);
+    e.beforeLoad = std::move(beforeLoad);
+    e.built = true;
 }
 
 void KindRegistry::setCreator(const QString &ext, WindowFactory create)
 {
-    CreatorEntry *e = findCreator(ext);
-    if (!e) {
-        m_creators.push_back(CreatorEntry{});
-        e = &m_creators.back();
-        e->ext = ext;
-    }
-    e->create = std::move(create);
-    e->built = true;
+    CreatorEntry &e = keyedEntry(m_creators, &CreatorEntry::ext, ext);
+    e.create = std::move(create);
+    e.built = true;
 }
 
 void KindRegistry::setWindow(const QString &component, WindowFactory create,
                              std::function<void(QWidget *)> prepare)
 {
-    WindowEntry *e = findWindow(component);
-    if (!e) {
-        m_windows.push_back(WindowEntry{});
-        e = &m_windows.back();
-        e->component = component;
-    }
-    e->create = std::move(create);
-    e->prepare = std::move(prepare);
-    e->built = true;
+    WindowEntry &e = keyedEntry(m_windows, &WindowEntry::component, component);
+    e.create = std::move(create);
+    e.prepare = std::move(prepare);
+    e.built = true;
 }
 
 void KindRegistry::remember(const QString &windowClass, QWidget *w)

@@ -26,6 +26,18 @@ enum class Placement {
 
 using WindowFactory = std::function<QWidget *()>;
 
+// The usual factory of a kind's window: a new W, kept in the program-wide pointer
+// that the kind's code reaches its newest window by.
+template <typename W>
+WindowFactory newWindowInto(QPointer<W> &newest)
+{
+    return [&newest] {
+        auto *w = new W;
+        newest = w;
+        return static_cast<QWidget *>(w);
+    };
+}
+
 // How an opening came about; given to a player's beforeLoad and load steps.
 struct OpenRequest {
     QString file;            // full path (ffile)
