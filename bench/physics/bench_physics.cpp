@@ -3,8 +3,8 @@
 // the average speed and inclined plane works (the model step plus painting the
 // lab canvas). Reference: painting the same canvas without a step.
 #include "labs/physics/dynamometer.h"
-#include "labs/physics/lab01.h"
-#include "labs/physics/lab05.h"
+#include "labs/physics/averagespeedplayer.h"
+#include "labs/physics/inclinedplaneplayer.h"
 #include "labs/physics/labclock.h"
 #include "labs/physics/springdrawing.h"
 

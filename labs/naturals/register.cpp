@@ -1,5 +1,5 @@
 // Installs the natural-numbers lesson in the kind registry.
-#include "tfm5un1.h"
+#include "naturalsplayer.h"
 
 #include "shared/kit/kindregistry.h"
 

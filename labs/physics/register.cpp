@@ -1,10 +1,10 @@
 // Installs the physics lab works in the kind registry: the menu entries
 // "LLab1(MenuItem59)" to "LLab5(74)" open them.
-#include "lab01.h"
-#include "lab02.h"
-#include "lab03.h"
-#include "lab04.h"
-#include "lab05.h"
+#include "averagespeedplayer.h"
+#include "graduationplayer.h"
+#include "springlabplayer.h"
+#include "liquiddensityplayer.h"
+#include "inclinedplaneplayer.h"
 
 #include "shared/kit/kindregistry.h"
 

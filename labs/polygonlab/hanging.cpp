@@ -1,7 +1,7 @@
 // The tab "PhysLab": the current polygon picture hung on a pin turns into its rest
 // position, and once it has settled a plumb line runs from the pin through the
 // centroid.
-#include "tfpolygonlab.h"
+#include "polygonlabplayer.h"
 
 #include "polygonshapes.h"
 #include "shared/ui/messages.h"

@@ -2,7 +2,7 @@
 // grid picture (at random, by dragging, or by typing coordinates), the polygon and
 // its measurements follow every change, and each finished problem is appended to
 // the worksheet and its answers.
-#include "tfpolygonlab.h"
+#include "polygonlabplayer.h"
 
 #include "polygonsheets.h"
 #include "shared/core/numtext.h"

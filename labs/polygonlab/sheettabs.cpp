@@ -1,7 +1,7 @@
 // The two generated worksheet tabs: irregular polygons ("Subiecte
 // RandomizatePoligoane") and rectilinear figures ("SubiecteRandomiratePatrulatere"),
 // each with its class list, its preview file "a.pdf" and its save dialog.
-#include "tfpolygonlab.h"
+#include "polygonlabplayer.h"
 
 #include "polygonsheets.h"
 #include "shared/core/launcher.h"

@@ -1,6 +1,6 @@
 // The polygon pictures of the two lab tabs: the random polygon ("Poligon"), the
 // shape catalogue, their measurement memos and what a picture does under the mouse.
-#include "tfpolygonlab.h"
+#include "polygonlabplayer.h"
 
 #include "polygonshapes.h"
 #include "shared/core/numtext.h"

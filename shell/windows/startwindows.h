@@ -15,13 +15,13 @@
 #include "shell/tools/symbols/tfsymbol.h"
 
 // The polygon lab.
-#include "labs/polygonlab/tfpolygonlab.h"
+#include "labs/polygonlab/polygonlabplayer.h"
 
 // The vector lab.
-#include "labs/vectorlab/tfvectorilab.h"
+#include "labs/vectorlab/vectorlabplayer.h"
 
 // The matrix generator.
-#include "labs/algebra/tfalgebramatrici1.h"
+#include "labs/algebra/matricesplayer.h"
 
 // The formula editor window.
 #include "shell/tools/formulaeditor/tfvadorovazu.h"

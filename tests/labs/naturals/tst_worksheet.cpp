@@ -1,6 +1,6 @@
 // The natural-numbers worksheets: structure of a seeded sheet, picture sizes, the PDF
 // read back, and the RTF save and load through the window.
-#include "labs/naturals/tfm5un1.h"
+#include "labs/naturals/naturalsplayer.h"
 #include "labs/naturals/worksheet.h"
 #include "shared/core/random.h"
 #include "shared/richdoc/richquizdocument.h"

@@ -1,10 +1,10 @@
 // Grabs every physics lab work window to /tmp for looking at it, at the scale the
 // test runs with (QT_SCALE_FACTOR 1 or 1.5), after a typical use.
-#include "labs/physics/lab01.h"
-#include "labs/physics/lab02.h"
-#include "labs/physics/lab03.h"
-#include "labs/physics/lab04.h"
-#include "labs/physics/lab05.h"
+#include "labs/physics/averagespeedplayer.h"
+#include "labs/physics/graduationplayer.h"
+#include "labs/physics/springlabplayer.h"
+#include "labs/physics/liquiddensityplayer.h"
+#include "labs/physics/inclinedplaneplayer.h"
 #include "labs/physics/labclock.h"
 #include "tests/support/testsupport.h"
 

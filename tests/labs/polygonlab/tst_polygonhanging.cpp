@@ -2,7 +2,7 @@
 // board, the pin test on a real drop, the swing driven tick by tick, the rest
 // angle and the plumb line drawn only at the end.
 #include "labs/polygonlab/polygonshapes.h"
-#include "labs/polygonlab/tfpolygonlab.h"
+#include "labs/polygonlab/polygonlabplayer.h"
 #include "shared/core/random.h"
 #include "tests/labs/common/labtest.h"
 #include "tests/support/testsupport.h"

@@ -1,7 +1,7 @@
 // The rectilinear figure worksheets and the manual polygon worksheet through the
 // window: seeded series, each tab's preview and save, the class list, markers
 // placed, typed and dragged, the problems numbered across windows.
-#include "labs/polygonlab/tfpolygonlab.h"
+#include "labs/polygonlab/polygonlabplayer.h"
 #include "shared/core/numtext.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/labs/common/labtest.h"

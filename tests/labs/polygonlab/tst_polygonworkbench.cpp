@@ -1,7 +1,7 @@
 // The polygon lab's workbench, shape catalogue and irregular polygon worksheets,
 // driven through the window: buttons, the combo box, real mouse drags on the lab
 // canvas, the preview file read back and the save dialog.
-#include "labs/polygonlab/tfpolygonlab.h"
+#include "labs/polygonlab/polygonlabplayer.h"
 #include "shared/core/random.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/labs/common/labtest.h"

@@ -1,4 +1,4 @@
-#include "tfm5un1.h"
+#include "naturalsplayer.h"
 
 #include "naturalscore.h"
 #include "tnn.h"

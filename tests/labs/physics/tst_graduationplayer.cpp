@@ -1,5 +1,5 @@
 // The dynamometer graduation lab work driven through its controls.
-#include "labs/physics/lab02.h"
+#include "labs/physics/graduationplayer.h"
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
@@ -195,4 +195,4 @@ void tst_Lab02::testBodiesAndCheck()
 }
 
 QTEST_MAIN(tst_Lab02)
-#include "tst_lab02.moc"
+#include "tst_graduationplayer.moc"

@@ -1,5 +1,5 @@
 // The liquid density lab work driven through its controls.
-#include "labs/physics/lab04.h"
+#include "labs/physics/liquiddensityplayer.h"
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
@@ -194,4 +194,4 @@ void tst_Lab04::controlDataAndForceMarks()
 }
 
 QTEST_MAIN(tst_Lab04)
-#include "tst_lab04.moc"
+#include "tst_liquiddensityplayer.moc"

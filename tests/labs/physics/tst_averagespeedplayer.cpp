@@ -1,5 +1,5 @@
 // The average speed lab work driven through its controls under a test clock.
-#include "labs/physics/lab01.h"
+#include "labs/physics/averagespeedplayer.h"
 #include "labs/physics/labclock.h"
 #include "shared/kit/kindregistry.h"
 #include "tests/support/testsupport.h"
@@ -204,4 +204,4 @@ void tst_Lab01::badRadiusIsReported()
 }
 
 QTEST_MAIN(tst_Lab01)
-#include "tst_lab01.moc"
+#include "tst_averagespeedplayer.moc"

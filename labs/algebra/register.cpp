@@ -1,6 +1,6 @@
 // The menu entries of the algebra generators.
-#include "tfalgebramatrici1.h"
-#include "tfalgebrasisec1.h"
+#include "matricesplayer.h"
+#include "equationsplayer.h"
 
 #include "shared/kit/kindregistry.h"
 

@@ -1,4 +1,4 @@
-#include "lab01.h"
+#include "averagespeedplayer.h"
 
 #include "averagespeed.h"
 #include "labseed.h"

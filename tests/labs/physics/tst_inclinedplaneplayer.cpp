@@ -1,5 +1,5 @@
 // The inclined plane lab work and its dynamometer on the canvas, under a test clock.
-#include "labs/physics/lab05.h"
+#include "labs/physics/inclinedplaneplayer.h"
 #include "labs/physics/labclock.h"
 #include "shared/kit/kindregistry.h"
 #include "tests/support/testsupport.h"
@@ -299,4 +299,4 @@ void tst_Lab05::issue55_opensOnTheApparatus()
 }
 
 QTEST_MAIN(tst_Lab05)
-#include "tst_lab05.moc"
+#include "tst_inclinedplaneplayer.moc"

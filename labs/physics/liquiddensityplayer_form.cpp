@@ -1,6 +1,6 @@
 // The controls and apparatus of the liquid density lab work and their places.
 #include "apparatus.h"
-#include "lab04.h"
+#include "liquiddensityplayer.h"
 
 #include "labseed.h"
 #include "shared/core/numtext.h"

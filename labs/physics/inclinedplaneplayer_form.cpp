@@ -1,6 +1,6 @@
 // The controls and the scene of the inclined plane lab work.
 #include "inclinedplane.h"
-#include "lab05.h"
+#include "inclinedplaneplayer.h"
 #include "shared/ui/screen.h"
 
 #include <QGraphicsProxyWidget>

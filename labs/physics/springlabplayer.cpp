@@ -1,4 +1,4 @@
-#include "lab03.h"
+#include "springlabplayer.h"
 
 #include "labseed.h"
 #include "shared/core/numtext.h"

@@ -1,4 +1,4 @@
-#include "lab05.h"
+#include "inclinedplaneplayer.h"
 
 #include "inclinedplane.h"
 #include "labseed.h"

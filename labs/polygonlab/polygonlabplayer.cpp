@@ -1,8 +1,7 @@
-#include "tfpolygonlab.h"
+#include "polygonlabplayer.h"
 
 #include "polygongeometry.h"
 #include "shared/core/appcontext.h"
-#include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/messages.h"
 
@@ -554,14 +553,4 @@ void TFPolygonLab::GmmDC()
 {
     g1->sendToBack();
     drag.clearFlags();
-}
-
-// The lab's menu entry.
-void zantRegisterPolygonLab(zant::kit::KindRegistry &r)
-{
-    r.setWindow(QStringLiteral("MenuItem63"), [] {
-        auto *w = new TFPolygonLab;
-        FPolygonLab = w;
-        return w;
-    });
 }

@@ -1,6 +1,6 @@
 // The vector lab window: opening, the arrows, the instruments and the seeded
 // worksheets of both levels.
-#include "labs/vectorlab/tfvectorilab.h"
+#include "labs/vectorlab/vectorlabplayer.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
@@ -301,4 +301,4 @@ void TestVectoriLab::grabs()
 }
 
 QTEST_MAIN(TestVectoriLab)
-#include "tst_vectorilab.moc"
+#include "tst_vectorlabplayer.moc"

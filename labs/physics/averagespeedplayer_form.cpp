@@ -1,6 +1,6 @@
 // The controls of the average speed lab work and their places.
 #include "averagespeed.h"
-#include "lab01.h"
+#include "averagespeedplayer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "tfalgebrasisec1.h"
+#include "equationsplayer.h"
 
 #include "labs/algebra/generatorpanel.h"
 #include "labs/common/labbench.h"

@@ -1,4 +1,4 @@
-#include "lab02.h"
+#include "graduationplayer.h"
 
 #include "labseed.h"
 #include "shared/core/numtext.h"

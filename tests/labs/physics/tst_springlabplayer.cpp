@@ -1,5 +1,5 @@
 // The spring constant lab work driven through its controls.
-#include "labs/physics/lab03.h"
+#include "labs/physics/springlabplayer.h"
 #include "labs/physics/labseed.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
@@ -234,4 +234,4 @@ void tst_Lab03::rulerAndViews()
 }
 
 QTEST_MAIN(tst_Lab03)
-#include "tst_lab03.moc"
+#include "tst_springlabplayer.moc"

@@ -1,4 +1,4 @@
-#include "lab04.h"
+#include "liquiddensityplayer.h"
 
 #include "graduation.h"
 #include "labseed.h"

@@ -1,5 +1,5 @@
 // The controls of the spring constant lab work and their places.
-#include "lab03.h"
+#include "springlabplayer.h"
 
 #include "shared/kit/windowkit.h"
 

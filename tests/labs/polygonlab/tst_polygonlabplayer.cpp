@@ -1,6 +1,6 @@
 // The polygon lab window: opening, the role filter, the paper, ruler and
 // protractor driven by buttons, boxes, keys and the mouse.
-#include "labs/polygonlab/tfpolygonlab.h"
+#include "labs/polygonlab/polygonlabplayer.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
@@ -322,4 +322,4 @@ void TestPolygonLab::grabs()
 }
 
 QTEST_MAIN(TestPolygonLab)
-#include "tst_polygonlab.moc"
+#include "tst_polygonlabplayer.moc"

@@ -1,8 +1,8 @@
 // The matrix and linear-system generators: opening, the seeded sheets with the
 // LaTeX of every picture (recorded instead of typeset), "Resetare GV", the
 // self-assessment, a sheet read back, and one run that really typesets.
-#include "labs/algebra/tfalgebramatrici1.h"
-#include "labs/algebra/tfalgebrasisec1.h"
+#include "labs/algebra/matricesplayer.h"
+#include "labs/algebra/equationsplayer.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/richdoc/richelements.h"
@@ -354,4 +354,4 @@ void TestAlgebraWindows::grabs()
 }
 
 QTEST_MAIN(TestAlgebraWindows)
-#include "tst_algebrawindows.moc"
+#include "tst_algebraplayers.moc"

@@ -1,8 +1,7 @@
-#include "tfvectorilab.h"
+#include "vectorlabplayer.h"
 
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
-#include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -494,14 +493,4 @@ void TFVectoriLab::Button13Click()
 void TFVectoriLab::Button14Click()
 {
     writeSheet(false);
-}
-
-// The lab's menu entry.
-void zantRegisterVectorLab(zant::kit::KindRegistry &r)
-{
-    r.setWindow(QStringLiteral("MenuItem64"), [] {
-        auto *w = new TFVectoriLab;
-        FVectoriLab = w;
-        return w;
-    });
 }

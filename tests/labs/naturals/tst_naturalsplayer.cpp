@@ -1,6 +1,6 @@
 // The natural-numbers lesson window, driven through its controls.
 #include "labs/naturals/naturalscore.h"
-#include "labs/naturals/tfm5un1.h"
+#include "labs/naturals/naturalsplayer.h"
 #include "labs/naturals/tnn.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
@@ -265,4 +265,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestLesson)
-#include "tst_lesson.moc"
+#include "tst_naturalsplayer.moc"

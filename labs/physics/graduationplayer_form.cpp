@@ -1,5 +1,5 @@
 // The controls of the dynamometer graduation lab work and their places.
-#include "lab02.h"
+#include "graduationplayer.h"
 
 #include "shared/kit/windowkit.h"
 

@@ -1,4 +1,4 @@
-#include "tfalgebramatrici1.h"
+#include "matricesplayer.h"
 
 #include "labs/algebra/generatorpanel.h"
 #include "labs/common/labbench.h"

@@ -1,0 +1,13 @@
+// The lab's menu entry.
+#include "vectorlabplayer.h"
+
+#include "shared/kit/kindregistry.h"
+
+void zantRegisterVectorLab(zant::kit::KindRegistry &r)
+{
+    r.setWindow(QStringLiteral("MenuItem64"), [] {
+        auto *w = new TFVectoriLab;
+        FVectoriLab = w;
+        return w;
+    });
+}
