@@ -2,9 +2,9 @@
 // headless read of the same file (the reference): 25, 50 and 100 pairs (200 items at 100),
 // every fifth left item with a picture (20 pictures at 100 pairs). Goal: the window ready
 // within 100 ms more than the read, growing linearly.
-#include "quizzes/choice/assoc/ascvformat.h"
+#include "quizzes/choice/assoc/assocformat.h"
 #include "quizzes/choice/assoc/assocplayer.h"
-#include "tests/quizzes/choice/assoc/ascvsamples.h"
+#include "tests/quizzes/choice/assoc/assocsamples.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ QString quizFile(int pairs)
 {
     const QString path = dir().path() + QStringLiteral("/q%1.ascv").arg(pairs);
     if (!QFile::exists(path))
-        saveAscv(ascvsamples::large(pairs), path);
+        saveAscv(assocsamples::large(pairs), path);
     return path;
 }
 

@@ -2,9 +2,9 @@
 // (the reference): 25, 50 and 99 items (the most the format holds) of four answers, a
 // picture in every fifth item (20 in the largest).
 // Goal: the window ready within 100 ms more than the read, growing linearly with the items.
-#include "quizzes/choice/multichoice/arcxformat.h"
-#include "quizzes/choice/multichoice/tftestarsc.h"
-#include "tests/quizzes/choice/multichoice/arcxsamples.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
+#include "quizzes/choice/multichoice/multichoiceplayer.h"
+#include "tests/quizzes/choice/multichoice/multichoicesamples.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // the creator's sheet of variants from "StartGenerare" to the written PDF (30 variants,
 // beside one variant as the reference).
 #include "quizzes/generated/rebusd/crosswordlayout.h"
-#include "quizzes/generated/rebusd/rbdnformat.h"
+#include "quizzes/generated/rebusd/rebusdformat.h"
 #include "quizzes/generated/rebusd/rebusdcreator.h"
 #include "quizzes/generated/rebusd/rebusdplayer.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the association reader; what it accepts is written and read
 // again and must come back with the same header and the same items.
-#include "quizzes/choice/assoc/ascvformat.h"
+#include "quizzes/choice/assoc/assocformat.h"
 #include "shared/core/errors.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the ".arcx" reader; what it accepts is written and read again
 // and must come back with the same items and answers.
-#include "quizzes/choice/multichoice/arcxformat.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
 #include "shared/core/errors.h"
 
 #include <QByteArray>

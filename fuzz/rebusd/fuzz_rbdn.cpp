@@ -2,7 +2,7 @@
 // a rich document stream or the plain text of one (so the marker arithmetic is reached
 // often), then the words are laid out and the grid and legend built, as the player does.
 #include "quizzes/generated/rebusd/crosswordgrid.h"
-#include "quizzes/generated/rebusd/rbdnformat.h"
+#include "quizzes/generated/rebusd/rebusdformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/random.h"

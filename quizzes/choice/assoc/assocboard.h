@@ -2,9 +2,9 @@
 // The board the association creator and player share, on the lab canvas: per row a left
 // and a right rich editor (proxied into the scene), a left circle, a right circle that the
 // user drags onto a right item, and a line that follows it from the left circle. The
-// arithmetic is ascvformat.h's; this class holds the controls and the drag.
+// arithmetic is assocformat.h's; this class holds the controls and the drag.
 
-#include "quizzes/choice/assoc/ascvformat.h"
+#include "quizzes/choice/assoc/assocformat.h"
 #include "shared/instruments/labcanvas.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 // Installs the multiple-choice player and creator in the kind registry.
-#include "quizzes/choice/multichoice/tftestarsc.h"
-#include "quizzes/choice/multichoice/tftestarsccreator.h"
+#include "quizzes/choice/multichoice/multichoiceplayer.h"
+#include "quizzes/choice/multichoice/multichoicecreator.h"
 #include "shared/kit/kindregistry.h"
 
 void zantRegisterMultiChoice(zant::kit::KindRegistry &r)

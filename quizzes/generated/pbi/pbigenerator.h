@@ -6,7 +6,7 @@
 // place of R00... The formula pictures come from a FormulaRenderer, so the generator
 // runs headless with a fake one in tests.
 
-#include "pbifformat.h"
+#include "pbiformat.h"
 
 #include <QImage>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "crosswordgrid.h"
 
-#include "rbdnformat.h"
+#include "rebusdformat.h"
 
 #include "shared/core/numtext.h"
 #include "shared/richdoc/richfragmentsdoc.h"

@@ -2,7 +2,7 @@
 
 #include "crosswordlayout.h"
 #include "mathcrossword.h"
-#include "rbdnformat.h"
+#include "rebusdformat.h"
 #include "variantsheet.h"
 
 #include "shared/core/appcontext.h"

@@ -5,7 +5,7 @@
 // of the grid.
 
 #include "crosswordboard.h"
-#include "rbdnformat.h"
+#include "rebusdformat.h"
 
 #include "shared/kit/protocols.h"
 

@@ -2,7 +2,7 @@
 // with the program's own PDF export, and a creator's Help button hands its guide to
 // the launcher once it lies in the workspace's help folder.
 
-#include "quizzes/choice/multichoice/tftestarsccreator.h"
+#include "quizzes/choice/multichoice/multichoicecreator.h"
 #include "shell/guides/guidesource.h"
 #include "shared/core/datafiles.h"
 #include "shared/richdoc/richquizdocument.h"

@@ -3,7 +3,7 @@
 // "Confirmare" and "Reset", saving and reading back through both load paths, the player
 // opened through the registry, its check and reset, the shared board, damaged files, and
 // creator -> player.
-#include "ascvsamples.h"
+#include "assocsamples.h"
 
 #include "quizzes/choice/assoc/assoccreator.h"
 #include "quizzes/choice/assoc/assocplayer.h"
@@ -339,7 +339,7 @@ private Q_SLOTS:
     void incarcareTakesFixedSizes()
     {
         test::Workspace ws;
-        AscvQuiz q = ascvsamples::threePairs();
+        AscvQuiz q = assocsamples::threePairs();
         q.header = AscvHeader{3, 300, 300, 80, 60};
         saveAscv(q, ws.path("lat.ascv"));
         TFTestAsociereCV_Creator w;
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(text(w.board().reds[0]), QStringLiteral("păstrat"));
 
         // The player: a message, no board.
-        saveAscv(ascvsamples::threePairs(), ws.path("bun.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("bun.ascv"));
         TFTestAsociereCv p;
         p.ffile = ws.path("bun.ascv");
         p.loadClicked(nullptr);
@@ -382,7 +382,7 @@ private Q_SLOTS:
     void playerOpensThroughTheRegistry()
     {
         test::Workspace ws;
-        saveAscv(ascvsamples::threePairs(), ws.path("tari.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("tari.ascv"));
         kit::KindRegistry reg;
         zantRegisterAssoc(reg);
         QWidget main;
@@ -410,7 +410,7 @@ private Q_SLOTS:
     void playerChecksTheLines()
     {
         test::Workspace ws;
-        saveAscv(ascvsamples::threePairs(), ws.path("tari.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("tari.ascv"));
         TFTestAsociereCv p;
         p.ffile = ws.path("tari.ascv");
         p.show();
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QFETCH(double, dy);
         QFETCH(bool, snaps);
         test::Workspace ws;
-        saveAscv(ascvsamples::threePairs(), ws.path("tari.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("tari.ascv"));
         TFTestAsociereCv p;
         p.ffile = ws.path("tari.ascv");
         p.show();
@@ -480,7 +480,7 @@ private Q_SLOTS:
     void playerUsesTheFileSizes()
     {
         test::Workspace ws;
-        AscvQuiz q = ascvsamples::threePairs();
+        AscvQuiz q = assocsamples::threePairs();
         q.header = AscvHeader{3, 300, 250, 60, 100};
         saveAscv(q, ws.path("m.ascv"));
         TFTestAsociereCv p;
@@ -494,8 +494,8 @@ private Q_SLOTS:
     void secondPlayerFreesTheOlderBoard()
     {
         test::Workspace ws;
-        saveAscv(ascvsamples::threePairs(), ws.path("a.ascv"));
-        saveAscv(ascvsamples::large(2, 0), ws.path("b.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("a.ascv"));
+        saveAscv(assocsamples::large(2, 0), ws.path("b.ascv"));
         TFTestAsociereCv older, newer;
         older.ffile = ws.path("a.ascv");
         older.loadClicked(nullptr);
@@ -552,7 +552,7 @@ private Q_SLOTS:
     {
         test::Workspace ws;
         const QString scale = QString::fromLatin1(qgetenv("QT_SCALE_FACTOR").isEmpty() ? "1" : qgetenv("QT_SCALE_FACTOR"));
-        saveAscv(ascvsamples::threePairs(), ws.path("g.ascv"));
+        saveAscv(assocsamples::threePairs(), ws.path("g.ascv"));
         TFTestAsociereCV_Creator c;
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));

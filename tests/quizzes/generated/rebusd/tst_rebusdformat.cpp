@@ -1,7 +1,7 @@
 // The ".rbdn" file: byte-exact fixture, reading by the markers' plain-text positions,
 // the statement ranges of creator and player, and the damaged cases.
 #include "quizzes/generated/rebusd/crosswordgrid.h"
-#include "quizzes/generated/rebusd/rbdnformat.h"
+#include "quizzes/generated/rebusd/rebusdformat.h"
 
 #include "shared/core/errors.h"
 
@@ -66,7 +66,7 @@ RebusDData readBytes(const QByteArray &bytes, StatementRange range = StatementRa
 }
 } // namespace
 
-class TestRbdnFormat : public QObject {
+class TestRebusDFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void plainLayout()
@@ -281,5 +281,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRbdnFormat)
-#include "tst_rbdnformat.moc"
+QTEST_GUILESS_MAIN(TestRebusDFormat)
+#include "tst_rebusdformat.moc"

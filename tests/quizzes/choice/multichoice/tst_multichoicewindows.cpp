@@ -1,11 +1,11 @@
 // The multiple-choice creator and player driven through their controls: building, saving
 // and reopening a quiz, failures that keep the work, the player opened through the kind
 // registry, checking, reset, zoom and the shared items of the kind, and creator -> player.
-#include "arcxsamples.h"
+#include "multichoicesamples.h"
 
 #include "shared/kit/quizkit.h"
-#include "quizzes/choice/multichoice/tftestarsc.h"
-#include "quizzes/choice/multichoice/tftestarsccreator.h"
+#include "quizzes/choice/multichoice/multichoiceplayer.h"
+#include "quizzes/choice/multichoice/multichoicecreator.h"
 #include "shared/core/errors.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
@@ -48,7 +48,7 @@ TFTestARsC *openPlayer(kit::KindRegistry &reg, QWidget *main, const QString &pat
 
 } // namespace
 
-class tst_ArcxWindows : public QObject {
+class tst_MultiChoiceWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { arcxPlayerState().z = 1.0; }
@@ -461,5 +461,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ArcxWindows)
-#include "tst_arcxwindows.moc"
+QTEST_MAIN(tst_MultiChoiceWindows)
+#include "tst_multichoicewindows.moc"

@@ -1,8 +1,8 @@
-#include "quizzes/choice/multichoice/tftestarsc.h"
+#include "quizzes/choice/multichoice/multichoiceplayer.h"
 
 #include "shared/kit/quizkit.h"
 #include "shared/kit/seeneditors.h"
-#include "quizzes/choice/multichoice/arcxformat.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"

@@ -1,4 +1,4 @@
-#include "rbdnformat.h"
+#include "rebusdformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

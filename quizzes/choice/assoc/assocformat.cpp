@@ -1,4 +1,4 @@
-#include "quizzes/choice/assoc/ascvformat.h"
+#include "quizzes/choice/assoc/assocformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

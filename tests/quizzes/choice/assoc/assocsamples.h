@@ -1,11 +1,11 @@
 #pragma once
 // Sample association quizzes shared by the format, window and benchmark code.
-#include "quizzes/choice/assoc/ascvformat.h"
+#include "quizzes/choice/assoc/assocformat.h"
 
 #include <QColor>
 #include <QImage>
 
-namespace zant::choice::ascvsamples {
+namespace zant::choice::assocsamples {
 
 // Three pairs with the creator's initial sizes, Romanian diacritics in the texts.
 inline AscvQuiz threePairs()
@@ -39,4 +39,4 @@ inline AscvQuiz large(int n, int pictureEvery = 5)
     return q;
 }
 
-} // namespace zant::choice::ascvsamples
+} // namespace zant::choice::assocsamples

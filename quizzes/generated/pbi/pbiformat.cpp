@@ -1,4 +1,4 @@
-#include "pbifformat.h"
+#include "pbiformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

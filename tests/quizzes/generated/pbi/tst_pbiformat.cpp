@@ -1,6 +1,6 @@
 // The ".pbif" file: the marker lines as the writer assembles them, a byte-exact fixture,
 // the entry parsers, reading back with the blanks each cycle adds, damaged files.
-#include "quizzes/generated/pbi/pbifformat.h"
+#include "quizzes/generated/pbi/pbiformat.h"
 
 #include "shared/core/errors.h"
 
@@ -38,7 +38,7 @@ QString markerPart(RichQuizDocument &doc)
 }
 } // namespace
 
-class TestPbifFormat : public QObject {
+class TestPbiFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void writesTheMarkerLines()
@@ -288,5 +288,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPbifFormat)
-#include "tst_pbifformat.moc"
+QTEST_GUILESS_MAIN(TestPbiFormat)
+#include "tst_pbiformat.moc"

@@ -3,7 +3,7 @@
 // statement, items of up to nine answers with their correct ticks) and writes it as ".arcx".
 // The items live in this window's own controls; nothing is shared with other creators.
 
-#include "quizzes/choice/multichoice/arcxformat.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointer>

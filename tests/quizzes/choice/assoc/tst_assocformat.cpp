@@ -1,7 +1,7 @@
 // The association codec and the board's arithmetic: the byte-exact file, the header line,
 // the round trip (pictures and twelve items), damaged files, the seeded shuffle, the
 // layout, the line between two circles, the snap test and the check of a line's tag.
-#include "ascvsamples.h"
+#include "assocsamples.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/random.h"
@@ -68,27 +68,27 @@ const QString kThreePairsText = QStringLiteral(
 
 } // namespace
 
-class tst_AscvFormat : public QObject {
+class tst_AssocFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase()
     {
         const QString dir = QString::fromLocal8Bit(qgetenv("ZANT_WRITE_FIXTURES"));
         if (!dir.isEmpty())
-            saveAscv(ascvsamples::threePairs(), dir + "/three_pairs.ascv");
+            saveAscv(assocsamples::threePairs(), dir + "/three_pairs.ascv");
     }
 
     void writesTheFixtureByteForByte()
     {
         const QByteArray want = fixture(QStringLiteral("three_pairs.ascv"));
         QVERIFY(!want.isEmpty());
-        QCOMPARE(writeAscv(ascvsamples::threePairs()), want);
+        QCOMPARE(writeAscv(assocsamples::threePairs()), want);
         QCOMPARE(plainText(want), kThreePairsText);
     }
 
     void readsTheFixture()
     {
-        compareQuiz(readAscv(fixture(QStringLiteral("three_pairs.ascv"))), ascvsamples::threePairs());
+        compareQuiz(readAscv(fixture(QStringLiteral("three_pairs.ascv"))), assocsamples::threePairs());
     }
 
     void headerLine_data()
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void roundTripKeepsPicturesAndTwelveItems()
     {
-        AscvQuiz q = ascvsamples::large(12, 3);
+        AscvQuiz q = assocsamples::large(12, 3);
         RichQuizDocument st;
         QImage img(6, 4, QImage::Format_RGB32);
         img.fill(Qt::red);
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void unevenColumnsAreRefused()
     {
-        AscvQuiz q = ascvsamples::threePairs();
+        AscvQuiz q = assocsamples::threePairs();
         q.right.pop_back();
         QVERIFY_THROWS_EXCEPTION(UserError, writeAscv(q));
     }
@@ -308,5 +308,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AscvFormat)
-#include "tst_ascvformat.moc"
+QTEST_GUILESS_MAIN(tst_AssocFormat)
+#include "tst_assocformat.moc"

@@ -1,6 +1,6 @@
 #pragma once
 // Sample multiple-choice quizzes shared by the format, window and benchmark code.
-#include "quizzes/choice/multichoice/arcxformat.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "quizzes/choice/multichoice/arcxformat.h"
+#include "quizzes/choice/multichoice/multichoiceformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/richdoc/richfragmentsdoc.h"

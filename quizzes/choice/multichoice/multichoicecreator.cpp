@@ -1,4 +1,4 @@
-#include "quizzes/choice/multichoice/tftestarsccreator.h"
+#include "quizzes/choice/multichoice/multichoicecreator.h"
 
 #include "shared/kit/quizkit.h"
 #include "shared/core/errors.h"

@@ -1,6 +1,6 @@
 // The ".arcx" codec: byte-exact files, the marker lines, the round trip with pictures at
 // fragment edges and marker-like text, and damaged files.
-#include "arcxsamples.h"
+#include "multichoicesamples.h"
 
 #include "shared/core/errors.h"
 #include "shared/richdoc/richelements.h"
@@ -76,7 +76,7 @@ QString plainText(const QByteArray &bytes)
 
 } // namespace
 
-class tst_ArcxFormat : public QObject {
+class tst_MultiChoiceFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase()
@@ -224,5 +224,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ArcxFormat)
-#include "tst_arcxformat.moc"
+QTEST_GUILESS_MAIN(tst_MultiChoiceFormat)
+#include "tst_multichoiceformat.moc"
