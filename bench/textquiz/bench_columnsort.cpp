@@ -2,8 +2,8 @@
 // columns (the format's maximum) of 10 items, 90 items in the largest, a picture in
 // every fourth item (20 in the largest).
 #include "benchmain.h"
-#include "quizzes/text/columnsort/sccxformat.h"
-#include "quizzes/text/columnsort/tftestscc.h"
+#include "quizzes/text/columnsort/columnsortformat.h"
+#include "quizzes/text/columnsort/columnsortplayer.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // Opening an idea-order quiz in the player beside the headless read: 3, 6 and 9 ideas
 // (the format's maximum, one digit), each of several lines with a picture.
 #include "benchmain.h"
-#include "quizzes/text/ideaorder/oidxformat.h"
-#include "quizzes/text/ideaorder/tftestoid.h"
+#include "quizzes/text/ideaorder/ideaorderformat.h"
+#include "quizzes/text/ideaorder/ideaorderplayer.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 // and the statement cut): 50, 100 and 200 boxes on a statement of as many lines with 20
 // pictures.
 #include "benchmain.h"
-#include "quizzes/text/labelled/lbttformat.h"
-#include "quizzes/text/labelled/tftestlabeledtext.h"
+#include "quizzes/text/labelled/labelledformat.h"
+#include "quizzes/text/labelled/labelledplayer.h"
 
 using namespace zant;
 using namespace zant::labelled;

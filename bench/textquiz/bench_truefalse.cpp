@@ -2,8 +2,8 @@
 // statement and every item and flag): 25, 50 and 99 items (the count's two digits), a
 // picture in every fifth item (20 in the largest).
 #include "benchmain.h"
-#include "quizzes/text/truefalse/asfxformat.h"
-#include "quizzes/text/truefalse/tftestasf.h"
+#include "quizzes/text/truefalse/truefalseformat.h"
+#include "quizzes/text/truefalse/truefalseplayer.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // Opening a word-order quiz in the player (load, then "Reset " lays out the tiles)
 // beside the headless read; 10, 20 and 30 sentences (the player's maximum) of 30 words.
 #include "benchmain.h"
-#include "quizzes/text/wordorder/ocpxformat.h"
-#include "quizzes/text/wordorder/ordcuvprop.h"
+#include "quizzes/text/wordorder/wordorderformat.h"
+#include "quizzes/text/wordorder/wordorderplayer.h"
 #include "shared/core/textfile.h"
 
 using namespace zant::wordorder;

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the ".asfx" reader: a document that reads as a rich quiz
 // document is taken apart by both windows' ranges without reading outside it; what has
 // a count is written again from its parts and keeps its count and flags.
-#include "quizzes/text/truefalse/asfxformat.h"
+#include "quizzes/text/truefalse/truefalseformat.h"
 #include "shared/core/errors.h"
 
 #include <QByteArray>

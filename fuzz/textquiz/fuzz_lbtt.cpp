@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the ".lbtt" reader: a document that reads as a rich quiz
 // document either fails with a format error or gives a quiz that, written again, reads
 // back to the same boxes (in whole pixels) and the same statement.
-#include "quizzes/text/labelled/lbttformat.h"
+#include "quizzes/text/labelled/labelledformat.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
 

@@ -2,7 +2,7 @@
 // through the writer (a UTF-16 file may hold lone surrogates, which UTF-8 cannot; a first
 // line that starts with U+FEFF has it taken for a byte-order mark when read again), and
 // every sentence read by the reading rules is its own right answer.
-#include "quizzes/text/wordorder/ocpxformat.h"
+#include "quizzes/text/wordorder/wordorderformat.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the ".oidx" reader: every part is cut without reading outside
 // the document; what has a count is written again and keeps it.
-#include "quizzes/text/ideaorder/oidxformat.h"
+#include "quizzes/text/ideaorder/ideaorderformat.h"
 #include "shared/core/errors.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the ".sccx" reader: headers and items are cut by both windows'
 // ranges without reading outside the document; what has a count is encoded again and
 // keeps it.
-#include "quizzes/text/columnsort/sccxformat.h"
+#include "quizzes/text/columnsort/columnsortformat.h"
 #include "shared/core/errors.h"
 
 #include <QByteArray>

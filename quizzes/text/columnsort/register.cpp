@@ -1,7 +1,7 @@
 // Installs the column-sorting windows in the kind registry.
 #include "shared/kit/kindregistry.h"
-#include "tftestscc.h"
-#include "tftestscccreator.h"
+#include "columnsortplayer.h"
+#include "columnsortcreator.h"
 
 void zantRegisterColumnSort(zant::kit::KindRegistry &r)
 {

@@ -1,7 +1,7 @@
 // Installs the idea-order windows in the kind registry.
 #include "shared/kit/kindregistry.h"
-#include "tftestoid.h"
-#include "tftestoidcreator.h"
+#include "ideaorderplayer.h"
+#include "ideaordercreator.h"
 
 void zantRegisterIdeaOrder(zant::kit::KindRegistry &r)
 {

@@ -1,7 +1,7 @@
 // Installs the labelled-text windows in the kind registry.
 #include "shared/kit/kindregistry.h"
-#include "tflabeledtextcreator.h"
-#include "tftestlabeledtext.h"
+#include "labelledcreator.h"
+#include "labelledplayer.h"
 
 void zantRegisterLabelled(zant::kit::KindRegistry &r)
 {

@@ -1,8 +1,8 @@
 // Installs the true-or-false windows in the kind registry.
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/windowkit.h"
-#include "tftestasf.h"
-#include "tftestasfcreator.h"
+#include "truefalseplayer.h"
+#include "truefalsecreator.h"
 
 void zantRegisterTrueFalse(zant::kit::KindRegistry &r)
 {

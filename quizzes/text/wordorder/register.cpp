@@ -1,6 +1,6 @@
 // Installs the word-order windows in the kind registry.
-#include "ordcuvprop.h"
-#include "ordcuvpropcreator.h"
+#include "wordorderplayer.h"
+#include "wordordercreator.h"
 #include "shared/kit/kindregistry.h"
 
 void zantRegisterWordOrder(zant::kit::KindRegistry &r)

@@ -1,7 +1,7 @@
 // The column-sorting creator and player driven through their widgets.
-#include "quizzes/text/columnsort/sccxformat.h"
-#include "quizzes/text/columnsort/tftestscc.h"
-#include "quizzes/text/columnsort/tftestscccreator.h"
+#include "quizzes/text/columnsort/columnsortformat.h"
+#include "quizzes/text/columnsort/columnsortplayer.h"
+#include "quizzes/text/columnsort/columnsortcreator.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"

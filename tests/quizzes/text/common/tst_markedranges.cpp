@@ -1,9 +1,9 @@
 // The text quiz files keep a picture that stands first or last in a part (statement,
 // item, idea, column header): written by the kind's writer, saved, loaded and read back by
 // the player's and the creator's reading.
-#include "quizzes/text/columnsort/sccxformat.h"
-#include "quizzes/text/ideaorder/oidxformat.h"
-#include "quizzes/text/truefalse/asfxformat.h"
+#include "quizzes/text/columnsort/columnsortformat.h"
+#include "quizzes/text/ideaorder/ideaorderformat.h"
+#include "quizzes/text/truefalse/truefalseformat.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 
 #include <QImage>

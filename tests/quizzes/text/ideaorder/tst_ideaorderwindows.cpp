@@ -1,7 +1,7 @@
 // The idea-order creator and player driven through their widgets.
-#include "quizzes/text/ideaorder/oidxformat.h"
-#include "quizzes/text/ideaorder/tftestoid.h"
-#include "quizzes/text/ideaorder/tftestoidcreator.h"
+#include "quizzes/text/ideaorder/ideaorderformat.h"
+#include "quizzes/text/ideaorder/ideaorderplayer.h"
+#include "quizzes/text/ideaorder/ideaordercreator.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"

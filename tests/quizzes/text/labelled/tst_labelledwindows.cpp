@@ -2,9 +2,9 @@
 // the label lines, dragged and sized, saved and opened again; the player's checks,
 // "R.Corect", reset and zoom; damaged files and cancelled dialogs that keep the work.
 #include "quizzes/text/labelled/labelbox.h"
-#include "quizzes/text/labelled/lbttformat.h"
-#include "quizzes/text/labelled/tflabeledtextcreator.h"
-#include "quizzes/text/labelled/tftestlabeledtext.h"
+#include "quizzes/text/labelled/labelledformat.h"
+#include "quizzes/text/labelled/labelledcreator.h"
+#include "quizzes/text/labelled/labelledplayer.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/kitcore.h"

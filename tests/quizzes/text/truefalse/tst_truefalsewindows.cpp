@@ -1,8 +1,8 @@
 // The true-or-false creator and player driven through their widgets.
 #include "quizzes/text/truefalse/answerrows.h"
-#include "quizzes/text/truefalse/asfxformat.h"
-#include "quizzes/text/truefalse/tftestasf.h"
-#include "quizzes/text/truefalse/tftestasfcreator.h"
+#include "quizzes/text/truefalse/truefalseformat.h"
+#include "quizzes/text/truefalse/truefalseplayer.h"
+#include "quizzes/text/truefalse/truefalsecreator.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"

@@ -1,7 +1,7 @@
 // The word-order creator and player driven through their widgets.
-#include "quizzes/text/wordorder/ocpxformat.h"
-#include "quizzes/text/wordorder/ordcuvprop.h"
-#include "quizzes/text/wordorder/ordcuvpropcreator.h"
+#include "quizzes/text/wordorder/wordorderformat.h"
+#include "quizzes/text/wordorder/wordorderplayer.h"
+#include "quizzes/text/wordorder/wordordercreator.h"
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
 #include "shared/kit/kindregistry.h"

@@ -1,5 +1,5 @@
 // The word-order file: bytes written, lines read, the reading rules and the check.
-#include "quizzes/text/wordorder/ocpxformat.h"
+#include "quizzes/text/wordorder/wordorderformat.h"
 
 #include <QFile>
 #include <QTest>
@@ -14,7 +14,7 @@ static QByteArray fixture(const char *name)
     return f.readAll();
 }
 
-class tst_OcpxFormat : public QObject {
+class tst_WordOrderFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void writeIsByteExact();
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void templateSavedUnchanged();
 };
 
-void tst_OcpxFormat::writeIsByteExact()
+void tst_WordOrderFormat::writeIsByteExact()
 {
     const QStringList lines{QStringLiteral("Proverbe despre carte "),
                             QStringLiteral("Cine ştie carte are patru ochi"),
@@ -41,7 +41,7 @@ void tst_OcpxFormat::writeIsByteExact()
     QCOMPARE(writeOcpx({QString()}), QByteArray("\xEF\xBB\xBF\r\n"));
 }
 
-void tst_OcpxFormat::readSkipsMarkAndAcceptsEveryLineEnd_data()
+void tst_WordOrderFormat::readSkipsMarkAndAcceptsEveryLineEnd_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -59,14 +59,14 @@ void tst_OcpxFormat::readSkipsMarkAndAcceptsEveryLineEnd_data()
     QTest::addRow("windows-1250 without mark") << QByteArray("\xEEn\r\n") << QStringList{QStringLiteral("în")};
 }
 
-void tst_OcpxFormat::readSkipsMarkAndAcceptsEveryLineEnd()
+void tst_WordOrderFormat::readSkipsMarkAndAcceptsEveryLineEnd()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(readOcpx(bytes), lines);
 }
 
-void tst_OcpxFormat::roundTripKeepsEveryLine()
+void tst_WordOrderFormat::roundTripKeepsEveryLine()
 {
     const QByteArray bytes = fixture("proverbe.ocpx");
     QCOMPARE(writeOcpx(readOcpx(bytes)), bytes);
@@ -74,7 +74,7 @@ void tst_OcpxFormat::roundTripKeepsEveryLine()
     QCOMPARE(readOcpx(writeOcpx(odd)), odd);
 }
 
-void tst_OcpxFormat::readingRules_data()
+void tst_WordOrderFormat::readingRules_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("sentence");
@@ -92,7 +92,7 @@ void tst_OcpxFormat::readingRules_data()
     QTest::addRow("blank sentence") << QStringLiteral("   ") << QString() << QStringList{QString()};
 }
 
-void tst_OcpxFormat::readingRules()
+void tst_WordOrderFormat::readingRules()
 {
     QFETCH(QString, line);
     QFETCH(QString, sentence);
@@ -101,7 +101,7 @@ void tst_OcpxFormat::readingRules()
     QCOMPARE(PropToCuv(readSentence(line)), words);
 }
 
-void tst_OcpxFormat::check_data()
+void tst_WordOrderFormat::check_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("sentence");
@@ -116,7 +116,7 @@ void tst_OcpxFormat::check_data()
     QTest::addRow("blank sentence, a word") << QStringLiteral("a") << QString() << false;
 }
 
-void tst_OcpxFormat::check()
+void tst_WordOrderFormat::check()
 {
     QFETCH(QString, answer);
     QFETCH(QString, sentence);
@@ -124,7 +124,7 @@ void tst_OcpxFormat::check()
     QCOMPARE(isCorrect(answer, sentence), correct);
 }
 
-void tst_OcpxFormat::quizTakesStatementAndAtMostThirtySentences()
+void tst_WordOrderFormat::quizTakesStatementAndAtMostThirtySentences()
 {
     QStringList lines{QStringLiteral("Enunț")};
     for (int i = 0; i < 35; ++i)
@@ -137,7 +137,7 @@ void tst_OcpxFormat::quizTakesStatementAndAtMostThirtySentences()
     QCOMPARE(readQuiz({QStringLiteral("only")}).sentences.size(), 0);
 }
 
-void tst_OcpxFormat::templateSavedUnchanged()
+void tst_WordOrderFormat::templateSavedUnchanged()
 {
     const QStringList design{QStringLiteral("Rândul 1 - Editare Enunț "),
                              QStringLiteral("Rândul 2 - Editare Propoziție 1 (max. cuvinte 30)"),
@@ -150,5 +150,5 @@ void tst_OcpxFormat::templateSavedUnchanged()
     QCOMPARE(q.sentences.last(), QStringLiteral("Numărul maximal de propoziții - 10"));
 }
 
-QTEST_GUILESS_MAIN(tst_OcpxFormat)
-#include "tst_ocpxformat.moc"
+QTEST_GUILESS_MAIN(tst_WordOrderFormat)
+#include "tst_wordorderformat.moc"

@@ -1,6 +1,6 @@
 // The column-sorting file: the document written in the Part's order, the column notes,
 // and the player's and creator's readings.
-#include "quizzes/text/columnsort/sccxformat.h"
+#include "quizzes/text/columnsort/columnsortformat.h"
 #include "shared/core/errors.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 
@@ -51,7 +51,7 @@ struct Column {
 };
 } // namespace
 
-class tst_SccxFormat : public QObject {
+class tst_ColumnSortFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void layoutIsThePartsOrder();
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void statementDoesNotGrowOverCycles();
 };
 
-void tst_SccxFormat::layoutIsThePartsOrder()
+void tst_ColumnSortFormat::layoutIsThePartsOrder()
 {
     RichQuizDocument st, work;
     st.AddText(QStringLiteral("Sortați"));
@@ -79,7 +79,7 @@ void tst_SccxFormat::layoutIsThePartsOrder()
     QCOMPARE(c0.items[1]->GetAsText(), QStringLiteral(" pom ")); // trimRC changed the box
 }
 
-void tst_SccxFormat::bytesMatchTheFixture()
+void tst_ColumnSortFormat::bytesMatchTheFixture()
 {
     RichQuizDocument st, work;
     st.AddText(QStringLiteral("Enunț"));
@@ -96,7 +96,7 @@ void tst_SccxFormat::bytesMatchTheFixture()
     QCOMPARE(work.SaveToBytes(), f.readAll());
 }
 
-void tst_SccxFormat::columnNotes()
+void tst_ColumnSortFormat::columnNotes()
 {
     RichQuizDocument st, work;
     Column a(QStringLiteral("A"), {"1", "2"});
@@ -111,7 +111,7 @@ void tst_SccxFormat::columnNotes()
     QVERIFY(text.contains(QStringLiteral("CL$2_3&")));
 }
 
-void tst_SccxFormat::playerReading()
+void tst_ColumnSortFormat::playerReading()
 {
     RichQuizDocument work;
     work.LoadFromFile(QStringLiteral(DATA_DIR "/two_columns_picture.sccx"));
@@ -131,7 +131,7 @@ void tst_SccxFormat::playerReading()
     QVERIFY(!isShownItem(t));
 }
 
-void tst_SccxFormat::creatorReading()
+void tst_ColumnSortFormat::creatorReading()
 {
     RichQuizDocument work;
     work.LoadFromFile(QStringLiteral(DATA_DIR "/two_columns_picture.sccx"));
@@ -145,7 +145,7 @@ void tst_SccxFormat::creatorReading()
     QVERIFY(!readItem(work, 0, 1, t, Reader::Creator));
 }
 
-void tst_SccxFormat::pictureOnlyItemIsNotWritten()
+void tst_ColumnSortFormat::pictureOnlyItemIsNotWritten()
 {
     RichQuizDocument st, work;
     Column c(QStringLiteral("H"), {"", "cu text"});
@@ -162,7 +162,7 @@ void tst_SccxFormat::pictureOnlyItemIsNotWritten()
     QCOMPARE(t.GetAsText(), QString()); // written empty
 }
 
-void tst_SccxFormat::countBeyondTheColumnsWritten()
+void tst_ColumnSortFormat::countBeyondTheColumnsWritten()
 {
     RichQuizDocument st, work;
     Column c(QStringLiteral("Singura"), {"x"});
@@ -174,7 +174,7 @@ void tst_SccxFormat::countBeyondTheColumnsWritten()
     QVERIFY(!readItem(work, 2, 0, t, Reader::Player));
 }
 
-void tst_SccxFormat::zeroColumns()
+void tst_ColumnSortFormat::zeroColumns()
 {
     RichQuizDocument st, work;
     st.AddText(QStringLiteral("Doar enunț"));
@@ -183,7 +183,7 @@ void tst_SccxFormat::zeroColumns()
     QCOMPARE(readCount(work), 0);
 }
 
-void tst_SccxFormat::notAQuiz_data()
+void tst_ColumnSortFormat::notAQuiz_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("noMarker");
@@ -191,7 +191,7 @@ void tst_SccxFormat::notAQuiz_data()
     QTest::addRow("letter behind Q$") << "S \r\nQ$x" << false;
 }
 
-void tst_SccxFormat::notAQuiz()
+void tst_ColumnSortFormat::notAQuiz()
 {
     QFETCH(QString, text);
     QFETCH(bool, noMarker);
@@ -203,7 +203,7 @@ void tst_SccxFormat::notAQuiz()
         QVERIFY_THROWS_EXCEPTION(ConvertError, readCount(work));
 }
 
-void tst_SccxFormat::markerTextInsideAnItemBreaksTheSearch()
+void tst_ColumnSortFormat::markerTextInsideAnItemBreaksTheSearch()
 {
     RichQuizDocument st, work;
     Column a(QStringLiteral("A"), {QStringLiteral("vezi CL$0_1 aici"), QStringLiteral("b")});
@@ -214,7 +214,7 @@ void tst_SccxFormat::markerTextInsideAnItemBreaksTheSearch()
     QVERIFY(t.GetAsText() != QStringLiteral("b"));
 }
 
-void tst_SccxFormat::statementDoesNotGrowOverCycles()
+void tst_ColumnSortFormat::statementDoesNotGrowOverCycles()
 {
     RichQuizDocument work;
     work.LoadFromFile(QStringLiteral(DATA_DIR "/two_columns_picture.sccx"));
@@ -237,5 +237,5 @@ void tst_SccxFormat::statementDoesNotGrowOverCycles()
     QCOMPARE(t.GetAsText(), QStringLiteral("morcov ")); // one blank once, then stable
 }
 
-QTEST_GUILESS_MAIN(tst_SccxFormat)
-#include "tst_sccxformat.moc"
+QTEST_GUILESS_MAIN(tst_ColumnSortFormat)
+#include "tst_columnsortformat.moc"

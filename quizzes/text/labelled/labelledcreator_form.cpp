@@ -1,6 +1,6 @@
 // The creator's form: the toolbar rows, the statement editor in its scroll box, the
 // label editor and the help memo.
-#include "tflabeledtextcreator.h"
+#include "labelledcreator.h"
 
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"

@@ -1,4 +1,4 @@
-#include "oidxformat.h"
+#include "ideaorderformat.h"
 
 #include "quizzes/text/common/markers.h"
 #include "shared/core/errors.h"

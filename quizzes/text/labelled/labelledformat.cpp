@@ -1,4 +1,4 @@
-#include "lbttformat.h"
+#include "labelledformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"

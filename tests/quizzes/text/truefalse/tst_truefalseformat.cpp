@@ -1,6 +1,6 @@
 // The true-or-false file: the document written element by element, and its reading by
 // the player's and the creator's ranges.
-#include "quizzes/text/truefalse/asfxformat.h"
+#include "quizzes/text/truefalse/truefalseformat.h"
 #include "shared/core/errors.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 
@@ -55,7 +55,7 @@ void writeFixture(const char *name, const QByteArray &bytes)
 
 } // namespace
 
-class tst_AsfxFormat : public QObject {
+class tst_TrueFalseFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void layoutIsThePartsOrder();
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void statementWithItsOwnLineBreakKeepsIt();
 };
 
-void tst_AsfxFormat::layoutIsThePartsOrder()
+void tst_TrueFalseFormat::layoutIsThePartsOrder()
 {
     Sample s;
     RichQuizDocument work;
@@ -99,7 +99,7 @@ void tst_AsfxFormat::layoutIsThePartsOrder()
     QCOMPARE(work.SaveToBytes(), hand.SaveToBytes());
 }
 
-void tst_AsfxFormat::bytesMatchTheFixture()
+void tst_TrueFalseFormat::bytesMatchTheFixture()
 {
     Sample s;
     RichQuizDocument work;
@@ -111,7 +111,7 @@ void tst_AsfxFormat::bytesMatchTheFixture()
     QCOMPARE(work.SaveToBytes(), expected);
 }
 
-void tst_AsfxFormat::playerReading()
+void tst_TrueFalseFormat::playerReading()
 {
     Sample s;
     RichQuizDocument work, target, scratch;
@@ -129,7 +129,7 @@ void tst_AsfxFormat::playerReading()
     QVERIFY(!readFlag(work, 1, scratch));
 }
 
-void tst_AsfxFormat::creatorReading()
+void tst_TrueFalseFormat::creatorReading()
 {
     Sample s;
     RichQuizDocument work, target;
@@ -141,7 +141,7 @@ void tst_AsfxFormat::creatorReading()
     QCOMPARE(target.count(), 2);
 }
 
-void tst_AsfxFormat::roundTripKeepsItemsPicturesAndFlags()
+void tst_TrueFalseFormat::roundTripKeepsItemsPicturesAndFlags()
 {
     Sample s;
     RichQuizDocument work;
@@ -163,7 +163,7 @@ void tst_AsfxFormat::roundTripKeepsItemsPicturesAndFlags()
     QCOMPARE(pictures, 1);
 }
 
-void tst_AsfxFormat::countMarkers_data()
+void tst_TrueFalseFormat::countMarkers_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("count");
@@ -172,7 +172,7 @@ void tst_AsfxFormat::countMarkers_data()
     QTest::addRow("nine items") << 9 << "Q$09" << "E$08_0";
 }
 
-void tst_AsfxFormat::countMarkers()
+void tst_TrueFalseFormat::countMarkers()
 {
     QFETCH(int, n);
     QFETCH(QString, count);
@@ -194,7 +194,7 @@ void tst_AsfxFormat::countMarkers()
     QCOMPARE(target.GetAsText(), QStringLiteral("item %1").arg(n - 1));
 }
 
-void tst_AsfxFormat::notAQuiz_data()
+void tst_TrueFalseFormat::notAQuiz_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("noMarker");
@@ -203,7 +203,7 @@ void tst_AsfxFormat::notAQuiz_data()
     QTest::addRow("nothing behind Q$") << "Q$" << false;
 }
 
-void tst_AsfxFormat::notAQuiz()
+void tst_TrueFalseFormat::notAQuiz()
 {
     QFETCH(QString, text);
     QFETCH(bool, noMarker);
@@ -215,7 +215,7 @@ void tst_AsfxFormat::notAQuiz()
         QVERIFY_THROWS_EXCEPTION(ConvertError, readCount(work));
 }
 
-void tst_AsfxFormat::markerTextInsideAnItemCutsTheLaterItem()
+void tst_TrueFalseFormat::markerTextInsideAnItemCutsTheLaterItem()
 {
     RichQuizDocument statement, a, b, c, work, target;
     a.AddText(QStringLiteral("conține E$02 în text"));
@@ -231,7 +231,7 @@ void tst_AsfxFormat::markerTextInsideAnItemCutsTheLaterItem()
     QVERIFY(!readFlag(work, 2, scratch)); // the character behind "E$02" in item 0 is a blank
 }
 
-void tst_AsfxFormat::flagOtherThanOneIsFalse()
+void tst_TrueFalseFormat::flagOtherThanOneIsFalse()
 {
     RichQuizDocument work, scratch;
     work.AddMultiLineText(QStringLiteral("S\r\nQ$01\r\nR$00_1x\r\nE$00_7\r\n"));
@@ -239,7 +239,7 @@ void tst_AsfxFormat::flagOtherThanOneIsFalse()
     QCOMPARE(scratch.GetAsText(), QStringLiteral("7"));
 }
 
-void tst_AsfxFormat::statementWithItsOwnLineBreakKeepsIt()
+void tst_TrueFalseFormat::statementWithItsOwnLineBreakKeepsIt()
 {
     RichQuizDocument statement, item, work, target;
     statement.AddText(QStringLiteral("Enunț"));
@@ -252,5 +252,5 @@ void tst_AsfxFormat::statementWithItsOwnLineBreakKeepsIt()
     QCOMPARE(target.GetAsText(), QStringLiteral("Enunț\r\n"));
 }
 
-QTEST_GUILESS_MAIN(tst_AsfxFormat)
-#include "tst_asfxformat.moc"
+QTEST_GUILESS_MAIN(tst_TrueFalseFormat)
+#include "tst_truefalseformat.moc"

@@ -1,6 +1,6 @@
-#include "tftestoid.h"
+#include "ideaorderplayer.h"
 
-#include "oidxformat.h"
+#include "ideaorderformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"

@@ -1,7 +1,7 @@
-#include "tftestasf.h"
+#include "truefalseplayer.h"
 
 #include "answerrows.h"
-#include "asfxformat.h"
+#include "truefalseformat.h"
 #include "shared/core/paths.h"
 #include "shared/kit/seeneditors.h"
 #include "shared/richedit/richeditor.h"

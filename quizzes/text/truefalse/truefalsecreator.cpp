@@ -1,6 +1,6 @@
-#include "tftestasfcreator.h"
+#include "truefalsecreator.h"
 
-#include "asfxformat.h"
+#include "truefalseformat.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"

@@ -1,6 +1,6 @@
-#include "tftestlabeledtext.h"
+#include "labelledplayer.h"
 
-#include "lbttformat.h"
+#include "labelledformat.h"
 #include "quizzes/text/common/creatorkit.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"

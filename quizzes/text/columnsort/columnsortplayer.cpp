@@ -1,6 +1,6 @@
-#include "tftestscc.h"
+#include "columnsortplayer.h"
 
-#include "sccxformat.h"
+#include "columnsortformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"

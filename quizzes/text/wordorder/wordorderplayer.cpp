@@ -1,6 +1,6 @@
-#include "ordcuvprop.h"
+#include "wordorderplayer.h"
 
-#include "ocpxformat.h"
+#include "wordorderformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"

@@ -1,4 +1,4 @@
-#include "ocpxformat.h"
+#include "wordorderformat.h"
 
 #include "shared/core/textfile.h"
 #include "shared/richdoc/richfragmentsdoc.h"

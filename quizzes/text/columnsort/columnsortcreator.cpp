@@ -1,6 +1,6 @@
-#include "tftestscccreator.h"
+#include "columnsortcreator.h"
 
-#include "sccxformat.h"
+#include "columnsortformat.h"
 #include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"

@@ -1,4 +1,4 @@
-#include "sccxformat.h"
+#include "columnsortformat.h"
 
 #include "quizzes/text/common/markers.h"
 #include "shared/core/errors.h"

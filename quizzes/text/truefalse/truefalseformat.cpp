@@ -1,4 +1,4 @@
-#include "asfxformat.h"
+#include "truefalseformat.h"
 
 #include "quizzes/text/common/markers.h"
 #include "shared/core/errors.h"

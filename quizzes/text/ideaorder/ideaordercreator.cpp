@@ -1,6 +1,6 @@
-#include "tftestoidcreator.h"
+#include "ideaordercreator.h"
 
-#include "oidxformat.h"
+#include "ideaorderformat.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"

@@ -1,5 +1,5 @@
 // The idea-order file: the document written in the Part's order and read back by parts.
-#include "quizzes/text/ideaorder/oidxformat.h"
+#include "quizzes/text/ideaorder/ideaorderformat.h"
 #include "shared/core/errors.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 
@@ -27,7 +27,7 @@ int pictures(const RichQuizDocument &d)
 }
 } // namespace
 
-class tst_OidxFormat : public QObject {
+class tst_IdeaOrderFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void layoutIsThePartsOrder();
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void markerTextInsideAnIdeaCutsTheLaterPart();
 };
 
-void tst_OidxFormat::layoutIsThePartsOrder()
+void tst_IdeaOrderFormat::layoutIsThePartsOrder()
 {
     RichQuizDocument st, a, b, work;
     st.AddText(QStringLiteral("Ordonați etapele"));
@@ -57,7 +57,7 @@ void tst_OidxFormat::layoutIsThePartsOrder()
     QCOMPARE(a.GetAsText(), QStringLiteral("Prima idee "));
 }
 
-void tst_OidxFormat::bytesMatchTheFixture()
+void tst_IdeaOrderFormat::bytesMatchTheFixture()
 {
     RichQuizDocument st, a, b, work;
     st.AddText(QStringLiteral("Enunț"));
@@ -74,7 +74,7 @@ void tst_OidxFormat::bytesMatchTheFixture()
     QCOMPARE(work.SaveToBytes(), f.readAll());
 }
 
-void tst_OidxFormat::readsEveryPart()
+void tst_IdeaOrderFormat::readsEveryPart()
 {
     RichQuizDocument work;
     work.LoadFromFile(QStringLiteral(DATA_DIR "/two_ideas_picture.oidx"));
@@ -91,7 +91,7 @@ void tst_OidxFormat::readsEveryPart()
     QCOMPARE(part.GetAsText(), QString());
 }
 
-void tst_OidxFormat::savingAgainDoesNotGrowTheIdeas()
+void tst_IdeaOrderFormat::savingAgainDoesNotGrowTheIdeas()
 {
     RichQuizDocument work;
     work.LoadFromFile(QStringLiteral(DATA_DIR "/two_ideas_picture.oidx"));
@@ -106,7 +106,7 @@ void tst_OidxFormat::savingAgainDoesNotGrowTheIdeas()
     QCOMPARE(b2.GetAsText(), QStringLiteral("Doi "));
 }
 
-void tst_OidxFormat::trailingLinesGoAtSavingPicturesStay()
+void tst_IdeaOrderFormat::trailingLinesGoAtSavingPicturesStay()
 {
     RichQuizDocument st, a, b, work;
     st.AddText(QStringLiteral("S"));
@@ -129,7 +129,7 @@ void tst_OidxFormat::trailingLinesGoAtSavingPicturesStay()
     QCOMPARE(part.GetAsText(), QStringLiteral("b "));
 }
 
-void tst_OidxFormat::oneIdea()
+void tst_IdeaOrderFormat::oneIdea()
 {
     RichQuizDocument st, a, work;
     a.AddText(QStringLiteral("x"));
@@ -139,7 +139,7 @@ void tst_OidxFormat::oneIdea()
     QCOMPARE(readCount(work), 1);
 }
 
-void tst_OidxFormat::notAQuiz_data()
+void tst_IdeaOrderFormat::notAQuiz_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("empty");
@@ -147,7 +147,7 @@ void tst_OidxFormat::notAQuiz_data()
     QTest::addRow("letter first") << "Enunț" << false;
 }
 
-void tst_OidxFormat::notAQuiz()
+void tst_IdeaOrderFormat::notAQuiz()
 {
     QFETCH(QString, text);
     QFETCH(bool, empty);
@@ -162,7 +162,7 @@ void tst_OidxFormat::notAQuiz()
         QVERIFY_THROWS_EXCEPTION(ConvertError, readCount(work));
 }
 
-void tst_OidxFormat::markerTextInsideAnIdeaCutsTheLaterPart()
+void tst_IdeaOrderFormat::markerTextInsideAnIdeaCutsTheLaterPart()
 {
     RichQuizDocument st, a, b, work, part;
     a.AddText(QStringLiteral("scrie &E2 aici"));
@@ -174,5 +174,5 @@ void tst_OidxFormat::markerTextInsideAnIdeaCutsTheLaterPart()
     QCOMPARE(part.GetAsText(), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_OidxFormat)
-#include "tst_oidxformat.moc"
+QTEST_GUILESS_MAIN(tst_IdeaOrderFormat)
+#include "tst_ideaorderformat.moc"

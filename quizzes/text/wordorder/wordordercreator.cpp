@@ -1,6 +1,6 @@
-#include "ordcuvpropcreator.h"
+#include "wordordercreator.h"
 
-#include "ocpxformat.h"
+#include "wordorderformat.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/keys/keyhandlers.h"

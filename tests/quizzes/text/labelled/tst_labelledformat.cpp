@@ -1,7 +1,7 @@
 // The labelled-text file: the document as written, the reading of the header, the box
 // lines and their choices, damaged files, and the statement kept whole through saves
 // and loads (pictures at its ends, a last line break, marker texts inside it).
-#include "quizzes/text/labelled/lbttformat.h"
+#include "quizzes/text/labelled/labelledformat.h"
 #include "shared/core/errors.h"
 
 #include <QFile>
@@ -79,7 +79,7 @@ QByteArray cycle(RichQuizDocument &statement, LbttQuiz *quiz = nullptr)
 
 } // namespace
 
-class tst_LbttFormat : public QObject {
+class tst_LabelledFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void layoutIsThePartsOrder();
@@ -103,7 +103,7 @@ private Q_SLOTS:
     void readsTheFileFromDisk();
 };
 
-void tst_LbttFormat::layoutIsThePartsOrder()
+void tst_LabelledFormat::layoutIsThePartsOrder()
 {
     RichQuizDocument statement, work;
     statement.AddText(QStringLiteral("Capitala Franței este"));
@@ -112,7 +112,7 @@ void tst_LbttFormat::layoutIsThePartsOrder()
                                               "15:130:60:22:apa;\r\n$$$$\r\nCapitala Franței este \r\n&&&&"));
 }
 
-void tst_LbttFormat::noBoxes()
+void tst_LabelledFormat::noBoxes()
 {
     RichQuizDocument statement, work;
     statement.AddText(QStringLiteral("Doar text"));
@@ -126,7 +126,7 @@ void tst_LbttFormat::noBoxes()
     QCOMPARE(read.GetAsText(), QStringLiteral("Doar text"));
 }
 
-void tst_LbttFormat::bytesMatchTheFixture()
+void tst_LabelledFormat::bytesMatchTheFixture()
 {
     RichQuizDocument statement, work;
     statement.AddPicture(picture(Qt::blue));
@@ -147,7 +147,7 @@ void tst_LbttFormat::bytesMatchTheFixture()
     QCOMPARE(shape(read), (QStringList{"P", "LB", QStringLiteral("T:Orașul de pe Sena: ")}));
 }
 
-void tst_LbttFormat::numbersAreWholePixels_data()
+void tst_LabelledFormat::numbersAreWholePixels_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("written");
@@ -159,7 +159,7 @@ void tst_LbttFormat::numbersAreWholePixels_data()
     QTest::addRow("zero") << 0.0 << "0";
 }
 
-void tst_LbttFormat::numbersAreWholePixels()
+void tst_LabelledFormat::numbersAreWholePixels()
 {
     QFETCH(double, x);
     QFETCH(QString, written);
@@ -167,7 +167,7 @@ void tst_LbttFormat::numbersAreWholePixels()
              written + ':' + written + ':' + written + ':' + written + QStringLiteral(":a;"));
 }
 
-void tst_LbttFormat::labelLinesAreCompleted_data()
+void tst_LabelledFormat::labelLinesAreCompleted_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("completed");
@@ -177,14 +177,14 @@ void tst_LbttFormat::labelLinesAreCompleted_data()
     QTest::addRow("empty line") << "" << ";";
 }
 
-void tst_LbttFormat::labelLinesAreCompleted()
+void tst_LabelledFormat::labelLinesAreCompleted()
 {
     QFETCH(QString, line);
     QFETCH(QString, completed);
     QCOMPARE(completeLabelLine(line), completed);
 }
 
-void tst_LbttFormat::choicesOfEachReader_data()
+void tst_LabelledFormat::choicesOfEachReader_data()
 {
     QTest::addColumn<QString>("choices");
     QTest::addColumn<QString>("right");
@@ -206,7 +206,7 @@ void tst_LbttFormat::choicesOfEachReader_data()
     QTest::addRow("empty line written as ;") << ";" << "" << QStringList{""} << QStringList{"", ""} << QStringList{""};
 }
 
-void tst_LbttFormat::choicesOfEachReader()
+void tst_LabelledFormat::choicesOfEachReader()
 {
     QFETCH(QString, choices);
     QFETCH(QString, right);
@@ -219,7 +219,7 @@ void tst_LbttFormat::choicesOfEachReader()
     QCOMPARE(builtChoices(choices), built);
 }
 
-void tst_LbttFormat::newBoxTextAndWidth()
+void tst_LabelledFormat::newBoxTextAndWidth()
 {
     const QString line = QStringLiteral("cuvânt;varianta1;varianta2;");
     QCOMPARE(builtBoxText(line), QStringLiteral("cuvânt"));
@@ -228,7 +228,7 @@ void tst_LbttFormat::newBoxTextAndWidth()
     QVERIFY(qFuzzyCompare(builtBoxWidth({QString()}), 15.0));
 }
 
-void tst_LbttFormat::readsHeaderAndBoxes()
+void tst_LabelledFormat::readsHeaderAndBoxes()
 {
     RichQuizDocument statement, work, read;
     statement.AddText(QStringLiteral("Enunț"));
@@ -240,7 +240,7 @@ void tst_LbttFormat::readsHeaderAndBoxes()
     QCOMPARE(read.GetAsText(), QStringLiteral("Enunț"));
 }
 
-void tst_LbttFormat::colonsAfterTheFourthStayInTheChoices()
+void tst_LabelledFormat::colonsAfterTheFourthStayInTheChoices()
 {
     RichQuizDocument work, read;
     work.AddMultiLineText(QStringLiteral("@1:50:60\r\n-3:4:5:6:ora 10:30;ora 11:00;\r\n$$$$\r\nx \r\n&&&&"));
@@ -249,7 +249,7 @@ void tst_LbttFormat::colonsAfterTheFourthStayInTheChoices()
     QCOMPARE(rightAnswer(q.boxes.at(0).choices), QStringLiteral("ora 10:30"));
 }
 
-void tst_LbttFormat::fractionsAreAccepted()
+void tst_LabelledFormat::fractionsAreAccepted()
 {
     RichQuizDocument work, read;
     work.AddMultiLineText(QStringLiteral("@1:50:60\r\n2.5:3.25:90.5:19:a;\r\n$$$$\r\nx \r\n&&&&"));
@@ -259,7 +259,7 @@ void tst_LbttFormat::fractionsAreAccepted()
     QCOMPARE(q.boxes.at(0).BW, 90.5);
 }
 
-void tst_LbttFormat::damagedFiles_data()
+void tst_LabelledFormat::damagedFiles_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addRow("no $$$$ marker") << "@1:50:60\r\n1:2:3:4:a;\r\nx \r\n&&&&";
@@ -277,7 +277,7 @@ void tst_LbttFormat::damagedFiles_data()
     QTest::addRow("box far away") << "@1:50:60\r\n1E9:2:3:4:a;\r\n$$$$\r\nx \r\n&&&&";
 }
 
-void tst_LbttFormat::damagedFiles()
+void tst_LabelledFormat::damagedFiles()
 {
     QFETCH(QString, text);
     RichQuizDocument work, statement;
@@ -287,7 +287,7 @@ void tst_LbttFormat::damagedFiles()
     QCOMPARE(statement.GetAsText(), QStringLiteral("kept"));
 }
 
-void tst_LbttFormat::statementKeptThroughTwoCycles_data()
+void tst_LabelledFormat::statementKeptThroughTwoCycles_data()
 {
     QTest::addColumn<int>("sample");
     QTest::addRow("text without a last line break") << 0;
@@ -300,7 +300,7 @@ void tst_LbttFormat::statementKeptThroughTwoCycles_data()
     QTest::addRow("empty statement") << 7;
 }
 
-void tst_LbttFormat::statementKeptThroughTwoCycles()
+void tst_LabelledFormat::statementKeptThroughTwoCycles()
 {
     QFETCH(int, sample);
     RichQuizDocument statement;
@@ -343,7 +343,7 @@ void tst_LbttFormat::statementKeptThroughTwoCycles()
     QCOMPARE(cycle(statement), first);
 }
 
-void tst_LbttFormat::fileCutShortKeepsWhatItHolds()
+void tst_LabelledFormat::fileCutShortKeepsWhatItHolds()
 {
     RichQuizDocument work, read;
     work.AddMultiLineText(QStringLiteral("@1:50:60\r\n1:2:3:4:a;\r\n$$$$\r\nfără sfârșit"));
@@ -352,7 +352,7 @@ void tst_LbttFormat::fileCutShortKeepsWhatItHolds()
     QCOMPARE(read.GetAsText(), QStringLiteral("fără sfârșit"));
 }
 
-void tst_LbttFormat::readsTheFileFromDisk()
+void tst_LabelledFormat::readsTheFileFromDisk()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("q.lbtt"));
@@ -366,5 +366,5 @@ void tst_LbttFormat::readsTheFileFromDisk()
     QCOMPARE(read.GetAsText(), QStringLiteral("Disc"));
 }
 
-QTEST_GUILESS_MAIN(tst_LbttFormat)
-#include "tst_lbttformat.moc"
+QTEST_GUILESS_MAIN(tst_LabelledFormat)
+#include "tst_labelledformat.moc"
