@@ -1,7 +1,7 @@
 // Opening a gallery of 20, 50 and 100 pictures (320 x 200 PNG) in the player beside
 // the headless unpacking of the same package.
-#include "quizzes/tables/gallery/gallerypackage.h"
-#include "quizzes/tables/gallery/tfglimage.h"
+#include "quizzes/tables/gallery/galleryformat.h"
+#include "quizzes/tables/gallery/galleryplayer.h"
 
 #include <QApplication>
 #include <QDir>

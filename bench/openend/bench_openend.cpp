@@ -1,8 +1,8 @@
 // Opening a large open-ended task (paragraphs with 1 picture in 10; 50, 200 and 800
 // paragraphs) in the player beside the headless read of the same package: unpacking
 // into the work folder and importing the task text's RTF into a document.
-#include "quizzes/text/openend/openendpackage.h"
-#include "quizzes/text/openend/tfopenendquiz.h"
+#include "quizzes/text/openend/openendformat.h"
+#include "quizzes/text/openend/openendplayer.h"
 #include "shared/media/fakes.h"
 #include "shared/richdoc/richquizdocument.h"
 #include "shared/richedit/richeditor.h"

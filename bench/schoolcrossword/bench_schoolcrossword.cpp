@@ -1,8 +1,8 @@
 // The school crossword player opening a large quiz (up to the 100 rows the markers can
 // number, answers of 6 to 14 letters, 20 descriptions with a picture) beside the
 // headless read of the same file.
-#include "quizzes/tables/schoolcrossword/rbscformat.h"
-#include "quizzes/tables/schoolcrossword/tfreduvureduz.h"
+#include "quizzes/tables/schoolcrossword/schoolcrosswordformat.h"
+#include "quizzes/tables/schoolcrossword/schoolcrosswordplayer.h"
 
 #include "shared/core/random.h"
 #include "shared/crosscell/cellgrid.h"

@@ -1,8 +1,8 @@
 // The static crossword player opening a large quiz (square grids up to the 99 x 99 the
 // header can hold, every third cell a letter, 40 clues with pictures in 20) beside the
 // headless read of the same file.
-#include "quizzes/tables/staticcrossword/crwsformat.h"
-#include "quizzes/tables/staticcrossword/tfrebusc.h"
+#include "quizzes/tables/staticcrossword/staticcrosswordformat.h"
+#include "quizzes/tables/staticcrossword/staticcrosswordplayer.h"
 
 #include "shared/crosscell/cellgrid.h"
 

@@ -1,8 +1,8 @@
 // Opening a table quiz in the player (window built, cells laid, values computed and
 // shown) beside the headless read of the same file, for 25, 50 and 100 cells (the
 // maximum) with a statement holding 20 pictures.
-#include "quizzes/tables/table/tablefile.h"
-#include "quizzes/tables/table/tftabeltest.h"
+#include "quizzes/tables/table/tableformat.h"
+#include "quizzes/tables/table/tableplayer.h"
 
 #include <QApplication>
 #include <QDir>

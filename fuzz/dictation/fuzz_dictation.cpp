@@ -2,7 +2,7 @@
 // folder of a scratch current directory, the roles taken from the listing, the text
 // read as a rich document and marked against a fixed student text with TDiff.
 #include "quizzes/tables/dictation/dictationmarking.h"
-#include "quizzes/tables/dictation/dictationpackage.h"
+#include "quizzes/tables/dictation/dictationformat.h"
 #include "shared/archive/workfolder.h"
 
 #include "shared/core/errors.h"

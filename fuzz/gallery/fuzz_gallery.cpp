@@ -2,7 +2,7 @@
 // folder of a scratch current directory, every member named in the list read back as
 // a picture as the player does.
 #include "shared/archive/workfolder.h"
-#include "quizzes/tables/gallery/gallerypackage.h"
+#include "quizzes/tables/gallery/galleryformat.h"
 
 #include "shared/core/errors.h"
 

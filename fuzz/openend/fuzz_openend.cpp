@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the open-ended task's reader as a package: unpacked into
 // the work folder of a scratch current directory, the members told apart by name and
 // the text member imported as RTF into a document, as the player and the creator do.
-#include "quizzes/text/openend/openendpackage.h"
+#include "quizzes/text/openend/openendformat.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"

@@ -2,7 +2,7 @@
 // a rich document stream or the plain text of one (so the marker arithmetic is reached
 // often); what reads is laid out as the player does and written again, and the second
 // reading must give back the same key word and answers.
-#include "quizzes/tables/schoolcrossword/rbscformat.h"
+#include "quizzes/tables/schoolcrossword/schoolcrosswordformat.h"
 #include "quizzes/tables/schoolcrossword/schoollayout.h"
 
 #include "shared/core/errors.h"

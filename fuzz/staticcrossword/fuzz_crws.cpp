@@ -1,7 +1,7 @@
 // Feeds arbitrary input to the ".crws" reader (both readers' statement ranges): the first
 // byte chooses whether the rest is a rich document stream or the plain text of one;
 // what reads is written again and must read back with the same grid.
-#include "quizzes/tables/staticcrossword/crwsformat.h"
+#include "quizzes/tables/staticcrossword/staticcrosswordformat.h"
 
 #include "shared/core/errors.h"
 

@@ -2,7 +2,7 @@
 // player does with what was read: the evaluation of the formula lines, the display and
 // the marking of the stored texts as answers.
 #include "quizzes/tables/table/tableengine.h"
-#include "quizzes/tables/table/tablefile.h"
+#include "quizzes/tables/table/tableformat.h"
 
 #include "shared/core/errors.h"
 #include "shared/core/random.h"

@@ -3,7 +3,7 @@
 // expression evaluator, the values the cells show and the marking of the answers.
 // Headless; the player and the creator's preview drive it.
 
-#include "quizzes/tables/table/tablefile.h"
+#include "quizzes/tables/table/tableformat.h"
 
 #include <QString>
 #include <QStringList>

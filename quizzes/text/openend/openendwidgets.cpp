@@ -1,6 +1,6 @@
 #include "quizzes/text/openend/openendwidgets.h"
 
-#include "quizzes/text/openend/openendpackage.h"
+#include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/vadorovazu.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"

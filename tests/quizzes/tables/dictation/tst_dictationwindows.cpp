@@ -2,10 +2,10 @@
 // chosen, text typed, "Save As", reopened through the path box, saved back), played in
 // the player opened through the registry (check with colours and counts, correction),
 // refusals that keep the work, and the grabs.
-#include "quizzes/tables/dictation/dictationpackage.h"
+#include "quizzes/tables/dictation/dictationformat.h"
 #include "shared/archive/workfolder.h"
-#include "quizzes/tables/dictation/tfdictel.h"
-#include "quizzes/tables/dictation/tfdictelcreator.h"
+#include "quizzes/tables/dictation/dictationplayer.h"
+#include "quizzes/tables/dictation/dictationcreator.h"
 
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"

@@ -2,7 +2,7 @@
 // Small table quizzes the window tests write into their workspace, and the grab at a
 // screen scale.
 
-#include "quizzes/tables/table/tablefile.h"
+#include "quizzes/tables/table/tableformat.h"
 
 #include <QImage>
 #include <QPainter>

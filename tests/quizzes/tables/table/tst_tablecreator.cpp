@@ -1,8 +1,8 @@
 // The table quiz creator driven through its widgets: grid generation, cells, drag,
 // size and nudge buttons, the preview, "Save As", save-back and reopening through the
 // path box; end to end into the player; refusals and cancels that keep the work.
-#include "quizzes/tables/table/tftabeltest.h"
-#include "quizzes/tables/table/tftabeltestcreator.h"
+#include "quizzes/tables/table/tableplayer.h"
+#include "quizzes/tables/table/tablecreator.h"
 
 #include "shared/core/paths.h"
 #include "shared/core/random.h"

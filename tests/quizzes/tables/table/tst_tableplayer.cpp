@@ -1,7 +1,7 @@
 // The table quiz player opened through the kind registry: cells and their kinds,
 // answering and marking, the answer button at the sixth failed check, reset, zoom,
 // cell font, keypad, the teacher's variant generator and damaged files.
-#include "quizzes/tables/table/tftabeltest.h"
+#include "quizzes/tables/table/tableplayer.h"
 
 #include "shared/core/appcontext.h"
 #include "shared/core/random.h"

@@ -1,10 +1,10 @@
 // The open-ended task creator and player driven through their widgets, with a fake
 // playback and a fake recorder (no sound device needed), opened through the kind
 // registry as the openers open them.
-#include "quizzes/text/openend/openendpackage.h"
+#include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/openendwidgets.h"
-#include "quizzes/text/openend/tfopenendquiz.h"
-#include "quizzes/text/openend/tfopenendquizcreator.h"
+#include "quizzes/text/openend/openendplayer.h"
+#include "quizzes/text/openend/openendcreator.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"

@@ -1,0 +1,36 @@
+#include "quizzes/tables/dictation/dictationformat.h"
+
+#include "shared/archive/packedarchive.h"
+#include "shared/core/errors.h"
+
+#include <QFileInfo>
+
+namespace zant::tables {
+
+QString dictationTextPath(const QString &firstRecording)
+{
+    QString p = firstRecording;
+    const int at = int(p.indexOf(QStringLiteral(".mp3"), 0, Qt::CaseSensitive));
+    if (at >= 0)
+        p.remove(at, 4);
+    return p + QStringLiteral(".rte");
+}
+
+void writeDictationPackage(const QString &first, const QString &second, const QString &textFile,
+                           const QString &package)
+{
+    for (const QString &f : {first, second, textFile})
+        if (f.trimmed().isEmpty() || !QFileInfo(f).isFile())
+            throw UserError(QStringLiteral("Alegeți ambele înregistrări înainte de salvare (lipsește %1).")
+                                .arg(f.trimmed().isEmpty() ? QStringLiteral("o înregistrare") : QFileInfo(f).fileName()));
+    CompressFiles({first, second, textFile}, package);
+}
+
+DictationFiles dictationRoles(const QStringList &listing)
+{
+    if (listing.size() < 3)
+        throw FormatError(QStringLiteral("Pachetul de dictare are %1 fișiere în loc de 3.").arg(listing.size()));
+    return {listing[0], listing[1], listing[2]};
+}
+
+} // namespace zant::tables

@@ -1,0 +1,121 @@
+#include "quizzes/text/openend/openendformat.h"
+
+#include "shared/archive/packedarchive.h"
+#include "shared/archive/workfolder.h"
+#include "shared/core/errors.h"
+#include "shared/core/paths.h"
+#include "shared/kit/kitcore.h"
+#include "shared/richdoc/richquizdocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zant::openend {
+
+namespace {
+bool isFile(const QString &path)
+{
+    return !path.trimmed().isEmpty() && QFileInfo(path).isFile();
+}
+} // namespace
+
+QString taskPackagePath(const QString &chosen)
+{
+    return kit::withExtension(chosen, kTaskExt);
+}
+
+QString taskTextFile()
+{
+    return QDir::current().filePath(kTaskTextName);
+}
+
+QString recordingFile()
+{
+    return workFolder() + kRecordingName;
+}
+
+QString answerTextFile()
+{
+    QString p = recordingFile();
+    p.chop(4);
+    return p + QStringLiteral(".rte");
+}
+
+QString taskName(const QString &taskFileName)
+{
+    const QString name = taskFileName.left(std::max<qsizetype>(0, taskFileName.size() - 5));
+    if (!isBareName(name))
+        throw UserError(QStringLiteral("Numele testului nu poate da numele unui fișier: \"%1\".").arg(taskFileName));
+    return name;
+}
+
+QString answerPackagePath(const QString &folder, const QString &taskName)
+{
+    const QString dir = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return dir + taskName + kAnswerExt;
+}
+
+PackageMembers classifyMembers(const QStringList &listing)
+{
+    PackageMembers m;
+    for (const QString &path : listing) {
+        const QString name = QFileInfo(path).fileName();
+        if (name.contains(QLatin1String(".mp3")))
+            m.audio = path;
+        if (name.contains(QLatin1String(".rte")))
+            m.text = path;
+    }
+    return m;
+}
+
+QStringList taskPackingList(const QString &audio, const QString &textFile)
+{
+    QStringList list;
+    if (isFile(audio))
+        list << audio;
+    list << textFile;
+    return list;
+}
+
+QStringList answerPackingList()
+{
+    QStringList list;
+    for (const QString &f : {recordingFile(), answerTextFile()})
+        if (isFile(f))
+            list << f;
+    return list;
+}
+
+QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package)
+{
+    const QString text = taskTextFile();
+    saveRtfFile(text, task);
+    const QStringList list = taskPackingList(audio, text);
+    CompressFiles(list, package);
+    return list;
+}
+
+QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &package)
+{
+    QDir().mkpath(workFolder());
+    saveRtfFile(answerTextFile(), answer);
+    const QStringList list = answerPackingList();
+    CompressFiles(list, package);
+    return list;
+}
+
+PackageMembers unpackPackage(const QString &package, QStringList &listing)
+{
+    unpackToWorkFolder(package, listing);
+    return classifyMembers(listing);
+}
+
+bool appendTextMember(const PackageMembers &members, RichQuizDocument &doc)
+{
+    if (!isFile(members.text))
+        return false;
+    appendRtfFile(members.text, doc);
+    return true;
+}
+
+} // namespace zant::openend
