@@ -90,10 +90,11 @@ function(zant_add_laptop_test name)
 endfunction()
 
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])
+# A benchmark program, linked with what the benchmarks share (bench/support).
 function(zant_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(bench_${name} ${B_SOURCES})
-  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${B_LIBS})
+  target_link_libraries(bench_${name} PRIVATE bench_support benchmark::benchmark ${B_LIBS})
 endfunction()
 
 # zant_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>])

@@ -5,7 +5,7 @@
 #include "labs/algebra/matrixroutines.h"
 #include "shared/core/random.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::algebra;
 
@@ -65,4 +65,4 @@ static void BM_Reference_CalcPr2m(benchmark::State &state)
 }
 BENCHMARK(BM_Reference_CalcPr2m)->DenseRange(2, 8);
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

@@ -4,7 +4,7 @@
 #include "shared/archive/packedarchive.h"
 #include "shared/core/paths.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,4 +174,4 @@ BENCHMARK(BM_Reference_uncompress_and_write)->Unit(benchmark::kMillisecond)->Min
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

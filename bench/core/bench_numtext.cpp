@@ -2,7 +2,7 @@
 // on the same values, as the reference.
 #include "shared/core/numtext.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 #include <charconv>
 #include <random>
 #include <vector>
@@ -16,6 +16,15 @@ static std::vector<double> values()
     for (double &x : v)
         x = mant(rng) * std::pow(10.0, exp(rng));
     return v;
+}
+
+// The values as the formatter writes them, the input of both parsers.
+static std::vector<std::string> texts()
+{
+    std::vector<std::string> t;
+    for (double x : values())
+        t.push_back(zant::FloatToStdString(x));
+    return t;
 }
 
 static void BM_FloatToStdString(benchmark::State &state)
@@ -44,13 +53,10 @@ BENCHMARK(BM_Reference_to_chars);
 
 static void BM_TryStrToFloat(benchmark::State &state)
 {
-    const auto v = values();
-    std::vector<std::string> texts;
-    for (double x : v)
-        texts.push_back(zant::FloatToStdString(x));
+    const auto t = texts();
     size_t i = 0;
     for (auto _ : state) {
-        auto r = zant::TryStrToFloat(std::string_view(texts[i++ & 4095]));
+        auto r = zant::TryStrToFloat(std::string_view(t[i++ & 4095]));
         benchmark::DoNotOptimize(r);
     }
 }
@@ -58,19 +64,16 @@ BENCHMARK(BM_TryStrToFloat);
 
 static void BM_Reference_from_chars(benchmark::State &state)
 {
-    const auto v = values();
-    std::vector<std::string> texts;
-    for (double x : v)
-        texts.push_back(zant::FloatToStdString(x));
+    const auto t = texts();
     size_t i = 0;
     for (auto _ : state) {
-        const auto &t = texts[i++ & 4095];
+        const auto &s = t[i++ & 4095];
         double d;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+        auto r = std::from_chars(s.data(), s.data() + s.size(), d);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(d);
     }
 }
 BENCHMARK(BM_Reference_from_chars);
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

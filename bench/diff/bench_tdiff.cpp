@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 #include <random>
 
@@ -74,4 +74,4 @@ BENCHMARK(BM_ReferenceScan)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark:
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

@@ -4,7 +4,7 @@
 #include "shared/eval/evalexp.h"
 
 #include <QString>
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -160,10 +160,5 @@ int main(int argc, char **argv)
 {
     if (!sameResults())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zant::bench::runBenchmarks(argc, argv, zant::bench::App::None);
 }

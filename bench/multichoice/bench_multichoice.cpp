@@ -6,29 +6,17 @@
 #include "quizzes/choice/multichoice/multichoiceplayer.h"
 #include "tests/quizzes/choice/multichoice/multichoicesamples.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::choice;
+using namespace zant::bench;
 
 namespace {
 
-QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString quizFile(int items)
 {
-    const QString path = dir().path() + QStringLiteral("/q%1.arcx").arg(items);
-    if (!QFile::exists(path))
-        saveArcx(samples::large(items), path);
-    return path;
+    return runFile(QStringLiteral("q%1.arcx").arg(items),
+                   [items](const QString &path) { saveArcx(samples::large(items), path); });
 }
 
 void BM_HeadlessRead(benchmark::State &state)
@@ -44,31 +32,13 @@ BENCHMARK(BM_HeadlessRead)->Arg(25)->Arg(50)->Arg(99)->Unit(benchmark::kMillisec
 
 void BM_PlayerOpen(benchmark::State &state)
 {
-    const QString path = quizFile(int(state.range(0)));
-    for (auto _ : state) {
-        auto w = std::make_unique<TFTestARsC>();
-        w->ffile = path;
-        w->show();
-        w->loadClicked(nullptr);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(arcxPlayerState().nqst);
-        // Closing the window is not part of opening it.
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    timePlayerOpen(
+        state, quizFile(int(state.range(0))), [] { return std::make_unique<TFTestARsC>(); },
+        [](TFTestARsC &) { return arcxPlayerState().nqst; });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerOpen)->Arg(25)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

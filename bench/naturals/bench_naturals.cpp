@@ -2,7 +2,7 @@
 // digit sum, beside a plain loop over the same candidates (reference).
 #include "labs/naturals/naturalscore.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 static void BM_PatternNumbers(benchmark::State &state)
 {
@@ -38,4 +38,4 @@ static void BM_TileDraws(benchmark::State &state)
 }
 BENCHMARK(BM_TileDraws);
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

@@ -4,12 +4,11 @@
 
 #include "shell/tools/ocr/ocrengine.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -74,18 +73,11 @@ BENCHMARK(BM_TesseractCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+ZANT_BENCH_MAIN(zant::bench::App::Gui, [] {
     const QImage page = a4Page();
     g_pagePath = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/zant-bench-a4.png");
     page.save(g_pagePath, "PNG");
     QFile f(g_pagePath);
     f.open(QIODevice::ReadOnly);
     g_pageBytes = f.readAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+})

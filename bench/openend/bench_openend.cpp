@@ -7,33 +7,19 @@
 #include "shared/richdoc/richquizdocument.h"
 #include "shared/richedit/richeditor.h"
 
-#include <QApplication>
+#include "bench/support/benchsupport.h"
+
 #include <QDir>
-#include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <map>
-#include <memory>
 
 using namespace zant;
 using namespace zant::openend;
+using namespace zant::bench;
 
 namespace {
 
-QTemporaryDir &folder()
+void writePackage(int paragraphs, const QString &path)
 {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString package(int paragraphs)
-{
-    static std::map<int, QString> made;
-    if (auto it = made.find(paragraphs); it != made.end())
-        return it->second;
     RichQuizDocument doc;
     for (int i = 0; i < paragraphs; ++i) {
         doc.AddText(QStringLiteral("%1. Descrieți în câteva rânduri ce ați observat la experimentul de azi: "
@@ -50,10 +36,13 @@ QString package(int paragraphs)
             doc.AddLineBreak();
         }
     }
-    const QString path = QDir(folder().path()).filePath(QStringLiteral("t%1.oeqz").arg(paragraphs));
     writeTaskPackage(doc, QString(), path);
-    made[paragraphs] = path;
-    return path;
+}
+
+QString package(int paragraphs)
+{
+    return runFile(QStringLiteral("t%1.oeqz").arg(paragraphs),
+                   [paragraphs](const QString &path) { writePackage(paragraphs, path); });
 }
 
 void BM_HeadlessRead(benchmark::State &state)
@@ -70,32 +59,16 @@ BENCHMARK(BM_HeadlessRead)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillis
 
 void BM_PlayerOpen(benchmark::State &state)
 {
-    const QString path = package(int(state.range(0)));
-    for (auto _ : state) {
-        auto w = std::make_unique<TFOpenEndQuiz>();
-        w->ffile = path;
-        w->show();
-        w->loadClicked(nullptr);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(w->red1->TextLength());
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    timePlayerOpen(
+        state, package(int(state.range(0))), [] { return std::make_unique<TFOpenEndQuiz>(); },
+        [](TFOpenEndQuiz &w) { return w.red1->TextLength(); });
 }
 BENCHMARK(BM_PlayerOpen)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QDir::setCurrent(folder().path());
+ZANT_BENCH_MAIN(App::Widgets, [] {
+    QDir::setCurrent(runFolder().path());
     // No sound device is needed: the task has no audio, and the playback is the fake one.
     media::setPlaybackMaker([] { return std::unique_ptr<media::Playback>(new media::FakePlayback); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+})

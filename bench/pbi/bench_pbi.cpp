@@ -10,7 +10,7 @@
 
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::pbi;
 
@@ -86,13 +86,4 @@ static void BM_BrowserPageReference(benchmark::State &state)
 }
 BENCHMARK(BM_BrowserPageReference)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::labs::physics;
 
@@ -113,12 +113,4 @@ static void BM_Lab05PullStep(benchmark::State &state)
 }
 BENCHMARK(BM_Lab05PullStep)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

@@ -14,7 +14,7 @@
 #include <QGraphicsScene>
 #include "shared/core/random.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 #include <cmath>
 
 using namespace zant::polygonlab;
@@ -79,28 +79,31 @@ static void BM_WorkbenchPlate(benchmark::State &state)
 }
 BENCHMARK(BM_WorkbenchPlate)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// A sheet of n irregular-polygon variants: figures drawn, pictures stored, answers.
-static void BM_IrregularSheet(benchmark::State &state)
+// Times building a sheet of state.range(0) variants of polygons of `sides` sides:
+// figures drawn, pictures stored, answers.
+template <class Options, class Build>
+static void timeSheet(benchmark::State &state, int sides, Build build)
 {
-    IrregularSheetOptions o;
+    Options o;
     o.variants = int(state.range(0));
-    o.sides = 6;
+    o.sides = sides;
     for (auto _ : state) {
         zant::RichQuizDocument sheet, variant, answers;
-        benchmark::DoNotOptimize(buildIrregularSheet({sheet, variant, answers}, o));
+        benchmark::DoNotOptimize(build({sheet, variant, answers}, o));
     }
+}
+
+static void BM_IrregularSheet(benchmark::State &state)
+{
+    timeSheet<IrregularSheetOptions>(
+        state, 6, [](SheetDocs docs, const IrregularSheetOptions &o) { return buildIrregularSheet(docs, o); });
 }
 BENCHMARK(BM_IrregularSheet)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 static void BM_RectilinearSheet(benchmark::State &state)
 {
-    RectilinearSheetOptions o;
-    o.variants = int(state.range(0));
-    o.sides = 14;
-    for (auto _ : state) {
-        zant::RichQuizDocument sheet, variant, answers;
-        benchmark::DoNotOptimize(buildRectilinearSheet({sheet, variant, answers}, o));
-    }
+    timeSheet<RectilinearSheetOptions>(
+        state, 14, [](SheetDocs docs, const RectilinearSheetOptions &o) { return buildRectilinearSheet(docs, o); });
 }
 BENCHMARK(BM_RectilinearSheet)->Arg(30)->Unit(benchmark::kMillisecond);
 
@@ -154,12 +157,4 @@ static void BM_Reference_Grid(benchmark::State &state)
 }
 BENCHMARK(BM_Reference_Grid)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

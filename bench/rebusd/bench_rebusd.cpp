@@ -11,16 +11,15 @@
 #include "shared/core/launcher.h"
 #include "shared/core/random.h"
 
-#include <QApplication>
+#include "bench/support/benchsupport.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace zant::rebusd;
+using namespace zant::bench;
 
 namespace {
 // n words of 2 to 8 letters over a small alphabet, so that crossings are frequent.
@@ -44,14 +43,10 @@ QByteArray file(int n)
     const QStringList w = words(n);
     zant::RichQuizDocument st, out;
     st.AddText(QStringLiteral("Rebus de test."));
-    std::vector<std::unique_ptr<zant::RichQuizDocument>> owned;
-    std::vector<zant::RichQuizDocument *> descs;
-    for (const QString &x : w) {
-        owned.push_back(std::make_unique<zant::RichQuizDocument>());
-        owned.back()->AddText(QStringLiteral("Descriere cuvânt ") + x);
-        descs.push_back(owned.back().get());
-    }
-    buildRebusD(out, st, w, descs);
+    Documents descs;
+    for (const QString &x : w)
+        descs.add().AddText(QStringLiteral("Descriere cuvânt ") + x);
+    buildRebusD(out, st, w, descs.pointers());
     return out.SaveToBytes();
 }
 } // namespace
@@ -85,12 +80,7 @@ BENCHMARK(BM_ReadRbdn99)->Unit(benchmark::kMillisecond);
 
 static void BM_PlayerLoadAndReset99(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("b.rbdn"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(file(99));
-    f.close();
+    const QString path = writeRunFile(QStringLiteral("b.rbdn"), file(99));
     for (auto _ : state) {
         TFRebusD w;
         w.ffile = path;
@@ -122,12 +112,4 @@ static void BM_CreatorSheetToPdf(benchmark::State &state)
 }
 BENCHMARK(BM_CreatorSheetToPdf)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

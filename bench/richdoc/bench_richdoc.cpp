@@ -8,7 +8,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant;
 
@@ -61,42 +61,46 @@ const QByteArray &bigDoc()
     return bytes;
 }
 
-void BM_ReferenceChecksum(benchmark::State &state)
+// Times pass(bytes) over the large document's bytes, round after round.
+template <class Pass>
+void timePass(benchmark::State &state, Pass pass)
 {
     const QByteArray &bytes = bigDoc();
-    for (auto _ : state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pass(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void BM_ReferenceChecksum(benchmark::State &state)
+{
+    timePass(state, [](const QByteArray &bytes) {
         quint64 sum = 0;
         for (const char c : bytes)
             sum = sum * 31 + quint8(c);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+        return sum;
+    });
 }
 BENCHMARK(BM_ReferenceChecksum);
 
 // The cheapest pass: a plain byte sum, which the compiler vectorises.
 void BM_ReferenceByteSum(benchmark::State &state)
 {
-    const QByteArray &bytes = bigDoc();
-    for (auto _ : state) {
+    timePass(state, [](const QByteArray &bytes) {
         quint64 sum = 0;
         for (const char c : bytes)
             sum += quint8(c);
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+        return sum;
+    });
 }
 BENCHMARK(BM_ReferenceByteSum);
 
 void BM_Load(benchmark::State &state)
 {
-    const QByteArray &bytes = bigDoc();
-    for (auto _ : state) {
+    timePass(state, [](const QByteArray &bytes) {
         RichQuizDocument d;
         d.LoadFromBytes(bytes);
-        benchmark::DoNotOptimize(d.count());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+        return d.count();
+    });
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
@@ -111,6 +115,19 @@ void BM_GetAsText(benchmark::State &state)
     state.counters["elements"] = d.count();
 }
 BENCHMARK(BM_GetAsText)->Unit(benchmark::kMicrosecond);
+
+// Times SetSelStart/SetSelLength (4 characters) at each of the positions, round after round.
+void timeSelectionCalls(benchmark::State &state, RichQuizDocument &d, const std::vector<int> &calls)
+{
+    for (auto _ : state) {
+        for (int p : calls) {
+            d.SetSelStart(p);
+            d.SetSelLength(4);
+        }
+        benchmark::DoNotOptimize(d.SelectionTo());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(calls.size()));
+}
 
 // 1,000 SetSelStart/SetSelLength pairs on the document's markers, in reading order as a
 // quiz reader visits them (wrapping around on a small document).
@@ -127,14 +144,7 @@ void BM_MarkerCalls(benchmark::State &state)
     const size_t stride = std::max<size_t>(1, markers.size() / 1000);
     for (size_t i = 0; i < calls.size(); ++i)
         calls[i] = markers[(i * stride) % markers.size()];
-    for (auto _ : state) {
-        for (int p : calls) {
-            d.SetSelStart(p);
-            d.SetSelLength(4);
-        }
-        benchmark::DoNotOptimize(d.SelectionTo());
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(calls.size()));
+    timeSelectionCalls(state, d, calls);
     state.counters["elements"] = d.count();
 }
 BENCHMARK(BM_MarkerCalls)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -149,14 +159,7 @@ void BM_RandomCalls(benchmark::State &state)
     std::vector<int> calls(1000);
     for (int &p : calls)
         p = int(Random(uint32_t(d.TextLength())));
-    for (auto _ : state) {
-        for (int p : calls) {
-            d.SetSelStart(p);
-            d.SetSelLength(4);
-        }
-        benchmark::DoNotOptimize(d.SelectionTo());
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(calls.size()));
+    timeSelectionCalls(state, d, calls);
 }
 BENCHMARK(BM_RandomCalls)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -210,4 +213,4 @@ BENCHMARK(BM_ReferenceAppendRuns)->Arg(50000)->Arg(500000)->Unit(benchmark::kMil
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZANT_BENCH_MAIN(zant::bench::App::None)

@@ -7,14 +7,10 @@
 #include "shared/core/random.h"
 #include "shared/crosscell/cellgrid.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::schoolcrossword;
+using namespace zant::bench;
 
 namespace {
 
@@ -38,19 +34,17 @@ QByteArray file(int rows)
     statement.AddText(QStringLiteral("Rebus școlar de test."));
     QImage picture(40, 30, QImage::Format_ARGB32);
     picture.fill(Qt::darkGreen);
-    std::vector<std::unique_ptr<zant::RichQuizDocument>> owned;
-    std::vector<zant::RichQuizDocument *> descs;
+    Documents descs;
     for (int i = 0; i < rows; ++i) {
-        owned.push_back(std::make_unique<zant::RichQuizDocument>());
-        owned.back()->AddText(QStringLiteral("Descrierea cuvântului ") + answers[i].toLower());
+        zant::RichQuizDocument &desc = descs.add();
+        desc.AddText(QStringLiteral("Descrierea cuvântului ") + answers[i].toLower());
         if (i % 5 == 0) {
-            owned.back()->AddLineBreak();
-            owned.back()->AddPicture(picture);
-            owned.back()->AddText(QStringLiteral("."));
+            desc.AddLineBreak();
+            desc.AddPicture(picture);
+            desc.AddText(QStringLiteral("."));
         }
-        descs.push_back(owned.back().get());
     }
-    buildSchoolCrossword(out, statement, key, answers, descs);
+    buildSchoolCrossword(out, statement, key, answers, descs.pointers());
     return out.SaveToBytes();
 }
 
@@ -71,12 +65,7 @@ BENCHMARK(BM_ReadRbsc)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond
 
 static void BM_PlayerLoad(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("b.rbsc"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(file(int(state.range(0))));
-    f.close();
+    const QString path = writeRunFile(QStringLiteral("b.rbsc"), file(int(state.range(0))));
     int cells = 0;
     for (auto _ : state) {
         TFReduvUreduz w;
@@ -91,12 +80,4 @@ static void BM_PlayerLoad(benchmark::State &state)
 }
 BENCHMARK(BM_PlayerLoad)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 #include <cstring>
 #include <vector>
 
@@ -72,12 +72,4 @@ void BM_Reference_memcpy200MB(benchmark::State &state)
 BENCHMARK(BM_Reference_memcpy200MB)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

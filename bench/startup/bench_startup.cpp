@@ -6,13 +6,12 @@
 // their ratio are the counters. Goal: ratio <= 1.3.
 #include "shell/start/demoworkspace.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 #include <algorithm>
 #include <vector>
@@ -92,12 +91,4 @@ BENCHMARK(BM_StartUpProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // the demo textbook is drawn with fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN(zant::bench::App::Gui) // the demo textbook is drawn with fonts

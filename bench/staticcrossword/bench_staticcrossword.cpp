@@ -6,14 +6,10 @@
 
 #include "shared/crosscell/cellgrid.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::staticcrossword;
+using namespace zant::bench;
 
 namespace {
 
@@ -28,18 +24,16 @@ QByteArray file(int side)
     statement.AddText(QStringLiteral("Rebus static de test."));
     QImage picture(40, 30, QImage::Format_ARGB32);
     picture.fill(Qt::darkBlue);
-    std::vector<std::unique_ptr<zant::RichQuizDocument>> owned;
-    std::vector<zant::RichQuizDocument *> v, h;
+    Documents v, h;
     for (int i = 0; i < 40; ++i) {
-        owned.push_back(std::make_unique<zant::RichQuizDocument>());
-        owned.back()->AddText(QStringLiteral("%1. Definiția cuvântului").arg(i + 1));
+        zant::RichQuizDocument &clue = (i < 20 ? v : h).add();
+        clue.AddText(QStringLiteral("%1. Definiția cuvântului").arg(i + 1));
         if (i % 2 == 0) {
-            owned.back()->AddPicture(picture);
-            owned.back()->AddText(QStringLiteral("."));
+            clue.AddPicture(picture);
+            clue.AddText(QStringLiteral("."));
         }
-        (i < 20 ? v : h).push_back(owned.back().get());
     }
-    buildStaticCrossword(out, statement, side, side, cells, v, h);
+    buildStaticCrossword(out, statement, side, side, cells, v.pointers(), h.pointers());
     return out.SaveToBytes();
 }
 
@@ -60,12 +54,7 @@ BENCHMARK(BM_ReadCrws)->Arg(20)->Arg(40)->Arg(70)->Arg(99)->Unit(benchmark::kMil
 
 static void BM_PlayerLoad(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("b.crws"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(file(int(state.range(0))));
-    f.close();
+    const QString path = writeRunFile(QStringLiteral("b.crws"), file(int(state.range(0))));
     for (auto _ : state) {
         TFRebusC w;
         w.ffile = path;
@@ -77,12 +66,4 @@ static void BM_PlayerLoad(benchmark::State &state)
 }
 BENCHMARK(BM_PlayerLoad)->Arg(20)->Arg(40)->Arg(70)->Arg(99)->Unit(benchmark::kMillisecond)->Complexity();
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

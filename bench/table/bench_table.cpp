@@ -4,35 +4,18 @@
 #include "quizzes/tables/table/tableformat.h"
 #include "quizzes/tables/table/tableplayer.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <map>
-#include <memory>
+#include "bench/support/benchsupport.h"
 
 using namespace zant;
 using namespace zant::tables;
+using namespace zant::bench;
 
 namespace {
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // The quiz with n cells: formulas with random constants and references to earlier
 // cells, every third cell an answer.
-QString quizFile(int n)
+void writeQuiz(int n, const QString &path)
 {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
-    if (it != files.end())
-        return it->second;
     RichQuizDocument statement;
     statement.SetFontSize(14);
     QImage img(120, 60, QImage::Format_ARGB32);
@@ -53,10 +36,12 @@ QString quizFile(int n)
     }
     RichQuizDocument work;
     buildTableDocument(statement, 600, 400, n / 5, 5, cells, work);
-    const QString path = QDir(folder().path()).filePath(QStringLiteral("q%1.ctbl").arg(n));
     work.SaveToFile(path);
-    files[n] = path;
-    return path;
+}
+
+QString quizFile(int n)
+{
+    return runFile(QStringLiteral("q%1.ctbl").arg(n), [n](const QString &path) { writeQuiz(n, path); });
 }
 
 void BM_HeadlessRead(benchmark::State &state)
@@ -72,29 +57,12 @@ BENCHMARK(BM_HeadlessRead)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillise
 
 void BM_PlayerOpen(benchmark::State &state)
 {
-    const QString path = quizFile(int(state.range(0)));
-    for (auto _ : state) {
-        auto w = std::make_unique<TFTabelTest>();
-        w->ffile = path;
-        w->show();
-        w->loadClicked(nullptr);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(w->cells().size());
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    timePlayerOpen(
+        state, quizFile(int(state.range(0))), [] { return std::make_unique<TFTabelTest>(); },
+        [](TFTabelTest &w) { return w.cells().size(); });
 }
 BENCHMARK(BM_PlayerOpen)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

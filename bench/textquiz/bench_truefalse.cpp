@@ -1,38 +1,36 @@
 // Opening a true-or-false quiz in the player beside the headless read (the count, the
 // statement and every item and flag): 25, 50 and 99 items (the count's two digits), a
 // picture in every fifth item (20 in the largest).
-#include "benchmain.h"
 #include "quizzes/text/truefalse/truefalseformat.h"
 #include "quizzes/text/truefalse/truefalseplayer.h"
 
-#include <memory>
-#include <vector>
+#include "bench/support/benchsupport.h"
 
 using namespace zant;
 using namespace zant::truefalse;
+using namespace zant::bench;
 
 namespace {
+void writeQuiz(int items, const QString &path)
+{
+    RichQuizDocument st, work;
+    st.AddText(QStringLiteral("Stabiliți dacă afirmațiile sunt adevărate"));
+    Documents docs;
+    std::vector<bool> flags;
+    for (int i = 0; i < items; ++i) {
+        RichQuizDocument &item = docs.add();
+        item.AddText(QStringLiteral("Afirmația numărul %1 despre natură.").arg(i));
+        if (i % 5 == 0)
+            item.AddPicture(picture());
+        flags.push_back(i % 2 == 0);
+    }
+    buildAsfx(work, st, docs.pointers(), flags);
+    work.SaveToFile(path);
+}
+
 QString quizFile(int items)
 {
-    const QString path = benchDir().path() + QStringLiteral("/q%1.asfx").arg(items);
-    if (!QFile::exists(path)) {
-        RichQuizDocument st, work;
-        st.AddText(QStringLiteral("Stabiliți dacă afirmațiile sunt adevărate"));
-        std::vector<std::unique_ptr<RichQuizDocument>> docs;
-        std::vector<RichQuizDocument *> ptrs;
-        std::vector<bool> flags;
-        for (int i = 0; i < items; ++i) {
-            docs.push_back(std::make_unique<RichQuizDocument>());
-            docs.back()->AddText(QStringLiteral("Afirmația numărul %1 despre natură.").arg(i));
-            if (i % 5 == 0)
-                docs.back()->AddPicture(benchPicture());
-            ptrs.push_back(docs.back().get());
-            flags.push_back(i % 2 == 0);
-        }
-        buildAsfx(work, st, ptrs, flags);
-        work.SaveToFile(path);
-    }
-    return path;
+    return runFile(QStringLiteral("q%1.asfx").arg(items), [items](const QString &path) { writeQuiz(items, path); });
 }
 
 void BM_HeadlessRead(benchmark::State &state)
@@ -56,18 +54,10 @@ BENCHMARK(BM_HeadlessRead)->Arg(25)->Arg(50)->Arg(99)->Unit(benchmark::kMillisec
 
 void BM_PlayerOpen(benchmark::State &state)
 {
-    const QString path = quizFile(int(state.range(0)));
-    for (auto _ : state) {
-        TFTestASF w;
-        w.ffile = path;
-        w.show();
-        w.loadClicked(nullptr);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(w.itemCount());
-    }
+    timePlayerOpenClose<TFTestASF>(state, quizFile(int(state.range(0))), [](TFTestASF &w) { return w.itemCount(); });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlayerOpen)->Arg(25)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 } // namespace
 
-ZANT_TEXT_BENCH_MAIN
+ZANT_BENCH_MAIN()

@@ -1,27 +1,31 @@
 // Opening a word-order quiz in the player (load, then "Reset " lays out the tiles)
 // beside the headless read; 10, 20 and 30 sentences (the player's maximum) of 30 words.
-#include "benchmain.h"
 #include "quizzes/text/wordorder/wordorderformat.h"
 #include "quizzes/text/wordorder/wordorderplayer.h"
 #include "shared/core/textfile.h"
 
+#include "bench/support/benchsupport.h"
+
 using namespace zant::wordorder;
+using namespace zant::bench;
 
 namespace {
+void writeQuiz(int sentences, const QString &path)
+{
+    QStringList lines{QStringLiteral("Ordonați cuvintele")};
+    for (int s = 0; s < sentences; ++s) {
+        QStringList words;
+        for (int w = 0; w < 30; ++w)
+            words << QStringLiteral("cuvânt%1_%2").arg(s).arg(w);
+        lines << words.join(QLatin1Char(' '));
+    }
+    zant::saveWhole(path, writeOcpx(lines));
+}
+
 QString quizFile(int sentences)
 {
-    const QString path = benchDir().path() + QStringLiteral("/q%1.ocpx").arg(sentences);
-    if (!QFile::exists(path)) {
-        QStringList lines{QStringLiteral("Ordonați cuvintele")};
-        for (int s = 0; s < sentences; ++s) {
-            QStringList words;
-            for (int w = 0; w < 30; ++w)
-                words << QStringLiteral("cuvânt%1_%2").arg(s).arg(w);
-            lines << words.join(QLatin1Char(' '));
-        }
-        zant::saveWhole(path, writeOcpx(lines));
-    }
-    return path;
+    return runFile(QStringLiteral("q%1.ocpx").arg(sentences),
+                   [sentences](const QString &path) { writeQuiz(sentences, path); });
 }
 
 void BM_HeadlessRead(benchmark::State &state)
@@ -52,4 +56,4 @@ void BM_PlayerOpen(benchmark::State &state)
 BENCHMARK(BM_PlayerOpen)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 } // namespace
 
-ZANT_TEXT_BENCH_MAIN
+ZANT_BENCH_MAIN()

@@ -6,29 +6,17 @@
 #include "quizzes/choice/tick/tickui.h"
 #include "tests/quizzes/choice/tick/ticksamples.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::choice;
+using namespace zant::bench;
 
 namespace {
 
-QTemporaryDir &dir()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString quizFile(TickKind kind, int items)
 {
-    const QString path = dir().path() + QStringLiteral("/q%1").arg(items) + tickKind(kind).ext;
-    if (!QFile::exists(path))
-        saveTick(ticksamples::large(items), kind, path);
-    return path;
+    return runFile(QStringLiteral("q%1").arg(items) + tickKind(kind).ext,
+                   [kind, items](const QString &path) { saveTick(ticksamples::large(items), kind, path); });
 }
 
 std::unique_ptr<TickPlayer> newPlayer(TickKind kind)
@@ -56,31 +44,13 @@ BENCHMARK(BM_HeadlessRead)->ArgsProduct({{0, 1, 2}, {50, 100, 200}})->Unit(bench
 void BM_PlayerOpen(benchmark::State &state)
 {
     const TickKind kind = TickKind(state.range(0));
-    const QString path = quizFile(kind, int(state.range(1)));
-    for (auto _ : state) {
-        auto w = newPlayer(kind);
-        w->ffile = path;
-        w->show();
-        w->loadClicked(nullptr);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(tickPlayerState(kind).gb.size());
-        // Closing the window is not part of opening it.
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    timePlayerOpen(
+        state, quizFile(kind, int(state.range(1))), [kind] { return newPlayer(kind); },
+        [kind](TickPlayer &) { return tickPlayerState(kind).gb.size(); });
     state.SetComplexityN(state.range(1));
 }
 BENCHMARK(BM_PlayerOpen)->ArgsProduct({{0, 1, 2}, {50, 100, 200}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN()

@@ -4,8 +4,7 @@
 #include "labs/vectorlab/vectorgeometry.h"
 #include "shared/core/random.h"
 
-#include <QGuiApplication>
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::vectorlab;
 
@@ -33,12 +32,4 @@ static void BM_Reference_Grid400(benchmark::State &state)
 }
 BENCHMARK(BM_Reference_Grid400)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // The letters need fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZANT_BENCH_MAIN(zant::bench::App::Gui) // the letters need fonts

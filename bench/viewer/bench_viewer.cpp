@@ -30,7 +30,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <benchmark/benchmark.h>
+#include "bench/support/benchsupport.h"
 
 using namespace zant::viewer;
 
@@ -252,14 +252,4 @@ void BM_Reference_pdftotext_grep(benchmark::State &state)
 BENCHMARK(BM_Reference_pdftotext_grep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    book();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZANT_BENCH_MAIN(zant::bench::App::Widgets, [] { book(); })
