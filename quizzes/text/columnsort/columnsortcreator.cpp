@@ -20,19 +20,11 @@
 QPointer<TFTestSCCCreator> FTestSCCCreator;
 
 using namespace zant;
+using zant::textquiz::makeButton;
 using zant::columnsort::Reader;
 
-namespace {
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-} // namespace
-
 TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
-    : QWidget(parent)
+    : TextQuizCreator(parent)
 {
     setObjectName(QStringLiteral("FTestSCCCreator"));
     setWindowTitle(QStringLiteral("Test SortareCuvintColoane Creator"));
@@ -65,13 +57,8 @@ TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
     ScrollBox1->setWidget(ScrollContent);
     RichEdit3 = new RichEditor(ScrollContent);
     RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
-    QFont sf = RichEdit3->font();
-    sf.setPixelSize(14);
-    RichEdit3->setFont(sf);
+    setUpStatement(RichEdit3, FormatTB);
     RichEdit3->setGeometry(0, 0, 1150, 113);
-    Edit1 = new QLineEdit(RichEdit3);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
 
     RichEdit3->Clear();
     RichEdit3->AddText(QStringLiteral("EnuntTest \"Sortare cuvinte în coloane\";"));
@@ -81,9 +68,6 @@ TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
     RichEdit3->AddText(QStringLiteral("Se admit imagini (sunt recomandate imaginile de tip *.png cu fundal transparent)"));
     RichEdit3->AddLineBreak();
     RichEdit3->AddText(QStringLiteral("Pentru Formatare textului: DubluClick"));
-    attachRedKD(RichEdit3);
-    attachPasteHandler(RichEdit3);
-    FormatTB->attach(RichEdit3);
     connect(RichEdit3, &RichEditor::doubleClicked, this, [this] { OnDblClick(RichEdit3); });
 
     buildDefaultColumns();
@@ -94,7 +78,6 @@ TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
     connect(Button5, &QPushButton::clicked, this, &TFTestSCCCreator::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TFTestSCCCreator::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TFTestSCCCreator::Button7Click);
-    kit::onDoubleClick(Edit1, [this] { pathBoxDoubleClicked(Edit1); });
 }
 
 void TFTestSCCCreator::resizeEvent(QResizeEvent *)
@@ -191,7 +174,7 @@ void TFTestSCCCreator::Button1Click()
     buildDefaultColumns();
 }
 
-void TFTestSCCCreator::Button3Click()
+void TFTestSCCCreator::buildDocument()
 {
     m_nqs = SpinBox1->value();
     std::vector<columnsort::ColumnRef> columns;
@@ -202,20 +185,16 @@ void TFTestSCCCreator::Button3Click()
             ref.items.push_back(&R[c][size_t(i)]->doc());
         columns.push_back(ref);
     }
-    columnsort::buildSccx(RichEdit1, RichEdit3->doc(), m_nqs, columns);
+    columnsort::buildSccx(m_work, RichEdit3->doc(), m_nqs, columns);
 }
 
 void TFTestSCCCreator::loadFile(const QString &path, Build how)
 {
     // Read and check the whole file first: a file that cannot be read, or is not a
     // column-sorting quiz, leaves every box as it was.
-    RichQuizDocument loaded;
-    loaded.LoadFromFile(resolveCase(path));
-    const int n = qBound(0, columnsort::readCount(loaded), columnsort::kMaxColumns);
-    RichEdit1.Clear();
-    RichEdit1.LoadFromBytes(loaded.SaveToBytes());
+    const int n = qBound(0, textquiz::loadChecked(m_work, path, columnsort::readCount), columnsort::kMaxColumns);
     RichEdit3->Clear();
-    columnsort::readStatement(RichEdit1, RichEdit3->doc(), Reader::Creator);
+    columnsort::readStatement(m_work, RichEdit3->doc(), Reader::Creator);
     freeColumns();
     SpinBox1->setValue(n);
     m_nqs = n;
@@ -223,7 +202,7 @@ void TFTestSCCCreator::loadFile(const QString &path, Build how)
     for (int c = 0; c < n; ++c) {
         RichEditor *h = newBox(how);
         h->setObjectName(QStringLiteral("Head%1").arg(c));
-        columnsort::readHeader(RichEdit1, c, h->doc(), Reader::Creator);
+        columnsort::readHeader(m_work, c, h->doc(), Reader::Creator);
         h->setGeometry(200 * c + 5, T, 200, 100);
         Q.push_back(h);
         std::array<RichEditor *, 11> row{};
@@ -232,7 +211,7 @@ void TFTestSCCCreator::loadFile(const QString &path, Build how)
             e->setObjectName(QStringLiteral("Red%1_%2").arg(c).arg(i));
             e->AddText(QStringLiteral(" "));
             RichQuizDocument item;
-            if (columnsort::readItem(RichEdit1, c, i, item, Reader::Creator)) {
+            if (columnsort::readItem(m_work, c, i, item, Reader::Creator)) {
                 e->Clear();
                 e->doc().LoadFromBytes(item.SaveToBytes());
             }
@@ -252,8 +231,7 @@ void TFTestSCCCreator::pathBoxDoubleClicked(QObject *)
 void TFTestSCCCreator::Button4Click()
 {
     guarded(this, [&] {
-        const QString path = askOpenFileName(this, {FileDialogKind::Open, QStringLiteral("IncarcareTest"), ApInDir,
-                                                    QString(), QStringLiteral("Fișiere ARSC(*.sccx)|*.SCCX")});
+        const QString path = askQuizFile(QStringLiteral("IncarcareTest"), QStringLiteral("Fișiere ARSC(*.sccx)|*.SCCX"));
         if (path.isEmpty())
             return;
         loadFile(path, Build::LoadedByDialog);
@@ -262,25 +240,14 @@ void TFTestSCCCreator::Button4Click()
 
 void TFTestSCCCreator::Button6Click()
 {
-    guarded(this, [&] {
-        Button3Click();
-        textquiz::saveBack(this, RichEdit1, Edit1->text(), QStringLiteral("Resursa a fost actualizata"));
-    });
+    saveToPathBox(QStringLiteral("Resursa a fost actualizata"));
 }
 
 void TFTestSCCCreator::Button7Click()
 {
-    guarded(this, [&] {
-        Button3Click();
-        const QString path = askSaveFileName(
-            this,
-            {FileDialogKind::Save, QStringLiteral("Save AS"), resolveCase(appPath(QStringLiteral("\\RsZt\\Dorurerod"))),
-             QString(), QStringLiteral("Fișiere AlegeRaspunsCorect(*.sccx)|*.SCCX")},
-            QStringLiteral(".sccx"));
-        if (path.isEmpty())
-            return;
-        RichEdit1.SaveToFile(path);
-    });
+    saveCopy({FileDialogKind::Save, QStringLiteral("Save AS"), resolveCase(appPath(QStringLiteral("\\RsZt\\Dorurerod"))),
+              QString(), QStringLiteral("Fișiere AlegeRaspunsCorect(*.sccx)|*.SCCX")},
+             QStringLiteral(".sccx"), BuildWhen::BeforeAsking);
 }
 
 void TFTestSCCCreator::Button5Click()

@@ -3,39 +3,27 @@
 // (0 to 9) and per column a header box and ten item boxes; saving encodes the boxes
 // ("Codificare") into the ".sccx" document.
 
-#include "shared/kit/protocols.h"
-#include "shared/richdoc/richquizdocument.h"
+#include "quizzes/text/common/textcreator.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
 
-namespace zant {
-class RichEditor;
-namespace kit {
-class FormatToolBar;
-}
-} // namespace zant
-
-class TFTestSCCCreator : public QWidget, public zant::kit::QuizCreator {
+class TFTestSCCCreator : public zant::textquiz::TextQuizCreator {
     Q_OBJECT
 public:
     explicit TFTestSCCCreator(QWidget *parent = nullptr);
 
-    QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override; // Edit1DblClick
 
-    QString ApInDir;
-
+    void buildDocument() override; // Codificare
     void Button1Click(); // OK
-    void Button3Click(); // Codificare
+    void Button3Click() { buildDocument(); } // Codificare
     void Button4Click(); // IncarcareTest
     void Button5Click(); // Help
     void Button6Click(); // Save ZANT
@@ -47,7 +35,6 @@ public:
     zant::RichEditor *header(int c) const { return Q[size_t(c)]; }
     zant::RichEditor *itemBox(int c, int i) const { return R[size_t(c)][size_t(i)]; }
     zant::RichEditor *statement() const { return RichEdit3; }
-    zant::RichQuizDocument &workDocument() { return RichEdit1; }
     zant::kit::FormatToolBar *formatBar() const { return FormatTB; }
 
 protected:
@@ -69,8 +56,6 @@ private:
     QScrollArea *ScrollBox1;
     QWidget *ScrollContent;
     zant::RichEditor *RichEdit3;
-    QLineEdit *Edit1;
-    zant::RichQuizDocument RichEdit1; // the work document
     std::vector<zant::RichEditor *> Q;
     std::vector<std::array<zant::RichEditor *, 11>> R;
     int m_nqs = 0;

@@ -1,6 +1,7 @@
 #include "columnsortplayer.h"
 
 #include "columnsortformat.h"
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"
@@ -32,8 +33,7 @@ constexpr int kPoolGap = 6;    // between two items of the pool
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *btn = new QPushButton(text, parent);
-    btn->setObjectName(QString::fromLatin1(name));
+    auto *btn = textquiz::makeButton(parent, name, text);
     QFont f = btn->font();
     f.setPixelSize(20);
     btn->setFont(f);
@@ -45,14 +45,6 @@ int contentHeight(RichEditor *e, int width)
     return kit::fitToContent(e, width);
 }
 } // namespace
-
-double &TFTestSCC::zoomFactor()
-{
-    struct State {
-        double z = 1.0;
-    };
-    return kit::runState<State>().z;
-}
 
 void TFTestSCC::VopsireRich(RichEditor *editor, QRgb colour)
 {
@@ -72,8 +64,7 @@ QRgb TFTestSCC::background(const RichEditor *editor)
 }
 
 TFTestSCC::TFTestSCC(QWidget *parent)
-    : QWidget(parent)
-    , m_zoom(zoomFactor())
+    : TextQuizPlayer(zoomFactor(), parent)
 {
     setObjectName(QStringLiteral("FTestSCC"));
     setWindowTitle(QStringLiteral("Test Sortare Cuvinte Coloane"));
@@ -158,16 +149,12 @@ void TFTestSCC::Button3Click(QObject *)
         RichEdit3->show();
         // Read and check the file first: a file that cannot be read, or is not a
         // column-sorting quiz, leaves the previous quiz as it was.
-        RichQuizDocument loaded;
-        loaded.LoadFromFile(resolveCase(ffile));
-        const int n = qMax(0, columnsort::readCount(loaded));
-        RichEdit1.Clear();
-        RichEdit1.LoadFromBytes(loaded.SaveToBytes());
+        const int n = qMax(0, loadWork(columnsort::readCount));
         b = false;
         m_zoom.withDesignScale([&] {
             const int panelWidth = Panel1->width();
             RichEdit3->Clear();
-            columnsort::readStatement(RichEdit1, RichEdit3->doc(), Reader::Player);
+            columnsort::readStatement(m_work, RichEdit3->doc(), Reader::Player);
             RichEdit3->setGeometry(0, 0, panelWidth, contentHeight(RichEdit3, panelWidth));
             m_nqs2 = n;
             freeBuild();
@@ -189,7 +176,7 @@ void TFTestSCC::Button3Click(QObject *)
                 auto *header = new RichEditor(Panel1);
                 header->setObjectName(QStringLiteral("header%1").arg(c));
                 header->setFrameShape(QFrame::NoFrame);
-                columnsort::readHeader(RichEdit1, c, header->doc(), Reader::Player);
+                columnsort::readHeader(m_work, c, header->doc(), Reader::Player);
                 trimRC(header->doc());
                 header->setGeometry(200 * c + 5, S + 5, kColumnWidth, contentHeight(header, kColumnWidth));
                 VopsireRich(header, colour);
@@ -201,14 +188,11 @@ void TFTestSCC::Button3Click(QObject *)
                 for (int j = 0; j < columnsort::kItemSlots; ++j) {
                     auto *it = new RichEditor(Panel1);
                     it->setObjectName(QStringLiteral("Re%1_%2").arg(c).arg(j));
-                    it->setReadOnly(true);
-                    it->setTextInteractionFlags(Qt::NoTextInteraction);
+                    textquiz::makeStill(it);
                     it->setFrameShape(QFrame::NoFrame);
-                    it->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                    it->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                     it->viewport()->installEventFilter(this);
                     it->viewport()->setCursor(Qt::PointingHandCursor);
-                    columnsort::readItem(RichEdit1, c, j, it->doc(), Reader::Player);
+                    columnsort::readItem(m_work, c, j, it->doc(), Reader::Player);
                     const bool shown = columnsort::isShownItem(it->doc());
                     const int top = S + 5 + Random(500);
                     const int left = 200 * n + Random(250) + 10;
@@ -236,7 +220,7 @@ void TFTestSCC::Button3Click(QObject *)
     });
 }
 
-void TFTestSCC::layoutPool(const QPoint &topLeft, std::vector<PoolDraw> draws)
+void TFTestSCC::layoutPool(const QPoint &topLeft, const std::vector<PoolDraw> &draws)
 {
     // The items of the pool stand in the order of their random draws, top down in
     // columns right of the column areas, inside the part of the panel in view and
@@ -245,15 +229,7 @@ void TFTestSCC::layoutPool(const QPoint &topLeft, std::vector<PoolDraw> draws)
     const int visibleWidth = int(width() / s);
     const int visibleHeight = int((height() - Panel1->y()) / s);
     const QRect pool(topLeft, QPoint(visibleWidth - kPoolMargin - 1, visibleHeight - kPoolMargin - 1));
-    std::stable_sort(draws.begin(), draws.end(), [](const PoolDraw &a, const PoolDraw &b) {
-        return std::make_pair(a.at.y(), a.at.x()) < std::make_pair(b.at.y(), b.at.x());
-    });
-    QList<QSize> sizes;
-    for (const PoolDraw &d : draws)
-        sizes << d.item->size();
-    const QList<QPoint> corners = kit::stackInColumns(pool, sizes, kPoolGap);
-    for (size_t i = 0; i < draws.size(); ++i)
-        draws[i].item->move(corners[int(i)]);
+    stackPool(pool, draws, kPoolGap);
 }
 
 void TFTestSCC::Button9Click()

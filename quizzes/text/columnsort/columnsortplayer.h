@@ -4,12 +4,9 @@
 // order; the student drags items onto columns, takes them out with a double click,
 // and "Verificare" paints every item in a column lime (its own column) or hot pink.
 
-#include "shared/kit/protocols.h"
-#include "shared/kit/quizkit.h"
-#include "shared/richdoc/richquizdocument.h"
+#include "quizzes/text/common/textplayer.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -19,7 +16,7 @@ namespace zant {
 class RichEditor;
 }
 
-class TFTestSCC : public QWidget, public zant::kit::QuizPlayer {
+class TFTestSCC : public zant::textquiz::TextQuizPlayer {
     Q_OBJECT
 public:
     explicit TFTestSCC(QWidget *parent = nullptr);
@@ -42,7 +39,7 @@ public:
     // Sets the editor's background (and clears the background of its text).
     static void VopsireRich(zant::RichEditor *editor, QRgb colour);
     static QRgb background(const zant::RichEditor *editor);
-    static double &zoomFactor();
+    static double &zoomFactor() { return zant::textquiz::kindZoom<TFTestSCC>(); }
 
     int nqs2() const { return m_nqs2; }
     zant::RichEditor *statement() const { return RichEdit3; }
@@ -51,7 +48,6 @@ public:
     zant::RichEditor *item(int c, int j) const { return R[size_t(c)][size_t(j)]; }
     QWidget *panel() const { return Panel1; }
     bool dragging() const { return b; }
-    double scale() const { return m_zoom.scale(); }
     // The column area holding an item, -1 in the pool.
     int columnOf(const zant::RichEditor *item) const;
 
@@ -61,24 +57,17 @@ protected:
 
 private:
     void freeBuild();
-    // An item of the pool and the place its random draws gave it.
-    struct PoolDraw {
-        zant::RichEditor *item;
-        QPoint at;
-    };
-    void layoutPool(const QPoint &topLeft, std::vector<PoolDraw> draws);
+    void layoutPool(const QPoint &topLeft, const std::vector<PoolDraw> &draws);
 
     QWidget *ToolBar1, *Panel1;
     QPushButton *Button3, *Button9, *Button1, *Button2, *Button7, *Button8;
     zant::RichEditor *RichEdit3;
-    zant::RichQuizDocument RichEdit1; // the work document
     std::vector<zant::RichEditor *> q;
     std::vector<QWidget *> pnl;
     std::vector<std::array<zant::RichEditor *, 11>> R;
     int m_nqs2 = 0;
     bool b = false;
     QPointF m_press; // xp, yp
-    zant::kit::PlayerZoom m_zoom;
 };
 
 extern QPointer<TFTestSCC> FTestSCC;

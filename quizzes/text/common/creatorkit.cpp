@@ -7,7 +7,9 @@
 #include "shared/ui/messages.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,6 +56,23 @@ void ItemTabs::showFirst(int n)
 bool ItemTabs::isShown(int k) const
 {
     return m_tabs->isTabVisible(m_tabs->indexOf(m_slots[size_t(k)].tab));
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel *makePicture(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// What the text quiz creators share: the rows of item tabs (a tab, its rich editor
-// "rit"k and an optional check box "ckb"k per slot, shown up to a count) and the
-// save-back step of the creator protocol.
+// What the text quiz windows share: their buttons and picture buttons, the creators'
+// rows of item tabs (a tab, its rich editor "rit"k and an optional check box "ckb"k per
+// slot, shown up to a count) and the save-back step of the creator protocol.
 
 #include <QPointer>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -47,6 +49,12 @@ private:
     QTabWidget *m_tabs;
     std::vector<Slot> m_slots;
 };
+
+// A push button showing text, with objectName name.
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
+// A picture button of a toolbar ("√x", "Ω"), with objectName name: its text centred in
+// a box, under a pointing hand.
+QLabel *makePicture(QWidget *parent, const char *name, const QString &text);
 
 // Calls handler when w is clicked with the left button (the pictures of the toolbars).
 void onClick(QWidget *w, std::function<void()> handler);

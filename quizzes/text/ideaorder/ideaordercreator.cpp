@@ -5,9 +5,7 @@
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
-#include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
-#include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
@@ -23,26 +21,10 @@
 QPointer<TFTestOID_CreatorFMX> FTestOID_CreatorFMX;
 
 using namespace zant;
+using zant::textquiz::makeButton;
 
 namespace {
 const QString kFilter = QStringLiteral("Fișiere OID(*.oidx)|*.OIDX");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
 
 void writeIdeaTemplate(RichEditor *e, int j, bool withBreaks)
 {
@@ -58,7 +40,7 @@ void writeIdeaTemplate(RichEditor *e, int j, bool withBreaks)
 } // namespace
 
 TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
-    : QWidget(parent)
+    : ItemTabsCreator(parent)
 {
     setObjectName(QStringLiteral("FTestOID_CreatorFMX"));
     setWindowTitle(QStringLiteral("OrdonareIdei: TestCreator"));
@@ -80,29 +62,13 @@ TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
     Button5 = makeButton(ToolBar1, "Button5", QStringLiteral("Help"));
     Button6 = makeButton(ToolBar1, "Button6", QStringLiteral("Save ZANT"));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Image1 = makePicture(Panel1, "Image1", QStringLiteral("√x"));
-    Image2 = makePicture(Panel1, "Image2", QStringLiteral("Ω"));
-    ftbar = new kit::FormatToolBar(Panel1);
-
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Panel2 = new QWidget;
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    RichEditor1 = new RichEditor(Panel2);
-    RichEditor1->setObjectName(QStringLiteral("RichEditor1"));
-    QFont sf = RichEditor1->font();
-    sf.setPixelSize(14);
-    RichEditor1->setFont(sf);
+    buildToolPanel();
+    buildStatementPanel();
     auto *p2 = new QHBoxLayout(Panel2);
     p2->setContentsMargins(0, 0, 0, 0);
     RichEditor1->setFixedWidth(600);
     p2->addWidget(RichEditor1);
     p2->addStretch(1);
-    Edit1 = new QLineEdit(RichEditor1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
     TbControl = new QTabWidget;
     TbControl->setObjectName(QStringLiteral("TbControl"));
     Splitter1->addWidget(Panel2);
@@ -110,17 +76,13 @@ TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
     Splitter1->setSizes({105, 300});
     Splitter1->setStretchFactor(1, 1);
 
-    attachRedKD(RichEditor1);
-    attachPasteHandler(RichEditor1);
-    ftbar->bindOnDoubleClick(RichEditor1);
-    ftbar->attach(RichEditor1);
     RichEditor1->Clear();
     RichEditor1->AddText(QStringLiteral("Enunț test Ordonare Idei"));
     for (int i = 0; i < 6; ++i)
         RichEditor1->AddLineBreak();
-    m_ideas = std::make_unique<textquiz::ItemTabs>(TbControl, 10, QStringLiteral(" Ideia "), ftbar);
+    m_items = std::make_unique<textquiz::ItemTabs>(TbControl, 10, QStringLiteral(" Ideia "), ftbar);
     for (int j = 0; j < 10; ++j)
-        writeIdeaTemplate(m_ideas->editor(j), j, true);
+        writeIdeaTemplate(m_items->editor(j), j, true);
 
     connect(Button2, &QPushButton::clicked, this, &TFTestOID_CreatorFMX::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TFTestOID_CreatorFMX::Button1Click);
@@ -128,9 +90,6 @@ TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, &TFTestOID_CreatorFMX::Button3Click);
     connect(Button5, &QPushButton::clicked, this, &TFTestOID_CreatorFMX::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TFTestOID_CreatorFMX::Button6Click);
-    kit::onDoubleClick(Edit1, [this] { pathBoxDoubleClicked(Edit1); });
-    textquiz::onClick(Image1, [this] { Image1Click(); });
-    textquiz::onClick(Image2, [this] { Image2Click(); });
 }
 
 void TFTestOID_CreatorFMX::resizeEvent(QResizeEvent *)
@@ -158,7 +117,7 @@ void TFTestOID_CreatorFMX::resizeEvent(QResizeEvent *)
 
 void TFTestOID_CreatorFMX::Button4Click()
 {
-    m_ideas->showFirst(SpinBox1->value());
+    showChosenCount();
 }
 
 void TFTestOID_CreatorFMX::Button1Click()
@@ -166,30 +125,26 @@ void TFTestOID_CreatorFMX::Button1Click()
     const int n = SpinBox1->value();
     RichEditor1->Clear();
     RichEditor1->AddText(QStringLiteral("Enunț test Ordonare Idei"));
-    for (int j = 0; j < m_ideas->size(); ++j)
-        writeIdeaTemplate(m_ideas->editor(j), j, false);
-    m_ideas->showFirst(n);
+    for (int j = 0; j < m_items->size(); ++j)
+        writeIdeaTemplate(m_items->editor(j), j, false);
+    m_items->showFirst(n);
 }
 
 void TFTestOID_CreatorFMX::loadFile()
 {
     // Read and check the whole file first: a file that cannot be read, or is not an
     // idea-order quiz, leaves the editors as they were.
-    RichQuizDocument loaded;
-    loaded.LoadFromFile(resolveCase(ffile));
-    const int count = ideaorder::readCount(loaded);
-    RichEditor3.Clear();
-    RichEditor3.LoadFromBytes(loaded.SaveToBytes());
+    const int count = textquiz::loadChecked(m_work, ffile, ideaorder::readCount);
     SpinBox1->setValue(count); // kept within 1..9 by the spin box
     RichEditor1->Clear();
-    ideaorder::readPart(RichEditor3, 0, RichEditor1->doc());
+    ideaorder::readPart(m_work, 0, RichEditor1->doc());
     RichEditor1->AddLineBreak();
     RichEditor1->AddLineBreak();
     const int n = SpinBox1->value();
-    for (int k = 1; k <= m_ideas->size(); ++k)
+    for (int k = 1; k <= m_items->size(); ++k)
         if (k <= n)
-            ideaorder::readPart(RichEditor3, k, m_ideas->editor(k - 1)->doc());
-    m_ideas->showFirst(n);
+            ideaorder::readPart(m_work, k, m_items->editor(k - 1)->doc());
+    m_items->showFirst(n);
 }
 
 void TFTestOID_CreatorFMX::pathBoxDoubleClicked(QObject *)
@@ -204,8 +159,7 @@ void TFTestOID_CreatorFMX::pathBoxDoubleClicked(QObject *)
 void TFTestOID_CreatorFMX::Button2Click()
 {
     guarded(this, [&] {
-        const QString path =
-            askOpenFileName(this, {FileDialogKind::Open, QStringLiteral("ÎncărcareTest"), ApInDir, QString(), kFilter});
+        const QString path = askQuizFile(QStringLiteral("ÎncărcareTest"), kFilter);
         if (path.isEmpty())
             return;
         ffile = path;
@@ -217,30 +171,20 @@ void TFTestOID_CreatorFMX::buildDocument()
 {
     std::vector<RichQuizDocument *> ideas;
     for (int i = 0; i < SpinBox1->value(); ++i)
-        ideas.push_back(&m_ideas->editor(i)->doc());
-    ideaorder::buildOidx(RichEditor3, RichEditor1->doc(), ideas);
+        ideas.push_back(&m_items->editor(i)->doc());
+    ideaorder::buildOidx(m_work, RichEditor1->doc(), ideas);
 }
 
 void TFTestOID_CreatorFMX::Button3Click()
 {
-    guarded(this, [&] {
-        const QString path = askSaveFileName(this,
-                                             {FileDialogKind::Save, QStringLiteral("Save As"),
-                                              resolveCase(appPath(QStringLiteral("\\RsZt\\Dorurerod"))), m_saveName, kFilter},
-                                             QStringLiteral(".oidx"));
-        if (path.isEmpty())
-            return;
-        buildDocument();
-        RichEditor3.SaveToFile(path);
-    });
+    saveCopy({FileDialogKind::Save, QStringLiteral("Save As"), resolveCase(appPath(QStringLiteral("\\RsZt\\Dorurerod"))),
+              m_saveName, kFilter},
+             QStringLiteral(".oidx"));
 }
 
 void TFTestOID_CreatorFMX::Button6Click()
 {
-    guarded(this, [&] {
-        buildDocument();
-        textquiz::saveBack(this, RichEditor3, Edit1->text(), QStringLiteral("Resursa a fost actualizata"));
-    });
+    saveToPathBox(QStringLiteral("Resursa a fost actualizata"));
 }
 
 void TFTestOID_CreatorFMX::Button5Click()
@@ -255,9 +199,4 @@ void TFTestOID_CreatorFMX::Image1Click()
         if (!QFileInfo(editor).isFile() || !launcher().startProgram(editor, {}))
             showMessage(this, QStringLiteral("Editor.exe is missing in the \\DUVuzi\\DUVuzi\\RsZT_E\\ExeS\\ folder"));
     });
-}
-
-void TFTestOID_CreatorFMX::Image2Click()
-{
-    guarded(this, [&] { kit::openCharacterMap(this); });
 }

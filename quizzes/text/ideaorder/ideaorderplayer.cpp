@@ -1,6 +1,7 @@
 #include "ideaorderplayer.h"
 
 #include "ideaorderformat.h"
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"
@@ -16,6 +17,8 @@
 QPointer<TFTestOID_FMX> FTestOID_FMX;
 
 using namespace zant;
+using zant::textquiz::makeButton;
+using zant::textquiz::makeStill;
 
 namespace {
 constexpr int kGuideLeft = 30;
@@ -23,34 +26,10 @@ constexpr int kGuideWidth = 611;
 constexpr int kPartWidth = 600;
 constexpr int kPoolMargin = 5; // between the pool and the window's edges
 constexpr int kPoolGap = 6;    // between two ideas of the pool
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-void makeStill(RichEditor *e)
-{
-    e->setReadOnly(true);
-    e->setTextInteractionFlags(Qt::NoTextInteraction);
-    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
 } // namespace
 
-double &TFTestOID_FMX::zoomFactor()
-{
-    struct State {
-        double z = 1.0;
-    };
-    return kit::runState<State>().z;
-}
-
 TFTestOID_FMX::TFTestOID_FMX(QWidget *parent)
-    : QWidget(parent)
-    , m_zoom(zoomFactor())
+    : TextQuizPlayer(zoomFactor(), parent)
 {
     setObjectName(QStringLiteral("FTestOID_FMX"));
     setWindowTitle(QStringLiteral("Test: Ordonare idei"));
@@ -138,15 +117,12 @@ void TFTestOID_FMX::Button2Click(QObject *)
         m_placed = 0;
         m_dragging = false;
         RichEd->hide();
-        RichEditor3.Clear();
+        m_work.Clear();
         RichEd->Clear();
         const QString path = resolveCase(ffile);
         if (ffile.isEmpty() || !QFileInfo::exists(path))
             return; // the quiz shown before stays
-        RichQuizDocument loaded;
-        loaded.LoadFromFile(path);
-        const int n = ideaorder::readCount(loaded); // checked before anything is freed
-        RichEditor3.LoadFromBytes(loaded.SaveToBytes());
+        const int n = loadWork(ideaorder::readCount); // checked before anything is freed
         m_zoom.withDesignScale([&] {
             freeParts();
             m_n = qMax(0, n);
@@ -154,7 +130,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
             auto *st = new RichEditor(Panel2);
             st->setObjectName(QStringLiteral("part0"));
             makeStill(st);
-            ideaorder::readPart(RichEditor3, 0, st->doc());
+            ideaorder::readPart(m_work, 0, st->doc());
             st->setGeometry(30, 10, kPartWidth, 100);
             st->setGeometry(30, 10, kPartWidth, kit::fitToContent(st, kPartWidth));
             st->show();
@@ -180,7 +156,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
                 const int top = Random(500);
                 const int left = scatterLeft + Random(200);
                 draws.push_back(QPoint(left, top));
-                ideaorder::readPart(RichEditor3, k, idea->doc());
+                ideaorder::readPart(m_work, k, idea->doc());
                 idea->setGeometry(left, top, kPartWidth, kit::fitToContent(idea, kPartWidth));
                 idea->viewport()->installEventFilter(this);
                 idea->show();
@@ -209,23 +185,12 @@ void TFTestOID_FMX::layoutPool(int scatterLeft, const std::vector<QPoint> &draws
     const int visibleHeight = int((height() - Panel2->y()) / s);
     const QRect pool(scatterLeft, kPoolMargin, qMax(1, visibleWidth - scatterLeft - kPoolMargin),
                      qMax(1, visibleHeight - 2 * kPoolMargin));
-    std::vector<int> order;
+    std::vector<PoolDraw> pooled;
     for (int k = 1; k <= m_n; ++k)
-        order.push_back(k);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return std::make_pair(draws[size_t(a)].y(), draws[size_t(a)].x()) <
-               std::make_pair(draws[size_t(b)].y(), draws[size_t(b)].x());
-    });
-    QList<QSize> sizes;
-    for (int k : order)
-        sizes << m_parts[size_t(k)]->size();
-    const QList<QPoint> corners = kit::stackInColumns(pool, sizes, kPoolGap);
-    for (size_t i = 0; i < order.size(); ++i) {
-        RichEditor *idea = m_parts[size_t(order[i])];
-        idea->move(corners[int(i)]);
-        QWidget *mark = m_marks[size_t(order[i])];
-        mark->move(mark->x(), idea->y() - 25);
-    }
+        pooled.push_back({m_parts[size_t(k)], draws[size_t(k)]});
+    stackPool(pool, pooled, kPoolGap);
+    for (int k = 1; k <= m_n; ++k)
+        m_marks[size_t(k)]->move(m_marks[size_t(k)]->x(), m_parts[size_t(k)]->y() - 25);
 }
 
 void TFTestOID_FMX::Button4Click()

@@ -5,12 +5,9 @@
 // one. "Verificare" shows beside each placed idea a mark, green when it went to its
 // right place in the order.
 
-#include "shared/kit/protocols.h"
-#include "shared/kit/quizkit.h"
-#include "shared/richdoc/richquizdocument.h"
+#include "quizzes/text/common/textplayer.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <vector>
 
 class QPushButton;
@@ -19,7 +16,7 @@ namespace zant {
 class RichEditor;
 }
 
-class TFTestOID_FMX : public QWidget, public zant::kit::QuizPlayer {
+class TFTestOID_FMX : public zant::textquiz::TextQuizPlayer {
     Q_OBJECT
 public:
     explicit TFTestOID_FMX(QWidget *parent = nullptr);
@@ -36,7 +33,7 @@ public:
     void MMove(const QPointF &screenPos);
     void MUp(zant::RichEditor *idea);
 
-    static double &zoomFactor();
+    static double &zoomFactor() { return zant::textquiz::kindZoom<TFTestOID_FMX>(); }
 
     int ideaCount() const { return m_n; }
     zant::RichEditor *part(int k) const { return m_parts[size_t(k)]; }
@@ -48,7 +45,6 @@ public:
     double statementBottom() const { return m_statementBottom; }
     double nextSlotTop() const { return m_nextSlot; }
     bool dragging() const { return m_dragging; }
-    double scale() const { return m_zoom.scale(); }
     // Place of a control in the panel's design units (what it would be at scale 1).
     QPointF designPos(const QWidget *w) const;
     int designHeight(const QWidget *w) const;
@@ -65,7 +61,6 @@ private:
     QWidget *Panel1, *Panel2;
     QPushButton *Button2, *Button4, *Button3, *Button5, *TestNou;
     zant::RichEditor *RichEd;
-    zant::RichQuizDocument RichEditor3; // the work document
     std::vector<zant::RichEditor *> m_parts;
     std::vector<QWidget *> m_marks;
     std::vector<bool> m_isPlaced;
@@ -77,7 +72,6 @@ private:
     bool m_dragging = false;
     QPointer<zant::RichEditor> m_dragControl;
     QPointF m_lastMouse;
-    zant::kit::PlayerZoom m_zoom;
 };
 
 extern QPointer<TFTestOID_FMX> FTestOID_FMX;

@@ -1,16 +1,14 @@
 #include "truefalsecreator.h"
 
 #include "truefalseformat.h"
-#include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
-#include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
-#include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,28 +20,12 @@
 QPointer<TFTestAsFCreator> FTestAsFCreator;
 
 using namespace zant;
+using zant::textquiz::makeButton;
 using zant::truefalse::Reader;
 
 namespace {
 const QString kLoadFilter = QStringLiteral("Fișiere ASFX(*.asfx)|*.ASFX");
 const QString kSaveFilter = QStringLiteral("Fișiere AVC(*.asfx)|*.ASFX");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
 
 void writeLines(RichEditor *e, const QStringList &lines, bool breakAfterLast)
 {
@@ -57,17 +39,13 @@ void writeLines(RichEditor *e, const QStringList &lines, bool breakAfterLast)
 } // namespace
 
 TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
-    : QWidget(parent)
+    : ItemTabsCreator(parent)
 {
     setObjectName(QStringLiteral("FTestAsFCreator"));
     setWindowTitle(QStringLiteral("True or False Quiz Maker"));
     resize(1021, 480);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Image1 = makePicture(Panel1, "Image1", QStringLiteral("√x"));
-    Image2 = makePicture(Panel1, "Image2", QStringLiteral("Ω"));
-    ftbar = new kit::FormatToolBar(Panel1);
+    buildToolPanel();
     Button2 = makeButton(Panel1, "Button2", QStringLiteral("New Quiz"));
     Button3 = makeButton(Panel1, "Button3", QStringLiteral("Load Quiz"));
     Button4 = makeButton(Panel1, "Button4", QStringLiteral("Save  As"));
@@ -76,24 +54,13 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
     Button5 = makeButton(Panel1, "Button5", QStringLiteral("Resetare"));
     Button5->hide();
 
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Panel2 = new QWidget;
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    buildStatementPanel();
     auto *p2 = new QVBoxLayout(Panel2);
     p2->setContentsMargins(4, 2, 4, 2);
     Label1 = new QLabel(QStringLiteral("Activity Title"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    RichEditor1 = new RichEditor(Panel2);
-    RichEditor1->setObjectName(QStringLiteral("RichEditor1"));
-    QFont sf = RichEditor1->font();
-    sf.setPixelSize(14);
-    RichEditor1->setFont(sf);
     p2->addWidget(Label1);
     p2->addWidget(RichEditor1, 1);
-    Edit1 = new QLineEdit(RichEditor1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
 
     auto *lower = new QWidget;
     auto *lowerLayout = new QVBoxLayout(lower);
@@ -118,10 +85,6 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
     Splitter1->setStretchFactor(1, 1);
 
     // Set-up: the statement's instructions and the ten item slots.
-    attachRedKD(RichEditor1);
-    attachPasteHandler(RichEditor1);
-    ftbar->bindOnDoubleClick(RichEditor1);
-    ftbar->attach(RichEditor1);
     writeLines(RichEditor1,
                {QStringLiteral("1.In fereastra curentă, redactați Enunțul Testului;"),
                 QStringLiteral("2.Selectați numărul de itemi (max 9) și apăsaați butonul OK"),
@@ -140,9 +103,6 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
     connect(Button6, &QPushButton::clicked, this, &TFTestAsFCreator::Button6Click);
     connect(Help, &QPushButton::clicked, this, &TFTestAsFCreator::HelpClick);
     connect(Button5, &QPushButton::clicked, this, &TFTestAsFCreator::Button5Click);
-    kit::onDoubleClick(Edit1, [this] { pathBoxDoubleClicked(Edit1); });
-    textquiz::onClick(Image1, [this] { Image1Click(); });
-    textquiz::onClick(Image2, [this] { Image2Click(); });
 }
 
 void TFTestAsFCreator::resizeEvent(QResizeEvent *)
@@ -172,7 +132,7 @@ void TFTestAsFCreator::resizeEvent(QResizeEvent *)
 
 void TFTestAsFCreator::Button1Click()
 {
-    m_items->showFirst(SpinBox1->value());
+    showChosenCount();
 }
 
 void TFTestAsFCreator::Button2Click()
@@ -192,26 +152,22 @@ void TFTestAsFCreator::loadFile(const QString &path)
 {
     // Read and check the whole file first: a file that cannot be read, or is not a
     // true-or-false quiz, leaves the editors as they were.
-    RichQuizDocument loaded;
-    loaded.LoadFromFile(resolveCase(path));
-    truefalse::readCount(loaded);
-    Richedit1.Clear();
-    Richedit1.LoadFromBytes(loaded.SaveToBytes());
+    textquiz::loadChecked(m_work, path, truefalse::readCount);
     Button5Click();
 }
 
 void TFTestAsFCreator::Button5Click()
 {
     guarded(this, [&] {
-        const int n = truefalse::readCount(Richedit1);
+        const int n = truefalse::readCount(m_work);
         RichEditor1->Clear();
-        truefalse::readStatement(Richedit1, RichEditor1->doc(), Reader::Creator);
+        truefalse::readStatement(m_work, RichEditor1->doc(), Reader::Creator);
         SpinBox1->setValue(n);
         for (int k = 0; k < m_items->size(); ++k) {
             if (k < n) {
                 m_items->editor(k)->Clear();
-                truefalse::readItem(Richedit1, k, m_items->editor(k)->doc(), Reader::Creator);
-                m_items->slot(k).check->setChecked(truefalse::readFlag(Richedit1, k, RichEditorTemp));
+                truefalse::readItem(m_work, k, m_items->editor(k)->doc(), Reader::Creator);
+                m_items->slot(k).check->setChecked(truefalse::readFlag(m_work, k, RichEditorTemp));
             }
         }
         m_items->showFirst(qMin(n, m_items->size()));
@@ -229,8 +185,7 @@ void TFTestAsFCreator::pathBoxDoubleClicked(QObject *)
 void TFTestAsFCreator::Button3Click()
 {
     guarded(this, [&] {
-        const QString path = askOpenFileName(
-            this, {FileDialogKind::Open, QStringLiteral("Load Quiz"), ApInDir, QString(), kLoadFilter});
+        const QString path = askQuizFile(QStringLiteral("Load Quiz"), kLoadFilter);
         if (path.isEmpty())
             return;
         loadFile(path);
@@ -246,29 +201,19 @@ void TFTestAsFCreator::buildDocument()
         items.push_back(&m_items->editor(i)->doc());
         flags.push_back(m_items->slot(i).check->isChecked());
     }
-    truefalse::buildAsfx(Richedit1, RichEditor1->doc(), items, flags);
+    truefalse::buildAsfx(m_work, RichEditor1->doc(), items, flags);
 }
 
 void TFTestAsFCreator::Button4Click()
 {
-    guarded(this, [&] {
-        const QString name = m_saveName.isEmpty() ? QStringLiteral(" ") : m_saveName;
-        const QString path = askSaveFileName(
-            this, {FileDialogKind::Save, QStringLiteral("Save  As"), QDir::currentPath(), name, kSaveFilter},
-            QStringLiteral(".asfx"));
-        if (path.isEmpty())
-            return;
-        buildDocument();
-        Richedit1.SaveToFile(path);
-    });
+    const QString name = m_saveName.isEmpty() ? QStringLiteral(" ") : m_saveName;
+    saveCopy({FileDialogKind::Save, QStringLiteral("Save  As"), QDir::currentPath(), name, kSaveFilter},
+             QStringLiteral(".asfx"));
 }
 
 void TFTestAsFCreator::Button6Click()
 {
-    guarded(this, [&] {
-        buildDocument();
-        textquiz::saveBack(this, Richedit1, Edit1->text(), QStringLiteral("Resursa a fost actualizată"));
-    });
+    saveToPathBox(QStringLiteral("Resursa a fost actualizată"));
 }
 
 void TFTestAsFCreator::HelpClick()
@@ -279,9 +224,4 @@ void TFTestAsFCreator::HelpClick()
 void TFTestAsFCreator::Image1Click()
 {
     guarded(this, [&] { kit::openFormulaEditor(this, fmathEd); });
-}
-
-void TFTestAsFCreator::Image2Click()
-{
-    guarded(this, [&] { kit::openCharacterMap(this); });
 }

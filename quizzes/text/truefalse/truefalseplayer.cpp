@@ -2,6 +2,7 @@
 
 #include "answerrows.h"
 #include "truefalseformat.h"
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/kit/seeneditors.h"
 #include "shared/richedit/richeditor.h"
@@ -19,30 +20,15 @@
 QPointer<TFTestASF> FTestASF;
 
 using namespace zant;
+using zant::textquiz::makeButton;
 using zant::truefalse::Reader;
 
 namespace {
 constexpr int kItemWidth = 800;
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
-double &TFTestASF::zoomFactor()
-{
-    struct State {
-        double z = 1.0;
-    };
-    return kit::runState<State>().z;
-}
-
 TFTestASF::TFTestASF(QWidget *parent)
-    : QWidget(parent)
-    , m_zoom(zoomFactor())
+    : TextQuizPlayer(zoomFactor(), parent)
 {
     setObjectName(QStringLiteral("FTestASF"));
     setWindowTitle(QStringLiteral("True / False Quiz"));
@@ -155,12 +141,8 @@ void TFTestASF::Button1Click(QObject *)
 {
     guarded(this, [&] {
         // Read into a fresh document first: a file that cannot be read leaves the window as it was.
-        RichQuizDocument loaded;
-        loaded.LoadFromFile(resolveCase(ffile));
-        truefalse::readCount(loaded);
-        RichEdit1.Clear();
-        RichEdit1.LoadFromBytes(loaded.SaveToBytes());
-        RichEdit1.SelectAll();
+        loadWork(truefalse::readCount);
+        m_work.SelectAll();
         Button4Click();
     });
 }
@@ -168,23 +150,23 @@ void TFTestASF::Button1Click(QObject *)
 void TFTestASF::Button4Click()
 {
     guarded(this, [&] {
-        const int n = truefalse::readCount(RichEdit1);
+        const int n = truefalse::readCount(m_work);
         m_zoom.withDesignScale([&] {
             freeItems();
             RichEditor1->Clear();
-            truefalse::readStatement(RichEdit1, RichEditor1->doc(), Reader::Player);
+            truefalse::readStatement(m_work, RichEditor1->doc(), Reader::Player);
             std::vector<QByteArray> contents;
             for (int i = 0; i < n; ++i) {
                 Item it;
                 // The item's editor is placed by its measured height (below, in its row) and
                 // made where it is seen.
                 RichQuizDocument content;
-                truefalse::readItem(RichEdit1, i, content, Reader::Player);
+                truefalse::readItem(m_work, i, content, Reader::Player);
                 contents.push_back(content.SaveToBytes());
                 it.height = m_seen->measure(contents.back(), kItemWidth);
                 it.key = new QLineEdit(this);
                 it.key->hide();
-                it.key->setText(truefalse::readFlag(RichEdit1, i, RichEditorTemp) ? QStringLiteral("A")
+                it.key->setText(truefalse::readFlag(m_work, i, RichEditorTemp) ? QStringLiteral("A")
                                                                                      : QStringLiteral("F"));
                 it.answer = new QComboBox(Panel2);
                 it.answer->setObjectName(QStringLiteral("cb%1").arg(i));

@@ -4,12 +4,9 @@
 // answer box ("A" true, "F" false) and a mark that "Verificare" fills green or red. An
 // item's editor is made where it is first seen (itemEditor is null until then).
 
-#include "shared/kit/protocols.h"
-#include "shared/kit/quizkit.h"
-#include "shared/richdoc/richquizdocument.h"
+#include "quizzes/text/common/textplayer.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <vector>
 
 class QComboBox;
@@ -25,7 +22,7 @@ class SeenEditors;
 }
 }
 
-class TFTestASF : public QWidget, public zant::kit::QuizPlayer {
+class TFTestASF : public zant::textquiz::TextQuizPlayer {
     Q_OBJECT
 public:
     explicit TFTestASF(QWidget *parent = nullptr);
@@ -40,7 +37,7 @@ public:
     void Button2Click();                // DeschideTest (hidden)
 
     // The run-wide zoom factor of the kind.
-    static double &zoomFactor();
+    static double &zoomFactor() { return zant::textquiz::kindZoom<TFTestASF>(); }
 
     int itemCount() const { return int(m_items.size()); }
     zant::RichEditor *itemEditor(int i) const { return m_items[size_t(i)].editor; }
@@ -48,7 +45,6 @@ public:
     QWidget *mark(int i) const { return m_items[size_t(i)].mark; }
     QString key(int i) const;
     zant::RichEditor *statementEditor() const { return RichEditor1; }
-    double scale() const { return m_zoom.scale(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -73,10 +69,8 @@ private:
     zant::RichEditor *RichEditor1;
     QWidget *Panel1, *Panel2, *SBoxContent;
     QScrollArea *SBox1;
-    zant::RichQuizDocument RichEdit1;      // the work document: the whole file
     zant::RichQuizDocument RichEditorTemp; // scratch for one flag character
     std::vector<Item> m_items;
-    zant::kit::PlayerZoom m_zoom;
     zant::kit::SeenEditors *m_seen = nullptr;
     bool m_checked = false; // "Verificare" whitened the item editors
 };
