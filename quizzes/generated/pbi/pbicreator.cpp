@@ -4,6 +4,7 @@
 #include "pbirenderer.h"
 #include "pbisheet.h"
 
+#include "quizzes/generated/common/formparts.h"
 #include "shared/core/errors.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
@@ -37,6 +38,9 @@
 #include <QVBoxLayout>
 
 using namespace zant::pbi;
+using zant::generated::button;
+using zant::generated::named;
+using zant::generated::spin;
 
 QPointer<TFPBICreator> FPBICreator;
 
@@ -48,28 +52,6 @@ struct Busy {
     explicit Busy(bool &f) : flag(f) { flag = true; }
     ~Busy() { flag = false; }
 };
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
-{
-    auto *s = named(new QSpinBox(parent), name);
-    s->setRange(low, high);
-    s->setValue(value);
-    return s;
-}
 
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers, int rows)
 {
@@ -628,13 +610,7 @@ void TFPBICreator::Button4Click()
     m_boxes.clear();
     const int contentHeight = Red2->ContentHeight();
     for (int i = 0; i < p.results.size(); ++i) {
-        auto *box = new TNComboEdit;
-        box->setObjectName(QStringLiteral("ce%1").arg(i));
-        QFont f(QStringLiteral("Courier New"));
-        f.setPixelSize(16);
-        f.setBold(true);
-        box->setFont(f);
-        box->resize(200, 18);
+        auto *box = TNComboEdit::answerBox(i);
         box->setText(p.results[i].id);
         const QPointF stored = i < m_positions.size() ? m_positions[i] : QPointF(0, 0);
         int x = 0;

@@ -46,6 +46,18 @@ TNComboEdit::TNComboEdit(QWidget *parent) : QLineEdit(parent)
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
+TNComboEdit *TNComboEdit::answerBox(int i)
+{
+    auto *box = new TNComboEdit;
+    box->setObjectName(QStringLiteral("ce%1").arg(i));
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    box->setFont(f);
+    box->resize(200, 18);
+    return box;
+}
+
 void TNComboEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
@@ -161,14 +173,7 @@ void TFPBI::placeAnswerBoxes()
     m_boxDesign.clear();
     const int contentHeight = Red2->ContentHeight();
     for (int i = 0; i < m_problem.results.size(); ++i) {
-        auto *box = new TNComboEdit;
-        box->setObjectName(QStringLiteral("ce%1").arg(i));
-        QFont f(QStringLiteral("Courier New"));
-        f.setPixelSize(16);
-        f.setBold(true);
-        box->setFont(f);
-        box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        box->resize(200, 18);
+        auto *box = TNComboEdit::answerBox(i);
         const QPointF stored = i < m_problem.positions.size() ? m_problem.positions[i] : QPointF(50, 0);
         int x = qRound(stored.x());
         int y = contentHeight + 30 * i;

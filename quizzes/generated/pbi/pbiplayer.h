@@ -32,6 +32,9 @@ class TNComboEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TNComboEdit(QWidget *parent = nullptr);
+    // Answer box i as the player and the creator's preview place it: "ce" + i, bold
+    // 16 px Courier New, 200 x 18.
+    static TNComboEdit *answerBox(int i);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 // The controls of TFPBI and their layout.
 #include "pbiplayer.h"
 
+#include "quizzes/generated/common/formparts.h"
 #include "shared/core/appcontext.h"
 #include "shared/keys/keyhandlers.h"
 #include "shared/richedit/richeditor.h"
@@ -15,31 +16,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QSpinBox *spin(QWidget *parent, const char *name, int lo, int hi, int value)
-{
-    auto *s = named(new QSpinBox(parent), name);
-    s->setRange(lo, hi);
-    s->setValue(value);
-    return s;
-}
-
-} // namespace
+using zant::generated::addAll;
+using zant::generated::button;
+using zant::generated::named;
+using zant::generated::spin;
 
 void TFPBI::createForm()
 {
@@ -127,12 +107,7 @@ void TFPBI::createForm()
     auto *label13 = named(new QLabel(QStringLiteral("TProcesare       "), Panel8), "Label13");
     SpinBox8 = spin(Panel8, "SpinBox8", 1, 9, 5);
     Button34 = button(Panel8, "Button34", QStringLiteral("Salvare PDF"));
-    for (QWidget *w : {static_cast<QWidget *>(label3), static_cast<QWidget *>(SpinBox3),
-                       static_cast<QWidget *>(Button17), static_cast<QWidget *>(Label4),
-                       static_cast<QWidget *>(label10), static_cast<QWidget *>(SpinBox7),
-                       static_cast<QWidget *>(label13), static_cast<QWidget *>(SpinBox8),
-                       static_cast<QWidget *>(Button34)})
-        row->addWidget(w);
+    addAll(row, {label3, SpinBox3, Button17, Label4, label10, SpinBox7, label13, SpinBox8, Button34});
     row->addStretch(1);
     sheetLayout->addWidget(Panel8);
     red12 = named(new zant::RichEditor(TabItem2), "red12");

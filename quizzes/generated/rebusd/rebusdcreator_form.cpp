@@ -2,6 +2,7 @@
 #include "rebusdcreator.h"
 #include "mathcrossword.h"
 
+#include "quizzes/generated/common/formparts.h"
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
@@ -20,42 +21,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize = 0)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    if (pixelSize > 0) {
-        QFont f = b->font();
-        f.setPixelSize(pixelSize);
-        b->setFont(f);
-    }
-    return b;
-}
-
-QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
-{
-    auto *s = named(new QSpinBox(parent), name);
-    s->setRange(low, high);
-    s->setValue(value);
-    return s;
-}
-
-void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets)
-{
-    for (QWidget *w : widgets)
-        row->addWidget(w);
-}
-
-} // namespace
+using zant::generated::addAll;
+using zant::generated::button;
+using zant::generated::named;
+using zant::generated::spin;
 
 void TFRebusD_Creator::createForm()
 {

@@ -1,6 +1,7 @@
 // The controls of TFRebusD and their layout.
 #include "rebusdplayer.h"
 
+#include "quizzes/generated/common/formparts.h"
 #include "shared/core/appcontext.h"
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/richedit/richeditor.h"
@@ -17,23 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using zant::generated::addAll;
+using zant::generated::button;
+using zant::generated::named;
 
 void TFRebusD::createForm()
 {
@@ -60,13 +47,7 @@ void TFRebusD::createForm()
     SB2->setParent(bar);
     Button7 = button(bar, "Button7", QStringLiteral("Rezolvare Corecta"));
     Button13 = button(bar, "Button13", QStringLiteral("IncarcareRebusD"));
-    for (QWidget *w : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4),
-                       static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button6),
-                       static_cast<QWidget *>(Salvare), static_cast<QWidget *>(Label1),
-                       static_cast<QWidget *>(MaxWords), static_cast<QWidget *>(SB1),
-                       static_cast<QWidget *>(SB2), static_cast<QWidget *>(Button7),
-                       static_cast<QWidget *>(Button13)})
-        row->addWidget(w);
+    addAll(row, {Button1, Button4, Button3, Button6, Salvare, Label1, MaxWords, SB1, SB2, Button7, Button13});
     row->addStretch(1);
     top->addWidget(bar);
 
@@ -108,10 +89,7 @@ void TFRebusD::createForm()
     MaxWordSize->setRange(1, 100);
     MaxWordSize->setValue(8);
     Image4 = named(new QLabel(TabItem2), "Image4");
-    for (QWidget *w : {static_cast<QWidget *>(EntRb), static_cast<QWidget *>(Memo2),
-                       static_cast<QWidget *>(Memo5), static_cast<QWidget *>(CountLbl),
-                       static_cast<QWidget *>(MaxWordSize), static_cast<QWidget *>(Image4)})
-        workLayout->addWidget(w);
+    addAll(workLayout, {EntRb, Memo2, Memo5, CountLbl, MaxWordSize, Image4});
     Memo5->hide();
     CountLbl->hide();
     TabControl1->addTab(TabItem2, QStringLiteral("CreareGeneratorRebus"));
@@ -130,9 +108,7 @@ void TFRebusD::createForm()
     SpinBox1->setValue(3);
     Button5 = button(Panel1, "Button5", QStringLiteral("StartGenerator"));
     Label2 = named(new QLabel(QStringLiteral("0"), Panel1), "Label2");
-    for (QWidget *w : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(SpinBox1),
-                       static_cast<QWidget *>(Button5), static_cast<QWidget *>(Label2)})
-        panelRow->addWidget(w);
+    addAll(panelRow, {Label3, SpinBox1, Button5, Label2});
     panelRow->addStretch(1);
     sheetLayout->addWidget(Panel1);
     red10 = named(new zant::RichEditor(TabItem3), "red10");

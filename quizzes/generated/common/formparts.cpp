@@ -1,0 +1,35 @@
+#include "quizzes/generated/common/formparts.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace zant::generated {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    if (pixelSize > 0) {
+        QFont f = b->font();
+        f.setPixelSize(pixelSize);
+        b->setFont(f);
+    }
+    return b;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
+{
+    auto *s = named(new QSpinBox(parent), name);
+    s->setRange(low, high);
+    s->setValue(value);
+    return s;
+}
+
+void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *w : widgets)
+        row->addWidget(w);
+}
+
+} // namespace zant::generated

@@ -1,0 +1,32 @@
+#pragma once
+// The small builders the forms of the generated kinds (cloned problems, dynamic crossword)
+// are written with: a control under its object name, a push button that never acts as the
+// default button, a spin box with its range and value, a row filled with controls in order.
+
+#include <QString>
+
+#include <initializer_list>
+
+class QBoxLayout;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+namespace zant::generated {
+
+// w, named `name`.
+template <typename T>
+T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// A push button `name` on parent that Enter never presses; pixelSize > 0 sets its font size.
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize = 0);
+// A spin box `name` on parent holding value in [low, high].
+QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value);
+// Adds the widgets to row, in this order.
+void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
+
+} // namespace zant::generated
