@@ -5,6 +5,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QSplitter>
 
 namespace zant::choice {
 
@@ -255,6 +256,26 @@ int AssocBoard::row(const TCircle *circle) const
         if (crd[i] == circle)
             return int(i);
     return -1;
+}
+
+StatementOverBoard statementOverBoard(QWidget *window, QWidget *parent, int boardHeight)
+{
+    StatementOverBoard v;
+    v.splitter = new QSplitter(Qt::Vertical, parent);
+    v.splitter->setObjectName(QStringLiteral("Splitter1"));
+    v.statement = new RichEditor;
+    v.statement->setObjectName(QStringLiteral("red1"));
+    QFont f = v.statement->font();
+    f.setPixelSize(14);
+    v.statement->setFont(f);
+    v.canvas = new instruments::LabCanvas;
+    v.canvas->setObjectName(QStringLiteral("Panel3"));
+    v.canvas->setBackgroundBrush(window->palette().window());
+    v.splitter->addWidget(v.statement);
+    v.splitter->addWidget(v.canvas);
+    v.splitter->setStretchFactor(1, 1);
+    v.splitter->setSizes({64, boardHeight});
+    return v;
 }
 
 } // namespace zant::choice

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QGraphicsProxyWidget;
+class QSplitter;
 
 namespace zant {
 class RichEditor;
@@ -97,5 +98,16 @@ private:
     void placeRow(int i, int rightRow);
     SnapStyle m_style;
 };
+
+// The statement over the board, as both windows show them: a vertical splitter `Splitter1`
+// on parent holding the statement editor `red1` (14 px text) above the board's canvas
+// `Panel3` (in window's background), the canvas taking what the splitter gains and
+// boardHeight high at first.
+struct StatementOverBoard {
+    QSplitter *splitter = nullptr;
+    RichEditor *statement = nullptr;
+    instruments::LabCanvas *canvas = nullptr;
+};
+StatementOverBoard statementOverBoard(QWidget *window, QWidget *parent, int boardHeight);
 
 } // namespace zant::choice

@@ -104,26 +104,16 @@ TFTestAsociereCV_Creator::TFTestAsociereCV_Creator(QWidget *parent) : QWidget(pa
     row2->addWidget(RedTBar);
     row2->addStretch(1);
 
-    Splitter1 = new QSplitter(Qt::Vertical, TestCreator);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    red1 = new RichEditor;
-    red1->setObjectName(QStringLiteral("red1"));
-    QFont f = red1->font();
-    f.setPixelSize(14);
-    red1->setFont(f);
-    Edit1 = new QLineEdit(red1);
+    const StatementOverBoard view = statementOverBoard(this, TestCreator, 320);
+    Splitter1 = view.splitter;
+    red1 = view.statement;
+    Panel3 = view.canvas;
+    Edit1 = new QLineEdit(red1); // the path box, never shown
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Panel3 = new instruments::LabCanvas;
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setBackgroundBrush(palette().window());
     red0 = new RichEditor(Panel3);
     red0->setObjectName(QStringLiteral("red0"));
     red2 = new RichEditor(Panel3);
     red2->setObjectName(QStringLiteral("red2"));
-    Splitter1->addWidget(red1);
-    Splitter1->addWidget(Panel3);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({64, 320});
     page->addWidget(Splitter1, 1);
 
     VadoRovazu = new QWidget;

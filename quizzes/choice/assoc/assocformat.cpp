@@ -16,29 +16,6 @@ namespace {
     throw FormatError(QStringLiteral("Fișierul nu este un test de asociere (%1).").arg(why));
 }
 
-// The elements [first, end) of doc without the blank the writer puts after a piece.
-Fragment pieceWithoutBlank(const RichQuizDocument &doc, int first, int end)
-{
-    const Fragment f = fragmentOf(doc, first, end);
-    if (f.isEmpty())
-        return f;
-    RichQuizDocument d;
-    d.LoadFromBytes(f);
-    for (int i = d.count() - 1; i >= 0; --i) {
-        const TREElement &e = d.element(i);
-        if (e.kind() == ElementKind::TabPersist)
-            continue;
-        if (e.isTextRun() && e.Text().endsWith(QLatin1Char(' '))) {
-            TREElement &run = d.editElement(i);
-            run.SetText(run.Text().chopped(1));
-            if (run.Text().isEmpty())
-                d.removeElement(i);
-        }
-        break;
-    }
-    return d.isEmpty() ? Fragment() : d.SaveToBytes();
-}
-
 void mergePiece(const Fragment &piece, RichQuizDocument &doc)
 {
     RichQuizDocument part;
@@ -80,7 +57,7 @@ std::vector<Fragment> readColumn(const RichQuizDocument &doc, const std::vector<
         if (b >= lines.size())
             bad(QStringLiteral("lipsește marcajul „%1”").arg(c));
         // From after the opening line's break to before the break that ends the content.
-        items.push_back(pieceWithoutBlank(doc, lines[a].end + 1, lines[b].first - 1));
+        items.push_back(fragmentWithoutBlank(doc, lines[a].end + 1, lines[b].first - 1));
         from = b + 1;
     }
     return items;
@@ -112,16 +89,12 @@ void encodeAscv(const AscvQuiz &quiz, RichQuizDocument &doc)
 
 QByteArray writeAscv(const AscvQuiz &quiz)
 {
-    RichQuizDocument doc;
-    encodeAscv(quiz, doc);
-    return doc.SaveToBytes();
+    return encodedBytes([&](RichQuizDocument &doc) { encodeAscv(quiz, doc); });
 }
 
 void saveAscv(const AscvQuiz &quiz, const QString &fileName)
 {
-    RichQuizDocument doc;
-    encodeAscv(quiz, doc);
-    doc.SaveToFile(fileName);
+    saveEncoded([&](RichQuizDocument &doc) { encodeAscv(quiz, doc); }, fileName);
 }
 
 AscvQuiz decodeAscv(const RichQuizDocument &doc)
@@ -136,7 +109,7 @@ AscvQuiz decodeAscv(const RichQuizDocument &doc)
         bad(QStringLiteral("lipsește antetul „Q$...&Q”"));
 
     AscvQuiz quiz;
-    quiz.statement = head == 0 ? Fragment() : pieceWithoutBlank(doc, 0, lines[head].first - 1);
+    quiz.statement = head == 0 ? Fragment() : fragmentWithoutBlank(doc, 0, lines[head].first - 1);
     const QString body = lines[head].text.mid(2, lines[head].text.size() - 4);
     const QStringList fields = body.split(QLatin1Char(';'));
     if (fields.size() != 5)
@@ -165,16 +138,12 @@ AscvQuiz decodeAscv(const RichQuizDocument &doc)
 
 AscvQuiz readAscv(const QByteArray &bytes)
 {
-    RichQuizDocument doc;
-    doc.LoadFromBytes(bytes);
-    return decodeAscv(doc);
+    return decodeBytes(bytes, decodeAscv);
 }
 
 AscvQuiz loadAscv(const QString &fileName)
 {
-    RichQuizDocument doc;
-    doc.LoadFromFile(fileName);
-    return decodeAscv(doc);
+    return decodeFile(fileName, decodeAscv);
 }
 
 // ---- the board ---------------------------------------------------------------------------

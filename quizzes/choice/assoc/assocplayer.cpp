@@ -50,22 +50,12 @@ TFTestAsociereCv::TFTestAsociereCv(QWidget *parent) : QWidget(parent)
     row->addStretch(1);
     outer->addWidget(Panel1);
 
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    red1 = new RichEditor;
-    red1->setObjectName(QStringLiteral("red1"));
-    QFont f = red1->font();
-    f.setPixelSize(14);
-    red1->setFont(f);
-    Panel3 = new instruments::LabCanvas;
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setBackgroundBrush(palette().window());
+    const StatementOverBoard view = statementOverBoard(this, this, 383);
+    Splitter1 = view.splitter;
+    red1 = view.statement;
+    Panel3 = view.canvas;
     red2 = new RichEditor(Panel3);
     red2->setObjectName(QStringLiteral("red2"));
-    Splitter1->addWidget(red1);
-    Splitter1->addWidget(Panel3);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({64, 383});
     outer->addWidget(Splitter1, 1);
 
     connect(Button5, &QPushButton::clicked, this, [this] { guarded(this, [&] { Button5Click(); }); });

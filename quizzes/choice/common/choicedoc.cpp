@@ -19,6 +19,28 @@ Fragment fragmentOf(const RichQuizDocument &doc, int first, int end)
     return part.SaveToBytes();
 }
 
+Fragment fragmentWithoutBlank(const RichQuizDocument &doc, int first, int end)
+{
+    const Fragment f = fragmentOf(doc, first, end);
+    if (f.isEmpty())
+        return f;
+    RichQuizDocument d;
+    d.LoadFromBytes(f);
+    for (int i = d.count() - 1; i >= 0; --i) {
+        const TREElement &e = d.element(i);
+        if (e.kind() == ElementKind::TabPersist)
+            continue;
+        if (e.isTextRun() && e.Text().endsWith(QLatin1Char(' '))) {
+            TREElement &run = d.editElement(i);
+            run.SetText(run.Text().chopped(1));
+            if (run.Text().isEmpty())
+                d.removeElement(i);
+        }
+        break;
+    }
+    return d.isEmpty() ? Fragment() : d.SaveToBytes();
+}
+
 QString fragmentText(const Fragment &fragment)
 {
     if (fragment.isEmpty())

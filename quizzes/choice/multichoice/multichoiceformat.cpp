@@ -111,16 +111,12 @@ void encodeArcx(const ArcxQuiz &quiz, RichQuizDocument &doc)
 
 QByteArray writeArcx(const ArcxQuiz &quiz)
 {
-    RichQuizDocument doc;
-    encodeArcx(quiz, doc);
-    return doc.SaveToBytes();
+    return encodedBytes([&](RichQuizDocument &doc) { encodeArcx(quiz, doc); });
 }
 
 void saveArcx(const ArcxQuiz &quiz, const QString &fileName)
 {
-    RichQuizDocument doc;
-    encodeArcx(quiz, doc);
-    doc.SaveToFile(fileName);
+    saveEncoded([&](RichQuizDocument &doc) { encodeArcx(quiz, doc); }, fileName);
 }
 
 ArcxQuiz decodeArcx(const RichQuizDocument &doc)
@@ -172,16 +168,12 @@ ArcxQuiz decodeArcx(const RichQuizDocument &doc)
 
 ArcxQuiz readArcx(const QByteArray &bytes)
 {
-    RichQuizDocument doc;
-    doc.LoadFromBytes(bytes);
-    return decodeArcx(doc);
+    return decodeBytes(bytes, decodeArcx);
 }
 
 ArcxQuiz loadArcx(const QString &fileName)
 {
-    RichQuizDocument doc;
-    doc.LoadFromFile(fileName);
-    return decodeArcx(doc);
+    return decodeFile(fileName, decodeArcx);
 }
 
 } // namespace zant::choice

@@ -24,30 +24,6 @@ int field(const QString &text, const QString &name)
     return *v;
 }
 
-// Everything before the line break that precedes line `line`, without the blank the
-// writer puts after the statement.
-Fragment statementBefore(const RichQuizDocument &doc, const DocLine &line)
-{
-    const Fragment f = fragmentOf(doc, 0, line.first - 1);
-    if (f.isEmpty())
-        return f;
-    RichQuizDocument d;
-    d.LoadFromBytes(f);
-    for (int i = d.count() - 1; i >= 0; --i) {
-        const TREElement &e = d.element(i);
-        if (e.kind() == ElementKind::TabPersist)
-            continue;
-        if (e.isTextRun() && e.Text().endsWith(QLatin1Char(' '))) {
-            TREElement &run = d.editElement(i);
-            run.SetText(run.Text().chopped(1));
-            if (run.Text().isEmpty())
-                d.removeElement(i);
-        }
-        break;
-    }
-    return d.isEmpty() ? Fragment() : d.SaveToBytes();
-}
-
 } // namespace
 
 const std::vector<TickKindInfo> &tickKinds()
@@ -110,16 +86,12 @@ void encodeTick(const TickQuiz &quiz, TickKind kind, RichQuizDocument &doc)
 
 QByteArray writeTick(const TickQuiz &quiz, TickKind kind)
 {
-    RichQuizDocument doc;
-    encodeTick(quiz, kind, doc);
-    return doc.SaveToBytes();
+    return encodedBytes([&](RichQuizDocument &doc) { encodeTick(quiz, kind, doc); });
 }
 
 void saveTick(const TickQuiz &quiz, TickKind kind, const QString &fileName)
 {
-    RichQuizDocument doc;
-    encodeTick(quiz, kind, doc);
-    doc.SaveToFile(fileName);
+    saveEncoded([&](RichQuizDocument &doc) { encodeTick(quiz, kind, doc); }, fileName);
 }
 
 TickQuiz decodeTick(const RichQuizDocument &doc, TickKind kind)
@@ -134,7 +106,7 @@ TickQuiz decodeTick(const RichQuizDocument &doc, TickKind kind)
         bad(QStringLiteral("lipsește antetul „@”"));
 
     TickQuiz quiz;
-    quiz.statement = statementBefore(doc, lines[hash]);
+    quiz.statement = fragmentWithoutBlank(doc, 0, lines[hash].first - 1);
     // Header: fields 1 to 8 each before the next ":", field 9 what remains.
     QString rest = lines[hash + 1].text.mid(1);
     static const char *const names[] = {"numărul de itemi", "lățimea enunțului", "înălțimea enunțului",
@@ -195,16 +167,12 @@ TickQuiz decodeTick(const RichQuizDocument &doc, TickKind kind)
 
 TickQuiz readTick(const QByteArray &bytes, TickKind kind)
 {
-    RichQuizDocument doc;
-    doc.LoadFromBytes(bytes);
-    return decodeTick(doc, kind);
+    return decodeBytes(bytes, [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 TickQuiz loadTick(const QString &fileName, TickKind kind)
 {
-    RichQuizDocument doc;
-    doc.LoadFromFile(fileName);
-    return decodeTick(doc, kind);
+    return decodeFile(fileName, [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 } // namespace zant::choice
