@@ -1,6 +1,7 @@
 #include "quizzes/generated/common/formparts.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -24,6 +25,13 @@ QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
     s->setRange(low, high);
     s->setValue(value);
     return s;
+}
+
+QHBoxLayout *rowOn(QWidget *bar, int left, int top, int right, int bottom)
+{
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(left, top, right, bottom);
+    return row;
 }
 
 void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets)

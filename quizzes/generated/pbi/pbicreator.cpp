@@ -38,9 +38,7 @@
 #include <QVBoxLayout>
 
 using namespace zant::pbi;
-using zant::generated::button;
-using zant::generated::named;
-using zant::generated::spin;
+using namespace zant::generated;
 
 QPointer<TFPBICreator> FPBICreator;
 

@@ -16,10 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using zant::generated::addAll;
-using zant::generated::button;
-using zant::generated::named;
-using zant::generated::spin;
+using namespace zant::generated;
 
 void TFPBI::createForm()
 {
@@ -96,8 +93,7 @@ void TFPBI::createForm()
     auto *sheetLayout = new QVBoxLayout(TabItem2);
     Panel8 = named(new QWidget(TabItem2), "Panel8");
     Panel8->setFixedHeight(41);
-    auto *row = new QHBoxLayout(Panel8);
-    row->setContentsMargins(4, 2, 4, 2);
+    auto *row = rowOn(Panel8, 4, 2, 4, 2);
     auto *label3 = named(new QLabel(QStringLiteral("NrVariante"), Panel8), "Label3");
     SpinBox3 = spin(Panel8, "SpinBox3", 1, 100, 3);
     Button17 = button(Panel8, "Button17", QStringLiteral("OK"));

@@ -21,10 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zant::generated::addAll;
-using zant::generated::button;
-using zant::generated::named;
-using zant::generated::spin;
+using namespace zant::generated;
 
 void TFRebusD_Creator::createForm()
 {
@@ -38,8 +35,7 @@ void TFRebusD_Creator::createForm()
     TabItem1 = named(new QWidget, "TabItem1");
     auto *createLayout = new QVBoxLayout(TabItem1);
     auto *bar1 = named(new QWidget(TabItem1), "Panel1");
-    auto *row1 = new QHBoxLayout(bar1);
-    row1->setContentsMargins(2, 2, 2, 2);
+    auto *row1 = rowOn(bar1, 2, 2, 2, 2);
     Button15 = button(bar1, "Button15", QStringLiteral("EditareEnunț/ListaCuvinte"));
     Button2 = button(bar1, "Button2", QStringLiteral("EditareCuvinte/Descrieri"));
     SpinBox1 = spin(bar1, "SpinBox1", 0, 999, 7);
@@ -100,8 +96,7 @@ void TFRebusD_Creator::createForm()
     TabItem2 = named(new QWidget, "TabItem2");
     auto *checkLayout = new QVBoxLayout(TabItem2);
     auto *bar2 = named(new QWidget(TabItem2), "Panel3");
-    auto *row2 = new QHBoxLayout(bar2);
-    row2->setContentsMargins(2, 2, 2, 2);
+    auto *row2 = rowOn(bar2, 2, 2, 2, 2);
     Button1 = button(bar2, "Button1", QStringLiteral("StartRebus"));
     Button3 = button(bar2, "Button3", QStringLiteral("Zoom +"));
     Button4 = button(bar2, "Button4", QStringLiteral("Zoom -"));
@@ -142,8 +137,7 @@ void TFRebusD_Creator::createForm()
     TabItem3 = named(new QWidget, "TabItem3");
     auto *genLayout = new QVBoxLayout(TabItem3);
     auto *bar3 = named(new QWidget(TabItem3), "Panel4");
-    auto *row3 = new QHBoxLayout(bar3);
-    row3->setContentsMargins(2, 2, 2, 2);
+    auto *row3 = rowOn(bar3, 2, 2, 2, 2);
     Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar3), "Label1");
     Label2 = named(new QLabel(QStringLiteral("Nr. Cuvinre Rebus"), bar3), "Label2");
     MaxWords = spin(bar3, "MaxWords", 0, 999, 30);

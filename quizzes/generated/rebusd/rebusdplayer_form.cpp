@@ -18,9 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zant::generated::addAll;
-using zant::generated::button;
-using zant::generated::named;
+using namespace zant::generated;
 
 void TFRebusD::createForm()
 {
@@ -29,8 +27,7 @@ void TFRebusD::createForm()
 
     auto *top = new QVBoxLayout(this);
     auto *bar = named(new QWidget(this), "ToolBar1");
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 4, 4, 4);
+    auto *row = rowOn(bar, 4, 4, 4, 4);
     Button1 = button(bar, "Button1", QStringLiteral("Resetare"));
     Button4 = button(bar, "Button4", QStringLiteral("Zoom -"));
     Button3 = button(bar, "Button3", QStringLiteral("Zoom +"));
@@ -100,8 +97,7 @@ void TFRebusD::createForm()
     TabItem3 = named(new QWidget, "TabItem3");
     auto *sheetLayout = new QVBoxLayout(TabItem3);
     Panel1 = named(new QWidget(TabItem3), "Panel1");
-    auto *panelRow = new QHBoxLayout(Panel1);
-    panelRow->setContentsMargins(4, 2, 4, 2);
+    auto *panelRow = rowOn(Panel1, 4, 2, 4, 2);
     Label3 = named(new QLabel(QStringLiteral("NrV"), Panel1), "Label3");
     SpinBox1 = named(new QSpinBox(Panel1), "SpinBox1");
     SpinBox1->setRange(0, 100);
