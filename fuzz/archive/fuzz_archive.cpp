@@ -3,7 +3,8 @@
 // the harness compresses, so the fuzzer reaches the field checks). Whatever the
 // input, extraction must stay inside its folder, create only plain files with bare
 // names, and fail only with the program's own errors.
-#include "fuzzscratch.h"
+#include "fuzz/support/fuzzinput.h"
+#include "fuzz/support/fuzzscratch.h"
 
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString out = dir + QStringLiteral("/out/");
     QByteArray archive;
     if (data[0] & 1) {
-        archive = QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+        archive = zant::fuzz::inputBytes(data + 1, size - 1);
     } else {
         uLongf len = compressBound(uLong(size - 1));
         archive.resize(qsizetype(len));

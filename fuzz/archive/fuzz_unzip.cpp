@@ -2,7 +2,7 @@
 // written outside the target folder (checked over the whole scratch tree and
 // beside it), no link may be created, and the call must
 // end with a result rather than a crash.
-#include "fuzzscratch.h"
+#include "fuzz/support/fuzzscratch.h"
 
 #include "shared/core/paths.h"
 #include "shared/fileutil/ziputil.h"

@@ -2,6 +2,7 @@
 // again and must come back with the same header and the same items.
 #include "quizzes/choice/assoc/assocformat.h"
 #include "shared/core/errors.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -9,7 +10,7 @@ using namespace zant::choice;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     AscvQuiz q;
     try {
         q = readAscv(bytes);

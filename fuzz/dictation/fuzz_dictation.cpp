@@ -8,51 +8,43 @@
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
 
+#include "fuzz/support/fuzzinput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 using namespace zant;
 using namespace zant::tables;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir scratch;
-    static const bool ready = QDir::setCurrent(scratch.path());
-    (void)ready;
-    const QString package = scratch.path() + QStringLiteral("/in.zdtl");
-    {
-        QFile f(package);
-        if (!f.open(QIODevice::WriteOnly))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    QStringList listing;
-    DictationFiles files;
-    try {
-        unpackToWorkFolder(package, listing);
-        files = dictationRoles(listing);
-    } catch (const AppError &) {
-        return 0;
-    }
-    for (const QString &p : listing)
-        if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(workFolder()).absolutePath()))
+    return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.zdtl"), [](const QString &package) {
+        QStringList listing;
+        DictationFiles files;
+        try {
+            unpackToWorkFolder(package, listing);
+            files = dictationRoles(listing);
+        } catch (const AppError &) {
+            return;
+        }
+        for (const QString &p : listing)
+            if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(workFolder()).absolutePath()))
+                __builtin_trap();
+        RichQuizDocument text;
+        try {
+            text.LoadFromFile(files.textFile);
+        } catch (const AppError &) {
+            return;
+        }
+        const QString reference = normaliseDictation(plainLines(text.GetAsText()).mid(0, 50));
+        TDiff diff;
+        if (!diff.Execute(reference.left(3000), QStringLiteral("Ana are mere. Ion < are pere. ")))
             __builtin_trap();
-    RichQuizDocument text;
-    try {
-        text.LoadFromFile(files.textFile);
-    } catch (const AppError &) {
-        return 0;
-    }
-    const QString reference = normaliseDictation(plainLines(text.GetAsText()).mid(0, 50));
-    TDiff diff;
-    if (!diff.Execute(reference.left(3000), QStringLiteral("Ana are mere. Ion < are pere. ")))
-        __builtin_trap();
-    const TDiffStats s = diff.DiffStats();
-    if (s.matches + s.adds + s.deletes + s.modifies != diff.Count())
-        __builtin_trap();
-    (void)dictationRuns(diff, DictationSide::Student);
-    (void)dictationRuns(diff, DictationSide::Reference);
-    return 0;
+        const TDiffStats s = diff.DiffStats();
+        if (s.matches + s.adds + s.deletes + s.modifies != diff.Count())
+            __builtin_trap();
+        (void)dictationRuns(diff, DictationSide::Student);
+        (void)dictationRuns(diff, DictationSide::Reference);
+    });
 }

@@ -6,36 +6,29 @@
 
 #include "shared/core/errors.h"
 
+#include "fuzz/support/fuzzinput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 using namespace zant;
 using namespace zant::tables;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir scratch;
-    static const bool ready = QDir::setCurrent(scratch.path());
-    (void)ready;
-    const QString package = scratch.path() + QStringLiteral("/in.gim");
-    {
-        QFile f(package);
-        if (!f.open(QIODevice::WriteOnly))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    QStringList names;
-    try {
-        readGallery(package, names);
-    } catch (const AppError &) {
-    }
-    for (const QString &n : names) {
-        if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..") || n.isEmpty())
-            __builtin_trap();
-        QImage img(workFolder() + n);
-        (void)img.isNull();
-    }
-    return 0;
+    return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.gim"), [](const QString &package) {
+        QStringList names;
+        try {
+            readGallery(package, names);
+        } catch (const AppError &) {
+        }
+        for (const QString &n : names) {
+            if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..")
+                || n.isEmpty())
+                __builtin_trap();
+            QImage img(workFolder() + n);
+            (void)img.isNull();
+        }
+    });
 }

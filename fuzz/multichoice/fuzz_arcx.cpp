@@ -2,6 +2,7 @@
 // and must come back with the same items and answers.
 #include "quizzes/choice/multichoice/multichoiceformat.h"
 #include "shared/core/errors.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -9,7 +10,7 @@ using namespace zant::choice;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     ArcxQuiz q;
     try {
         q = readArcx(bytes);

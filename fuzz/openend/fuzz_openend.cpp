@@ -6,10 +6,11 @@
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
 
+#include "fuzz/support/fuzzinput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 using namespace zant;
 using namespace zant::openend;
@@ -25,40 +26,32 @@ bool insideWorkFolder(const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir scratch;
-    static const bool ready = QDir::setCurrent(scratch.path());
-    (void)ready;
-    const QString package = scratch.path() + QStringLiteral("/in.oeqz");
-    {
-        QFile f(package);
-        if (!f.open(QIODevice::WriteOnly))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    QStringList listing;
-    PackageMembers members;
-    try {
-        members = unpackPackage(package, listing);
-    } catch (const AppError &) {
-        members = classifyMembers(listing);
-    }
-    for (const QString &p : listing)
-        if (!insideWorkFolder(p))
+    return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.oeqz"), [](const QString &package) {
+        QStringList listing;
+        PackageMembers members;
+        try {
+            members = unpackPackage(package, listing);
+        } catch (const AppError &) {
+            members = classifyMembers(listing);
+        }
+        for (const QString &p : listing)
+            if (!insideWorkFolder(p))
+                __builtin_trap();
+        if (!members.audio.isEmpty() && !listing.contains(members.audio))
             __builtin_trap();
-    if (!members.audio.isEmpty() && !listing.contains(members.audio))
-        __builtin_trap();
-    if (!members.text.isEmpty() && !listing.contains(members.text))
-        __builtin_trap();
-    RichQuizDocument doc;
-    try {
-        appendTextMember(members, doc);
-    } catch (const AppError &) {
-    }
-    (void)doc.GetAsText();
-    // Nothing may reach the scratch folder beside the work folder.
-    const QStringList beside = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &n : beside)
-        if (n != QLatin1String("in.oeqz") && n != QLatin1String("Temp"))
+        if (!members.text.isEmpty() && !listing.contains(members.text))
             __builtin_trap();
-    return 0;
+        RichQuizDocument doc;
+        try {
+            appendTextMember(members, doc);
+        } catch (const AppError &) {
+        }
+        (void)doc.GetAsText();
+        // Nothing may reach the scratch folder beside the work folder.
+        const QStringList beside = QDir(zant::fuzz::scratchCurrentDir().path())
+                                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString &n : beside)
+            if (n != QLatin1String("in.oeqz") && n != QLatin1String("Temp"))
+                __builtin_trap();
+    });
 }

@@ -3,25 +3,17 @@
 // rounds) and its statement built, as the player does without formula pictures.
 #include "quizzes/generated/pbi/pbigenerator.h"
 
-#include "shared/core/errors.h"
+#include "fuzz/support/fuzzdocument.h"
 #include "shared/core/random.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace zant::pbi;
-    if (size == 0)
-        return 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    zant::RichQuizDocument doc;
-    try {
-        if (data[0] & 1)
-            doc.LoadFromBytes(bytes);
-        else
-            doc.AddMultiLineText(QString::fromUtf8(bytes));
-        PbiProblem p = readPbif(doc, (data[0] & 2) ? TypeFields::YOnly : TypeFields::GandY);
+    return zant::fuzz::withDocumentInput(data, size, [](uint8_t mode, zant::RichQuizDocument &doc) {
+        PbiProblem p = readPbif(doc, (mode & 2) ? TypeFields::YOnly : TypeFields::GandY);
         zant::RichQuizDocument again;
         buildPbif(again, p);
-        zant::SetRandSeed(data[0]);
+        zant::SetRandSeed(mode);
         PbiDraw state;
         zant::RichQuizDocument display;
         try {
@@ -35,7 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)formulaTexts(p, state);
         insertFormulaPictures(display, p, pictures);
         insertResultBlanks(display, p);
-    } catch (const zant::AppError &) {
-    }
-    return 0;
+    });
 }

@@ -3,13 +3,14 @@
 // load round trip that must keep the text and, once reloaded, the bytes.
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     zant::RichQuizDocument doc;
     try {
         doc.LoadFromBytes(bytes);

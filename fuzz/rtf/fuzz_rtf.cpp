@@ -4,12 +4,13 @@
 #include "shared/core/errors.h"
 #include "shared/richdoc/richquizdocument.h"
 #include "shared/rtf/rtf.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     zant::RichQuizDocument doc;
     try {
         zant::appendRtf(bytes, doc);

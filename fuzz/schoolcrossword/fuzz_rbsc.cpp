@@ -5,20 +5,12 @@
 #include "quizzes/tables/schoolcrossword/schoolcrosswordformat.h"
 #include "quizzes/tables/schoolcrossword/schoollayout.h"
 
-#include "shared/core/errors.h"
+#include "fuzz/support/fuzzdocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace zant::schoolcrossword;
-    if (size == 0)
-        return 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    zant::RichQuizDocument doc;
-    try {
-        if (data[0] & 1)
-            doc.LoadFromBytes(bytes);
-        else
-            doc.AddMultiLineText(QString::fromUtf8(bytes));
+    return zant::fuzz::withDocumentInput(data, size, [](uint8_t, zant::RichQuizDocument &doc) {
         SchoolCrossword d = readSchoolCrossword(doc);
         if (d.answers.size() != d.keyWord.size() || d.descriptions.size() != size_t(d.keyWord.size()))
             __builtin_trap();
@@ -28,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QString &p : l.patterns)
             if (p.size() != l.ncn)
                 __builtin_trap();
-        std::vector<zant::RichQuizDocument *> descs;
-        for (const auto &p : d.descriptions)
-            descs.push_back(p.get());
+        const std::vector<zant::RichQuizDocument *> descs = zant::fuzz::pointers(d.descriptions);
         zant::RichQuizDocument out;
         buildSchoolCrossword(out, *d.statement, d.keyWord, d.answers, descs);
         // Markers typed into the texts may spoil a second reading; without them it
@@ -41,7 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (again.keyWord != d.keyWord || again.answers != d.answers)
                 __builtin_trap();
         }
-    } catch (const zant::AppError &) {
-    }
-    return 0;
+    });
 }

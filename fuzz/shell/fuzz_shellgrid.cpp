@@ -3,6 +3,7 @@
 // with the line-break escape are left out of that check).
 #include "shell/settings/settingsgrid.h"
 #include "shared/core/errors.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +21,7 @@ bool escapeSafe(const zant::shell::SettingsGrid &g)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     zant::shell::SettingsGrid grid;
     try {
         zant::shell::loadGrid(bytes, grid, QStringLiteral("DefaultApps"));

@@ -3,6 +3,7 @@
 // unchanged.
 #include "shell/roster/rostercodec.h"
 #include "shared/core/errors.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     const uint16_t offset = uint16_t(data[0] | (data[1] << 8));
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QByteArray bytes = zant::fuzz::inputBytes(data + 2, size - 2);
     const zant::shell::Roster r = zant::shell::readRoster(bytes, offset);
     QByteArray again;
     try {

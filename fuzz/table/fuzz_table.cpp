@@ -6,6 +6,7 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/random.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -14,7 +15,7 @@ using namespace zant::tables;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     RichQuizDocument work;
     RichQuizDocument statement;
     TableQuizFile quiz;

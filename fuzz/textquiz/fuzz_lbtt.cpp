@@ -4,6 +4,7 @@
 #include "quizzes/text/labelled/labelledformat.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -12,7 +13,7 @@ using namespace zant::labelled;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     RichQuizDocument work, statement;
     LbttQuiz quiz;
     try {

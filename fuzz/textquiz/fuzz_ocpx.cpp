@@ -3,6 +3,7 @@
 // line that starts with U+FEFF has it taken for a byte-order mark when read again), and
 // every sentence read by the reading rules is its own right answer.
 #include "quizzes/text/wordorder/wordorderformat.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -10,7 +11,7 @@ using namespace zant::wordorder;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = zant::fuzz::inputBytes(data, size);
     const QStringList lines = readOcpx(bytes);
     bool valid = lines.isEmpty() || !lines.first().startsWith(QChar(0xFEFF));
     for (const QString &line : lines)

@@ -2,6 +2,7 @@
 // and read again and must come back with the same items, answers and flags.
 #include "quizzes/choice/tick/tickformat.h"
 #include "shared/core/errors.h"
+#include "fuzz/support/fuzzinput.h"
 
 #include <QByteArray>
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // The first byte picks the kind (the seeds carry it before the file).
     const TickKind kind = TickKind(data[0] % 3);
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QByteArray bytes = zant::fuzz::inputBytes(data + 1, size - 1);
     TickQuiz q;
     try {
         q = readTick(bytes, kind);
