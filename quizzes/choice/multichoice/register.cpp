@@ -3,18 +3,11 @@
 #include "quizzes/choice/multichoice/multichoicecreator.h"
 #include "shared/kit/kindregistry.h"
 
+using zant::kit::newWindowInto;
+
 void zantRegisterMultiChoice(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".arcx"), [] {
-        auto *w = new TFTestARsC;
-        FTestARsC = w;
-        return w;
-    });
-    auto creator = [] {
-        auto *w = new TFTestARscCreator;
-        FTestARscCreator = w;
-        return static_cast<QWidget *>(w);
-    };
-    r.setCreator(QStringLiteral(".arcx"), creator);
-    r.setWindow(QStringLiteral("MenuItem19"), creator);
+    r.setPlayer(QStringLiteral(".arcx"), newWindowInto(FTestARsC));
+    r.setCreator(QStringLiteral(".arcx"), newWindowInto(FTestARscCreator));
+    r.setWindow(QStringLiteral("MenuItem19"), newWindowInto(FTestARscCreator));
 }

@@ -3,27 +3,17 @@
 #include "quizzes/choice/tick/tickplayer.h"
 #include "shared/kit/kindregistry.h"
 
-namespace {
-template <typename W, typename G>
-zant::kit::WindowFactory factory(G &global)
-{
-    return [&global] {
-        auto *w = new W;
-        global = w;
-        return static_cast<QWidget *>(w);
-    };
-}
-} // namespace
+using zant::kit::newWindowInto;
 
 void zantRegisterTick(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".itrs"), factory<TFTestExIntrus>(FTestExIntrus));
-    r.setPlayer(QStringLiteral(".b1rc"), factory<TFTestBifeazaRC>(FTestBifeazaRC));
-    r.setPlayer(QStringLiteral(".brsc"), factory<TFTestBifeazaRaspunsuriC>(FTestBifeazaRaspunsuriC));
-    r.setCreator(QStringLiteral(".itrs"), factory<TFTestExIntrusCreator>(FTestExIntrusCreator));
-    r.setCreator(QStringLiteral(".b1rc"), factory<TFTestBifeaza1RC_Creator>(FTestBifeaza1RC_Creator));
-    r.setCreator(QStringLiteral(".brsc"), factory<TFTestBifeazaRaspunsuriC_Creator>(FTestBifeazaRaspunsuriC_Creator));
-    r.setWindow(QStringLiteral("MenuItem70"), factory<TFTestExIntrusCreator>(FTestExIntrusCreator));
-    r.setWindow(QStringLiteral("MenuItem51"), factory<TFTestBifeaza1RC_Creator>(FTestBifeaza1RC_Creator));
-    r.setWindow(QStringLiteral("MenuItem77"), factory<TFTestBifeazaRaspunsuriC_Creator>(FTestBifeazaRaspunsuriC_Creator));
+    r.setPlayer(QStringLiteral(".itrs"), newWindowInto(FTestExIntrus));
+    r.setPlayer(QStringLiteral(".b1rc"), newWindowInto(FTestBifeazaRC));
+    r.setPlayer(QStringLiteral(".brsc"), newWindowInto(FTestBifeazaRaspunsuriC));
+    r.setCreator(QStringLiteral(".itrs"), newWindowInto(FTestExIntrusCreator));
+    r.setCreator(QStringLiteral(".b1rc"), newWindowInto(FTestBifeaza1RC_Creator));
+    r.setCreator(QStringLiteral(".brsc"), newWindowInto(FTestBifeazaRaspunsuriC_Creator));
+    r.setWindow(QStringLiteral("MenuItem70"), newWindowInto(FTestExIntrusCreator));
+    r.setWindow(QStringLiteral("MenuItem51"), newWindowInto(FTestBifeaza1RC_Creator));
+    r.setWindow(QStringLiteral("MenuItem77"), newWindowInto(FTestBifeazaRaspunsuriC_Creator));
 }

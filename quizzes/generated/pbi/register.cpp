@@ -5,18 +5,11 @@
 
 #include "shared/kit/kindregistry.h"
 
+using zant::kit::newWindowInto;
+
 void zantRegisterPBI(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".pbif"), [] {
-        auto *w = new TFPBI;
-        FPBI = w;
-        return static_cast<QWidget *>(w);
-    });
-    const auto creator = [] {
-        auto *w = new TFPBICreator;
-        FPBICreator = w;
-        return static_cast<QWidget *>(w);
-    };
-    r.setCreator(QStringLiteral(".pbif"), creator);
-    r.setWindow(QStringLiteral("MenuItem14"), creator);
+    r.setPlayer(QStringLiteral(".pbif"), newWindowInto(FPBI));
+    r.setCreator(QStringLiteral(".pbif"), newWindowInto(FPBICreator));
+    r.setWindow(QStringLiteral("MenuItem14"), newWindowInto(FPBICreator));
 }

@@ -5,18 +5,11 @@
 
 #include "shared/kit/kindregistry.h"
 
+using zant::kit::newWindowInto;
+
 void zantRegisterRebusD(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".rbdn"), [] {
-        auto *w = new TFRebusD;
-        FRebusD = w;
-        return static_cast<QWidget *>(w);
-    });
-    const auto creator = [] {
-        auto *w = new TFRebusD_Creator;
-        FRebusD_Creator = w;
-        return static_cast<QWidget *>(w);
-    };
-    r.setCreator(QStringLiteral(".rbdn"), creator);
-    r.setWindow(QStringLiteral("MenuItem37"), creator);
+    r.setPlayer(QStringLiteral(".rbdn"), newWindowInto(FRebusD));
+    r.setCreator(QStringLiteral(".rbdn"), newWindowInto(FRebusD_Creator));
+    r.setWindow(QStringLiteral("MenuItem37"), newWindowInto(FRebusD_Creator));
 }
