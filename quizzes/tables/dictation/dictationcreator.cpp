@@ -1,10 +1,11 @@
 #include "quizzes/tables/dictation/dictationcreator.h"
 
 #include "quizzes/tables/dictation/dictationformat.h"
-#include "shared/archive/workfolder.h"
+#include "quizzes/tables/dictation/dictationwindow.h"
 #include "quizzes/tables/dictation/mediatrack.h"
 #include "shared/core/errors.h"
-#include "shared/kit/kitcore.h"
+#include "shared/kit/filesteps.h"
+#include "shared/kit/positionbar.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -145,7 +146,7 @@ void TFDictelCreator::buildForm()
             [this](int v) { m_media->setVolume(float(v) / float(VolumeTrack->maximum())); });
     connect(m_media, &MediaTrack::durationChanged, this, [this](qint64 ms) {
         Label1->setText(secondsText(ms));
-        TrackBar1->setMaximum(int(std::min<qint64>(ms, INT_MAX)));
+        kit::setBarDuration(TrackBar1, ms);
     });
     kit::onDoubleClick(Edit1, [this] { pathBoxDoubleClicked(Edit1); });
 }
@@ -159,7 +160,7 @@ void TFDictelCreator::setUpRecording(const QString &file)
     TrackBar1->setValue(0);
     if (m_media->duration() > 0) {
         Label1->setText(secondsText(m_media->duration()));
-        TrackBar1->setMaximum(int(std::min<qint64>(m_media->duration(), INT_MAX)));
+        kit::setBarDuration(TrackBar1, m_media->duration());
     }
 }
 
@@ -191,30 +192,15 @@ void TFDictelCreator::Timer1Timer()
 {
     const qint64 pos = m_media->position();
     Label2->setText(tenthsText(pos));
-    TrackBar1->setValue(int(std::min<qint64>(pos, INT_MAX)));
-    if (m_media->duration() > 0 && pos >= m_media->duration()) {
-        Timer1->stop();
-        TrackBar1->setValue(0);
-    }
+    kit::followPosition(pos, m_media->duration(), TrackBar1, Timer1);
 }
 
 void TFDictelCreator::load(const QString &package)
 {
     Label2->show();
-    Memo2->clear();
-    QStringList listing;
-    try {
-        unpackToWorkFolder(package, listing);
-    } catch (...) {
-        Memo2->setPlainText(listing.join(QLatin1Char('\n')));
-        throw;
-    }
-    Memo2->setPlainText(listing.join(QLatin1Char('\n')));
-    const DictationFiles files = dictationRoles(listing);
+    const DictationFiles files = openDictationPackage(package, Memo2, red1);
     fmp3_1 = files.firstRecording;
     fmp3_2 = files.secondRecording;
-    if (QFileInfo::exists(files.textFile))
-        red1->LoadFromFile(files.textFile);
     setUpRecording(fmp3_1);
 }
 
@@ -255,13 +241,13 @@ QStringList TFDictelCreator::prepareSave()
 void TFDictelCreator::Button4Click()
 {
     guarded(this, [&] {
-        const QString package = Edit1->text();
-        if (package.trimmed().isEmpty())
-            throw IoError(QStringLiteral("Pachetul nu are un fișier în care să fie salvat."));
-        const QStringList list = prepareSave();
-        writeDictationPackage(list[0], list[1], list[2], package);
-        showMessage(this, QStringLiteral("Fișierele au fost arhivate!"));
-        close();
+        kit::saveBack(
+            this, Edit1, QStringLiteral("Pachetul nu are un fișier în care să fie salvat."),
+            [&](const QString &package) {
+                const QStringList list = prepareSave();
+                writeDictationPackage(list[0], list[1], list[2], package);
+            },
+            QStringLiteral("Fișierele au fost arhivate!"));
     });
 }
 
@@ -269,13 +255,11 @@ void TFDictelCreator::Button6Click()
 {
     guarded(this, [&] {
         const QStringList list = prepareSave();
-        const QString chosen =
-            askSaveFileName(this, {FileDialogKind::Save, QString(), ApInDir, m_saveName, kDictationFilter});
-        if (chosen.isEmpty()) {
-            showMessage(this, QStringLiteral("Pachetul nu a fost salvat."));
+        const QString chosen = kit::askSaveAs(this, ApInDir, m_saveName, kDictationFilter, QStringLiteral(".zdtl"),
+                                              QStringLiteral("Pachetul nu a fost salvat."));
+        if (chosen.isEmpty())
             return;
-        }
-        numearh = kit::withExtension(chosen, QStringLiteral(".zdtl"));
+        numearh = chosen;
         writeDictationPackage(list[0], list[1], list[2], numearh);
         showMessage(this, QStringLiteral("Fișierele au fost arhivate!"));
     });

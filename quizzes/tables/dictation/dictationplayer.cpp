@@ -2,10 +2,10 @@
 
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationformat.h"
-#include "shared/archive/workfolder.h"
+#include "quizzes/tables/dictation/dictationwindow.h"
 #include "quizzes/tables/dictation/mediatrack.h"
 #include "shared/core/appcontext.h"
-#include "shared/kit/kitcore.h"
+#include "shared/kit/positionbar.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -188,9 +188,7 @@ void TFDictEL::buildForm()
         m_media->setVolume(float(v) / float(VolumeTrack->maximum()));
         Label2->setText(QString::number(qRound(100.0 * v / VolumeTrack->maximum())) + QStringLiteral(" %"));
     });
-    connect(m_media, &MediaTrack::durationChanged, this, [this](qint64 ms) {
-        TrackBar1->setMaximum(int(std::min<qint64>(ms, INT_MAX)));
-    });
+    connect(m_media, &MediaTrack::durationChanged, this, [this](qint64 ms) { kit::setBarDuration(TrackBar1, ms); });
 }
 
 void TFDictEL::loadClicked(QObject *)
@@ -218,21 +216,11 @@ void TFDictEL::Button7Click()
 void TFDictEL::load(const QString &package)
 {
     numearh = package;
-    QStringList listing;
-    try {
-        unpackToWorkFolder(package, listing);
-    } catch (...) {
-        Memo2->setPlainText(listing.join(QLatin1Char('\n')));
-        throw;
-    }
-    Memo2->setPlainText(listing.join(QLatin1Char('\n')));
-    const DictationFiles files = dictationRoles(listing);
+    const DictationFiles files = openDictationPackage(package, Memo2, red1);
     fmp3_1 = files.firstRecording;
     fmp3_2 = files.secondRecording;
-    if (QFileInfo::exists(files.textFile)) {
-        red1->LoadFromFile(files.textFile);
+    if (QFileInfo::exists(files.textFile))
         Mem1->setPlainText(plainLines(red1->GetAsText()).join(QLatin1Char('\n')));
-    }
     if (QFileInfo::exists(fmp3_1)) {
         Play1->setEnabled(true);
         m_media->open(fmp3_1);
@@ -299,11 +287,7 @@ void TFDictEL::Timer1Timer()
 {
     const qint64 pos = m_media->position();
     LLabel2->setText(tenthsText(pos) + QLatin1Char('/') + tss);
-    TrackBar1->setValue(int(std::min<qint64>(pos, INT_MAX)));
-    if (m_media->duration() > 0 && pos >= m_media->duration()) {
-        Timer1->stop();
-        TrackBar1->setValue(0);
-    }
+    kit::followPosition(pos, m_media->duration(), TrackBar1, Timer1);
 }
 
 QString TFDictEL::reference() const

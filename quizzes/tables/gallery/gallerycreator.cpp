@@ -3,6 +3,7 @@
 #include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/galleryformat.h"
 #include "shared/core/errors.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/windowkit.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -166,13 +167,12 @@ void TFGLImageCreator::clearSlot(int i)
 void TFGLImageCreator::Button2Click()
 {
     guarded(this, [&] {
-        const QString chosen = askSaveFileName(
-            this, {FileDialogKind::Save, QString(), QDir::currentPath(), m_saveName, QStringLiteral("GalerieImagini *.gim |*.gim")});
-        if (chosen.isEmpty()) {
-            showMessage(this, QStringLiteral("Galeria nu a fost salvată."));
+        const QString package =
+            kit::askSaveAs(this, QDir::currentPath(), m_saveName, QStringLiteral("GalerieImagini *.gim |*.gim"),
+                           kGalleryExt, QStringLiteral("Galeria nu a fost salvată."));
+        if (package.isEmpty())
             return;
-        }
-        writeGallery(slotList(), galleryPackagePath(chosen));
+        writeGallery(slotList(), package);
         showMessage(this, QStringLiteral("Fișierul *.gim a fost creat!"));
     });
 }
@@ -180,13 +180,8 @@ void TFGLImageCreator::Button2Click()
 void TFGLImageCreator::load(const QString &package)
 {
     DirZip = workFolder();
-    QStringList names;
-    try {
-        readGallery(package, names);
-    } catch (...) {
-        Memo1->setPlainText(names.join(QLatin1Char('\n')));
-        throw;
-    }
+    const QStringList names =
+        kit::unpackShowingListing(Memo1, [&](QStringList &listing) { readGallery(package, listing); });
     SpinBox1->setValue(int(names.size()));
     n = int(names.size());
     makeSlots(n, false);

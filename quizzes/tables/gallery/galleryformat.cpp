@@ -11,7 +11,7 @@ namespace zant::tables {
 
 QString galleryPackagePath(const QString &chosen)
 {
-    return kit::withExtension(chosen, QStringLiteral(".gim"));
+    return kit::withExtension(chosen, kGalleryExt);
 }
 
 void writeGallery(const QStringList &slots, const QString &package)

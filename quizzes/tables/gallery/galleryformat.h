@@ -10,6 +10,9 @@ namespace zant::tables {
 // The picture extensions a single picture file may have ("bmp,png,jpg,jpeg").
 inline const QString kPictureExtensions = QStringLiteral("bmp,png,jpg,jpeg");
 
+// The package's extension.
+inline const QString kGalleryExt = QStringLiteral(".gim");
+
 // The package path for a chosen name: ".gim" appended unless the name holds it.
 QString galleryPackagePath(const QString &chosen);
 

@@ -7,6 +7,7 @@
 #include "shared/core/paths.h"
 #include "shared/crosscell/cellgrid.h"
 #include "shared/crosscell/cellnavigation.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/redkd.h"
@@ -253,14 +254,10 @@ void TFReduvUreduzCreator::Button1Click()
 {
     zant::guarded(this, [&] {
         assemble();
-        const QString path = zant::askSaveFileName(
-            this, {zant::FileDialogKind::Save, QString(), zant::appPath(kFolder), m_saveName, kSaveFilter},
-            QStringLiteral(".rbsc"));
-        if (path.isEmpty()) {
-            zant::showMessage(this, QStringLiteral("Rebusul nu a fost salvat."));
-            return;
-        }
-        red1->doc().SaveToFile(path);
+        const QString path = zant::kit::askSaveAs(this, zant::appPath(kFolder), m_saveName, kSaveFilter,
+                                                  QStringLiteral(".rbsc"), QStringLiteral("Rebusul nu a fost salvat."));
+        if (!path.isEmpty())
+            red1->doc().SaveToFile(path);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "shared/core/paths.h"
 #include "shared/crosscell/cellgrid.h"
 #include "shared/crosscell/cellnavigation.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -429,14 +430,10 @@ void TFRebusSt_Creator::Button17Click()
         SpinBox3->setValue(m_grid->rows());
         SpinBox4->setValue(int(cvvRs.size()));
         SpinBox5->setValue(int(cvhRS.size()));
-        const QString path = zant::askSaveFileName(
-            this, {zant::FileDialogKind::Save, QString(), zant::appPath(kFolder), m_saveName, kSaveFilter},
-            QStringLiteral(".crws"));
-        if (path.isEmpty()) {
-            zant::showMessage(this, QStringLiteral("Rebusul nu a fost salvat."));
-            return;
-        }
-        RedRS->doc().SaveToFile(path);
+        const QString path = zant::kit::askSaveAs(this, zant::appPath(kFolder), m_saveName, kSaveFilter,
+                                                  QStringLiteral(".crws"), QStringLiteral("Rebusul nu a fost salvat."));
+        if (!path.isEmpty())
+            RedRS->doc().SaveToFile(path);
     });
 }
 

@@ -6,11 +6,11 @@
 #include "shared/crosscell/cellgrid.h"
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/kit/kitcore.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/richeditor.h"
-#include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 
@@ -301,14 +301,11 @@ void TFRebusC::Button5Click()
 {
     zant::guarded(this, [&] {
         const QPixmap picture = TabControl1->grab();
-        const QString path = zant::askSaveFileName(
-            this, {zant::FileDialogKind::Save, QString(), QString(), QString(),
-                   QStringLiteral("Fișiere PNG(*.png)|*.PNG")},
-            QStringLiteral(".png"));
-        if (path.isEmpty()) {
-            zant::showMessage(this, QStringLiteral("Imaginea nu a fost salvată."));
+        const QString path =
+            zant::kit::askSaveAs(this, QString(), QString(), QStringLiteral("Fișiere PNG(*.png)|*.PNG"),
+                                 QStringLiteral(".png"), QStringLiteral("Imaginea nu a fost salvată."));
+        if (path.isEmpty())
             return;
-        }
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -1,11 +1,10 @@
 #include "quizzes/tables/table/tablecreator.h"
 
-#include "shared/core/errors.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/paths.h"
 #include "shared/eval/evalexp.h"
-#include "shared/kit/kitcore.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -306,12 +305,9 @@ void TFTabelTestCreator::Button17Click()
     guarded(this, [&] {
         if (!buildDocument())
             return;
-        const QString path = Edit4->text();
-        if (path.isEmpty())
-            throw IoError(QStringLiteral("Testul nu are un fișier în care să fie salvat."));
-        red2->SaveToFile(path);
-        showMessage(this, QStringLiteral("Resursa a fost actualizată"));
-        close();
+        kit::saveBack(
+            this, Edit4, QStringLiteral("Testul nu are un fișier în care să fie salvat."),
+            [&](const QString &path) { red2->SaveToFile(path); }, QStringLiteral("Resursa a fost actualizată"));
     });
 }
 
@@ -320,14 +316,11 @@ void TFTabelTestCreator::Button3Click()
     guarded(this, [&] {
         if (!buildDocument())
             return;
-        QString path = askSaveFileName(this, {FileDialogKind::Save, QString(), appPath(kStartFolder), m_saveName,
-                                              QStringLiteral("Fișiere (*.ctbl)|*.CTBL;*.ctbl")});
-        if (path.isEmpty()) {
-            showMessage(this, QStringLiteral("Testul nu a fost salvat."));
-            return;
-        }
-        path = kit::withExtension(path, QStringLiteral(".ctbl"));
-        red2->SaveToFile(path);
+        const QString path = kit::askSaveAs(this, appPath(kStartFolder), m_saveName,
+                                            QStringLiteral("Fișiere (*.ctbl)|*.CTBL;*.ctbl"), QStringLiteral(".ctbl"),
+                                            QStringLiteral("Testul nu a fost salvat."));
+        if (!path.isEmpty())
+            red2->SaveToFile(path);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/openendwidgets.h"
+#include "shared/kit/positionbar.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/windowkit.h"
 #include "shared/media/playback.h"
 #include "shared/richedit/richeditor.h"
@@ -80,7 +82,7 @@ void TFOpenEndQuizCreator::openAudio(const QString &file)
     m_player = media::makePlayback();
     connect(m_player.get(), &media::Playback::durationChanged, this, [this](qint64 ms) {
         Label1->setText(durationText(ms));
-        setBarDuration(TrackBar1, ms);
+        kit::setBarDuration(TrackBar1, ms);
         VolumeTrack->setValue(qRound(mediaplayer()->volume() * 100.0f));
     });
     m_player->setVolume(float(VolumeTrack->value()) / 100.0f);
@@ -145,12 +147,11 @@ void TFOpenEndQuizCreator::Button1Click()
 void TFOpenEndQuizCreator::saveAs()
 {
     const bool withAudio = isFile(fmp3);
-    const QString chosen = askSaveFileName(this, {FileDialogKind::Save, QString(), ApInDir, m_saveName, kTaskFilter});
-    if (chosen.isEmpty()) {
-        showMessage(this, QStringLiteral("Testul nu a fost salvat."));
+    const QString chosen =
+        kit::askSaveAs(this, ApInDir, m_saveName, kTaskFilter, kTaskExt, QStringLiteral("Testul nu a fost salvat."));
+    if (chosen.isEmpty())
         return;
-    }
-    anumearh = taskPackagePath(chosen);
+    anumearh = chosen;
     releaseAudio();
     try {
         Memo1->setPlainText(writeTaskPackage(red1->doc(), fmp3, anumearh).join(QLatin1Char('\n')));

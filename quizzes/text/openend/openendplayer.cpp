@@ -2,6 +2,7 @@
 
 #include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/openendwidgets.h"
+#include "shared/kit/positionbar.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/appcontext.h"
 #include "shared/core/folders.h"
@@ -101,7 +102,7 @@ void TFOpenEndQuiz::openTaskAudio(const QString &file)
     PauseButton->setEnabled(true);
     newPlayer(file, [this](qint64 ms) {
         Label1->setText(durationText(ms));
-        setBarDuration(TrackBar1, ms);
+        kit::setBarDuration(TrackBar1, ms);
     });
     TrackBar1->setValue(0);
     if (holdsMedia(m_player.get()))
@@ -200,7 +201,7 @@ void TFOpenEndQuiz::StopButtonClick()
 
 void TFOpenEndQuiz::recordingFinished(const QString &file)
 {
-    newPlayer(file, [this](qint64 ms) { setBarDuration(TrackBar2, ms); });
+    newPlayer(file, [this](qint64 ms) { kit::setBarDuration(TrackBar2, ms); });
     if (holdsMedia(m_player.get()))
         setCircle(Circle1, kIdle);
 }
@@ -289,7 +290,7 @@ void TFOpenEndQuiz::Button2Click()
             openTaskAudio(members.audio);
             // The answer row's bar follows the same recording when "Play" plays it.
             connect(m_player.get(), &media::Playback::durationChanged, this,
-                    [this](qint64 ms) { setBarDuration(TrackBar2, ms); });
+                    [this](qint64 ms) { kit::setBarDuration(TrackBar2, ms); });
         } else {
             Panel11->hide();
         }

@@ -4,6 +4,8 @@
 #include "quizzes/text/openend/vadorovazu.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
+#include "shared/kit/filesteps.h"
+#include "shared/kit/positionbar.h"
 #include "shared/media/mediatime.h"
 #include "shared/media/playback.h"
 #include "shared/richedit/richeditor.h"
@@ -22,7 +24,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <climits>
 
 namespace zant::openend {
 
@@ -109,12 +110,7 @@ void playFromBar(media::Playback &playback, const QSlider *bar, QTimer *timer)
 
 void followPlayback(const media::Playback &playback, QSlider *bar, QTimer *timer)
 {
-    const qint64 pos = playback.position();
-    bar->setValue(int(std::clamp<qint64>(pos, 0, INT_MAX)));
-    if (playback.duration() > 0 && pos >= playback.duration()) {
-        timer->stop();
-        bar->setValue(0);
-    }
+    kit::followPosition(playback.position(), playback.duration(), bar, timer);
 }
 
 void stopPlayback(media::Playback &playback, QTimer *timer)
@@ -125,16 +121,9 @@ void stopPlayback(media::Playback &playback, QTimer *timer)
 
 PackageMembers unpackListing(const QString &package, QPlainTextEdit *memo)
 {
-    memo->clear();
-    QStringList listing;
-    try {
-        const PackageMembers members = unpackPackage(package, listing);
-        memo->setPlainText(listing.join(QLatin1Char('\n')));
-        return members;
-    } catch (...) {
-        memo->setPlainText(listing.join(QLatin1Char('\n')));
-        throw;
-    }
+    PackageMembers members;
+    kit::unpackShowingListing(memo, [&](QStringList &listing) { members = unpackPackage(package, listing); });
+    return members;
 }
 
 QVBoxLayout *tabbedFrame(QWidget *window, QTabWidget *&tabs, const QString &firstTab, bool withMathJax)
@@ -161,11 +150,6 @@ QString secondsText(qint64 ms)
 QString durationText(qint64 ms)
 {
     return QString::number(media::wholeSeconds(ms)) + QStringLiteral("s");
-}
-
-void setBarDuration(QSlider *bar, qint64 ms)
-{
-    bar->setMaximum(int(std::clamp<qint64>(ms, 0, INT_MAX)));
 }
 
 } // namespace zant::openend

@@ -70,7 +70,4 @@ PackageMembers unpackListing(const QString &package, QPlainTextEdit *memo);
 // first tab's page (its layout returned) and the formula tab.
 QVBoxLayout *tabbedFrame(QWidget *window, QTabWidget *&tabs, const QString &firstTab, bool withMathJax);
 
-// Sets the bar's maximum to a duration in milliseconds (kept within int).
-void setBarDuration(QSlider *bar, qint64 ms);
-
 } // namespace zant::openend

@@ -1,0 +1,20 @@
+#include "quizzes/tables/dictation/dictationwindow.h"
+
+#include "shared/archive/workfolder.h"
+#include "shared/kit/filesteps.h"
+#include "shared/richedit/richeditor.h"
+
+#include <QFileInfo>
+
+namespace zant::tables {
+
+DictationFiles openDictationPackage(const QString &package, QPlainTextEdit *listingBox, RichEditor *textBox)
+{
+    const DictationFiles files = dictationRoles(
+        kit::unpackShowingListing(listingBox, [&](QStringList &listing) { unpackToWorkFolder(package, listing); }));
+    if (QFileInfo::exists(files.textFile))
+        textBox->LoadFromFile(files.textFile);
+    return files;
+}
+
+} // namespace zant::tables

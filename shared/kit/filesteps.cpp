@@ -1,0 +1,45 @@
+#include "shared/kit/filesteps.h"
+
+#include "shared/core/errors.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/messages.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace zant::kit {
+
+QString askSaveAs(QWidget *parent, const QString &folder, const QString &proposedName, const QString &filter,
+                  const QString &ext, const QString &notSaved)
+{
+    const QString path = askSaveFileName(parent, {FileDialogKind::Save, QString(), folder, proposedName, filter}, ext);
+    if (path.isEmpty())
+        showMessage(parent, notSaved);
+    return path;
+}
+
+void saveBack(QWidget *window, const QLineEdit *pathBox, const QString &noFile,
+              const std::function<void(const QString &path)> &write, const QString &done)
+{
+    const QString path = pathBox->text();
+    if (path.trimmed().isEmpty())
+        throw IoError(noFile);
+    write(path);
+    showMessage(window, done);
+    window->close();
+}
+
+QStringList unpackShowingListing(QPlainTextEdit *box, const std::function<void(QStringList &listing)> &unpack)
+{
+    QStringList listing;
+    try {
+        unpack(listing);
+    } catch (...) {
+        box->setPlainText(listing.join(QLatin1Char('\n')));
+        throw;
+    }
+    box->setPlainText(listing.join(QLatin1Char('\n')));
+    return listing;
+}
+
+} // namespace zant::kit
