@@ -50,9 +50,7 @@ TFReduvUreduzCreator::TFReduvUreduzCreator(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createForm();
-    zant::crosscell::CellStyle style = zant::crosscell::schoolCellStyle();
-    style.cellFontSize = 18;
-    m_grid = new zant::crosscell::CellGrid(this, Image1, style, kCellSide);
+    m_grid = makeGrid(this, Image1);
     m_zoom = std::make_unique<zant::kit::PlayerZoom>(shared().zr);
     m_zoom->addPanel(Image1);
 
@@ -225,15 +223,7 @@ void TFReduvUreduzCreator::Button3Click()
                                                  "Apăsați „CreareItemi” pentru a face rândurile.")
                                       .arg(Edit2->text().size())
                                       .arg(cvhRS.size()));
-        QStringList answers;
-        for (QLineEdit *b : cvhRS)
-            answers << b->text();
-        const SchoolLayout layout = layoutSchoolCrossword(Edit2->text(), answers);
-        m_zoom->withDesignScale([&] {
-            Image1->resize(10, 10);
-            layOutGrid(*m_grid, layout, zant::crosscell::colourOf(ColorCelula),
-                       zant::crosscell::colourOf(ColorColoana));
-        });
+        showLayout(*m_grid, *m_zoom, Image1, Edit2->text(), cvhRS, ColorCelula, ColorColoana);
     });
 }
 
@@ -275,19 +265,8 @@ void TFReduvUreduzCreator::Button7Click()
 
 void TFReduvUreduzCreator::readFile(const QString &path)
 {
-    red2->LoadFromFile(path);
-    // Read into a fresh crossword first: a file that fails leaves the window as it was.
-    SchoolCrossword data = readSchoolCrossword(red2->doc());
-    EntRebSc->Clear();
-    EntRebSc->LoadFromBytes(data.statement->SaveToBytes());
+    readIntoWindow(red2, path, {EntRebSc, Edit2, cvhRS, dcvhrs, [this] { Button2Click(); }});
     ftbar->attach(EntRebSc);
-    Edit2->setText(data.keyWord);
-    Button2Click();
-    for (size_t i = 0; i < cvhRS.size(); ++i) {
-        cvhRS[i]->setText(data.answers[int(i)]);
-        dcvhrs[i]->Clear();
-        dcvhrs[i]->LoadFromBytes(data.descriptions[i]->SaveToBytes());
-    }
 }
 
 void TFReduvUreduzCreator::Button5Click()

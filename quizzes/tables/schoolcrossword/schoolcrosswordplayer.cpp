@@ -58,11 +58,7 @@ TFReduvUreduz::TFReduvUreduz(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createForm();
-    m_grid = new zant::crosscell::CellGrid(this, Image1, [] {
-        zant::crosscell::CellStyle s = zant::crosscell::schoolCellStyle();
-        s.cellFontSize = 18;
-        return s;
-    }(), kCellSide);
+    m_grid = makeGrid(this, Image1);
     m_zoom = std::make_unique<zant::kit::PlayerZoom>(shared().zr);
     m_zoom->addPanel(Image1);
 
@@ -188,18 +184,7 @@ QChar TFReduvUreduz::solution(int column, int row) const
 void TFReduvUreduz::Button5Click(QObject *)
 {
     zant::guarded(this, [&] {
-        // Read into a fresh crossword first: a file that fails leaves the window as it was.
-        red2->LoadFromFile(ffile);
-        SchoolCrossword data = readSchoolCrossword(red2->doc());
-        EntRebSc->Clear();
-        EntRebSc->LoadFromBytes(data.statement->SaveToBytes());
-        Edit2->setText(data.keyWord);
-        Button2Click();
-        for (size_t i = 0; i < cvhRS.size(); ++i) {
-            cvhRS[i]->setText(data.answers[int(i)]);
-            dcvhrs[i]->Clear();
-            dcvhrs[i]->LoadFromBytes(data.descriptions[i]->SaveToBytes());
-        }
+        readIntoWindow(red2, ffile, {EntRebSc, Edit2, cvhRS, dcvhrs, [this] { Button2Click(); }});
         ninc = 0;
         Button4->hide();
         Button3Click();
@@ -234,15 +219,8 @@ void TFReduvUreduz::Button2Click()
 void TFReduvUreduz::Button3Click()
 {
     zant::guarded(this, [&] {
-        QStringList answers;
-        for (QLineEdit *b : cvhRS)
-            answers << b->text();
-        const SchoolLayout layout = layoutSchoolCrossword(Edit2->text(), answers);
-        m_zoom->withDesignScale([&] {
-            Image1->resize(10, 10);
-            layOutGrid(*m_grid, layout, zant::crosscell::colourOf(ColorCelula),
-                       zant::crosscell::colourOf(ColorColoana));
-        });
+        const SchoolLayout layout =
+            showLayout(*m_grid, *m_zoom, Image1, Edit2->text(), cvhRS, ColorCelula, ColorColoana);
         CHRS.clear();
         for (int c = 0; c < m_grid->columns(); ++c)
             for (int r = 0; r < m_grid->rows(); ++r) {
