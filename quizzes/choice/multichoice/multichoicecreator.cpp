@@ -156,7 +156,7 @@ RichEditor *TFTestARscCreator::newEditor(QWidget *parent, bool withKeys)
     attachPasteHandler(e);
     if (withKeys)
         attachRedKD(e);
-    connect(e, &RichEditor::doubleClicked, this, [this, e] { ftbar->attach(e); });
+    ftbar->bindOnDoubleClick(e);
     return e;
 }
 

@@ -109,7 +109,7 @@ void TickCreator::buildForm()
     red0->setObjectName(QStringLiteral("red0"));
     attachPasteHandler(red0);
     ftbar->attach(red1);
-    connect(red1, &RichEditor::doubleClicked, this, [this] { ftbar->attach(red1); });
+    ftbar->bindOnDoubleClick(red1);
 
     GroupBox2 = new QGroupBox(QStringLiteral("RedactareExIntrusTest "), Splitter1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
