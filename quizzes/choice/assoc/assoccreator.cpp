@@ -1,6 +1,7 @@
 #include "quizzes/choice/assoc/assoccreator.h"
 
 #include "shared/core/errors.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
@@ -274,17 +275,15 @@ void TFTestAsociereCV_Creator::Button4Click()
 
 void TFTestAsociereCV_Creator::Button8Click()
 {
-    const QString path = Edit1->text();
-    if (path.trimmed().isEmpty()) {
-        showMessage(this, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."));
-        return;
-    }
-    const QByteArray bytes = writeAscv(assemble());
-    red0->Clear();
-    red0->LoadFromBytes(bytes);
-    red0->SaveToFile(path);
-    showMessage(this, QStringLiteral("Resursa a fost actualizată"));
-    close();
+    kit::saveBack(
+        this, Edit1, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."),
+        [this](const QString &path) {
+            const QByteArray bytes = writeAscv(assemble());
+            red0->Clear();
+            red0->LoadFromBytes(bytes);
+            red0->SaveToFile(path);
+        },
+        QStringLiteral("Resursa a fost actualizată"));
 }
 
 void TFTestAsociereCV_Creator::Button5Click()

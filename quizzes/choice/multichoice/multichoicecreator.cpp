@@ -4,6 +4,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
@@ -320,15 +321,13 @@ void TFTestARscCreator::Button3Click()
 
 void TFTestARscCreator::Button5Click()
 {
-    const QString path = Edit1->text();
-    if (path.trimmed().isEmpty()) {
-        showMessage(this, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."));
-        return;
-    }
-    Button2Click();
-    RedT->SaveToFile(path);
-    showMessage(this, QStringLiteral("Resursa a fost Actualizată"));
-    close();
+    kit::saveBack(
+        this, Edit1, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."),
+        [this](const QString &path) {
+            Button2Click();
+            RedT->SaveToFile(path);
+        },
+        QStringLiteral("Resursa a fost Actualizată"));
 }
 
 void TFTestARscCreator::Panel2Click()

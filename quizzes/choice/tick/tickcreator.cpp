@@ -4,6 +4,7 @@
 #include "quizzes/choice/tick/tickui.h"
 #include "shared/core/errors.h"
 #include "shared/core/numtext.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
@@ -347,14 +348,10 @@ void TickCreator::Button3Click()
 
 void TickCreator::Button8Click()
 {
-    const QString path = Edit1->text();
-    if (path.trimmed().isEmpty()) {
-        showMessage(this, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."));
-        return;
-    }
-    saveTick(quizFromBoxes(), m_kind, path);
-    showMessage(this, QStringLiteral("Resursa a fost actualizată"));
-    close();
+    kit::saveBack(
+        this, Edit1, QStringLiteral("Testul nu are o resursă în care să fie salvat; folosiți Save As."),
+        [this](const QString &path) { saveTick(quizFromBoxes(), m_kind, path); },
+        QStringLiteral("Resursa a fost actualizată"));
 }
 
 void TickCreator::Button6Click()
