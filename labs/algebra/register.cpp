@@ -6,14 +6,6 @@
 
 void zantRegisterAlgebra(zant::kit::KindRegistry &r)
 {
-    r.setWindow(QStringLiteral("MenuItem95"), [] {
-        auto *w = new TFAlgebraMatrici1;
-        FAlgebraMatrici1 = w;
-        return w;
-    });
-    r.setWindow(QStringLiteral("MenuItem94"), [] {
-        auto *w = new TFAlgebraSisEc1;
-        FAlgebraSisEc1 = w;
-        return w;
-    });
+    r.setWindow(QStringLiteral("MenuItem95"), zant::kit::newWindowInto(FAlgebraMatrici1));
+    r.setWindow(QStringLiteral("MenuItem94"), zant::kit::newWindowInto(FAlgebraSisEc1));
 }

@@ -5,8 +5,5 @@
 
 void zantRegisterNaturals(zant::kit::KindRegistry &r)
 {
-    r.setWindow(QStringLiteral("MenuItem93"), [] {
-        FM5Un1 = new TFM5Un1;
-        return FM5Un1.data();
-    });
+    r.setWindow(QStringLiteral("MenuItem93"), zant::kit::newWindowInto(FM5Un1));
 }

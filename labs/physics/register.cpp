@@ -19,9 +19,9 @@ QPointer<TFLab_05_07> FLab_05_07;
 void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r)
 {
     using namespace zant::labs::physics;
-    r.setWindow(QStringLiteral("MenuItem59"), [] { return FLab_01_07 = new TFLab_01_07; });
-    r.setWindow(QStringLiteral("MenuItem71"), [] { return FLab_02_07 = new TFLab_02_07; });
-    r.setWindow(QStringLiteral("MenuItem72"), [] { return FLab_03_07 = new TFLab_03_07; });
-    r.setWindow(QStringLiteral("MenuItem73"), [] { return FLab_04_07 = new TFLab_04_07; });
-    r.setWindow(QStringLiteral("MenuItem74"), [] { return FLab_05_07 = new TFLab_05_07; });
+    r.setWindow(QStringLiteral("MenuItem59"), zant::kit::newWindowInto(FLab_01_07));
+    r.setWindow(QStringLiteral("MenuItem71"), zant::kit::newWindowInto(FLab_02_07));
+    r.setWindow(QStringLiteral("MenuItem72"), zant::kit::newWindowInto(FLab_03_07));
+    r.setWindow(QStringLiteral("MenuItem73"), zant::kit::newWindowInto(FLab_04_07));
+    r.setWindow(QStringLiteral("MenuItem74"), zant::kit::newWindowInto(FLab_05_07));
 }

@@ -5,9 +5,5 @@
 
 void zantRegisterPolygonLab(zant::kit::KindRegistry &r)
 {
-    r.setWindow(QStringLiteral("MenuItem63"), [] {
-        auto *w = new TFPolygonLab;
-        FPolygonLab = w;
-        return w;
-    });
+    r.setWindow(QStringLiteral("MenuItem63"), zant::kit::newWindowInto(FPolygonLab));
 }

@@ -5,9 +5,5 @@
 
 void zantRegisterVectorLab(zant::kit::KindRegistry &r)
 {
-    r.setWindow(QStringLiteral("MenuItem64"), [] {
-        auto *w = new TFVectoriLab;
-        FVectoriLab = w;
-        return w;
-    });
+    r.setWindow(QStringLiteral("MenuItem64"), zant::kit::newWindowInto(FVectoriLab));
 }

@@ -9,16 +9,8 @@
 
 void zantRegisterMediaPlayers(zant::kit::KindRegistry &r)
 {
-    const auto audio = [] {
-        auto *w = new TFTMSAPlayer;
-        FTMSAPlayer = w;
-        return static_cast<QWidget *>(w);
-    };
-    const auto video = [] {
-        auto *w = new TFTMSVPlayer;
-        FTMSVPlayer = w;
-        return static_cast<QWidget *>(w);
-    };
+    const auto audio = zant::kit::newWindowInto(FTMSAPlayer);
+    const auto video = zant::kit::newWindowInto(FTMSVPlayer);
     const auto hideFileBtn = [](QWidget *w, const zant::kit::OpenRequest &) {
         static_cast<TFTMSAPlayer *>(w)->fileBtn->hide();
     };

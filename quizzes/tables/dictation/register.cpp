@@ -5,16 +5,8 @@
 
 void zantRegisterDictation(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".zdtl"), [] {
-        auto *w = new TFDictEL;
-        FDictEL = w;
-        return static_cast<QWidget *>(w);
-    });
-    const auto creator = [] {
-        auto *w = new TFDictelCreator;
-        FDictelCreator = w;
-        return static_cast<QWidget *>(w);
-    };
+    r.setPlayer(QStringLiteral(".zdtl"), zant::kit::newWindowInto(FDictEL));
+    const auto creator = zant::kit::newWindowInto(FDictelCreator);
     r.setCreator(QStringLiteral(".zdtl"), creator);
     r.setWindow(QStringLiteral("MenuItem28"), creator);
 }

@@ -6,18 +6,10 @@
 
 void zantRegisterGallery(zant::kit::KindRegistry &r)
 {
-    const auto player = [] {
-        auto *w = new TFGLImage;
-        FGLImage = w;
-        return static_cast<QWidget *>(w);
-    };
+    const auto player = zant::kit::newWindowInto(FGLImage);
     for (const char *ext : {".gim", ".png", ".bmp", ".jpg", ".jpeg"})
         r.setPlayer(QLatin1String(ext), player);
-    const auto creator = [] {
-        auto *w = new TFGLImageCreator;
-        FGLImageCreator = w;
-        return static_cast<QWidget *>(w);
-    };
+    const auto creator = zant::kit::newWindowInto(FGLImageCreator);
     r.setCreator(QStringLiteral(".gim"), creator);
     r.setWindow(QStringLiteral("MenuItem12"), creator);
 }

@@ -5,16 +5,8 @@
 
 void zantRegisterSchoolCrossword(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".rbsc"), [] {
-        auto *w = new TFReduvUreduz;
-        FReduvUreduz = w;
-        return static_cast<QWidget *>(w);
-    });
-    const auto creator = [] {
-        auto *w = new TFReduvUreduzCreator;
-        FReduvUreduzCreator = w;
-        return static_cast<QWidget *>(w);
-    };
+    r.setPlayer(QStringLiteral(".rbsc"), zant::kit::newWindowInto(FReduvUreduz));
+    const auto creator = zant::kit::newWindowInto(FReduvUreduzCreator);
     r.setCreator(QStringLiteral(".rbsc"), creator);
     r.setWindow(QStringLiteral("MenuItem22"), creator);
 }

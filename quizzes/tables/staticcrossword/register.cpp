@@ -5,15 +5,7 @@
 
 void zantRegisterStaticCrossword(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".crws"), [] {
-        auto *w = new TFRebusC;
-        FRebusC = w;
-        return static_cast<QWidget *>(w);
-    });
+    r.setPlayer(QStringLiteral(".crws"), zant::kit::newWindowInto(FRebusC));
     // The creator opens only empty, from the builders menu.
-    r.setWindow(QStringLiteral("MenuItem29"), [] {
-        auto *w = new TFRebusSt_Creator;
-        FRebusSt_Creator = w;
-        return static_cast<QWidget *>(w);
-    });
+    r.setWindow(QStringLiteral("MenuItem29"), zant::kit::newWindowInto(FRebusSt_Creator));
 }

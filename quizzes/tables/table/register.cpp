@@ -5,16 +5,8 @@
 
 void zantRegisterTable(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".ctbl"), [] {
-        auto *w = new TFTabelTest;
-        FTabelTest = w;
-        return static_cast<QWidget *>(w);
-    });
-    const auto creator = [] {
-        auto *w = new TFTabelTestCreator;
-        FTabelTestCreator = w;
-        return static_cast<QWidget *>(w);
-    };
+    r.setPlayer(QStringLiteral(".ctbl"), zant::kit::newWindowInto(FTabelTest));
+    const auto creator = zant::kit::newWindowInto(FTabelTestCreator);
     r.setCreator(QStringLiteral(".ctbl"), creator);
     r.setWindow(QStringLiteral("MenuItem21"), creator);
 }

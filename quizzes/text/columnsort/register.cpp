@@ -5,14 +5,8 @@
 
 void zantRegisterColumnSort(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".sccx"), [] {
-        FTestSCC = new TFTestSCC;
-        return static_cast<QWidget *>(FTestSCC.data());
-    });
-    const auto creator = [] {
-        FTestSCCCreator = new TFTestSCCCreator;
-        return static_cast<QWidget *>(FTestSCCCreator.data());
-    };
+    r.setPlayer(QStringLiteral(".sccx"), zant::kit::newWindowInto(FTestSCC));
+    const auto creator = zant::kit::newWindowInto(FTestSCCCreator);
     r.setCreator(QStringLiteral(".sccx"), creator);
     r.setWindow(QStringLiteral("MenuItem38"), creator);
 }

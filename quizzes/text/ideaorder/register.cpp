@@ -10,10 +10,7 @@ void zantRegisterIdeaOrder(zant::kit::KindRegistry &r)
         FTestOID_FMX->setWindowFlag(Qt::WindowStaysOnTopHint);
         return static_cast<QWidget *>(FTestOID_FMX.data());
     });
-    const auto creator = [] {
-        FTestOID_CreatorFMX = new TFTestOID_CreatorFMX;
-        return static_cast<QWidget *>(FTestOID_CreatorFMX.data());
-    };
+    const auto creator = zant::kit::newWindowInto(FTestOID_CreatorFMX);
     r.setCreator(QStringLiteral(".oidx"), creator);
     r.setWindow(QStringLiteral("MenuItem39"), creator);
 }

@@ -5,14 +5,8 @@
 
 void zantRegisterLabelled(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".lbtt"), [] {
-        FTestLabeledText = new TFTestLabeledText;
-        return static_cast<QWidget *>(FTestLabeledText.data());
-    });
-    auto creator = [] {
-        FLabeledTextCreator = new TFLabeledTextCreator;
-        return static_cast<QWidget *>(FLabeledTextCreator.data());
-    };
+    r.setPlayer(QStringLiteral(".lbtt"), zant::kit::newWindowInto(FTestLabeledText));
+    auto creator = zant::kit::newWindowInto(FLabeledTextCreator);
     r.setCreator(QStringLiteral(".lbtt"), creator);
     r.setWindow(QStringLiteral("MenuItem20"), creator);
 }

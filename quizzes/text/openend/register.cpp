@@ -7,19 +7,13 @@ void zantRegisterOpenEnd(zant::kit::KindRegistry &r)
 {
     r.setPlayer(
         QStringLiteral(".oeqz"),
-        [] {
-            FOpenEndQuiz = new TFOpenEndQuiz;
-            return static_cast<QWidget *>(FOpenEndQuiz.data());
-        },
+        zant::kit::newWindowInto(FOpenEndQuiz),
         {},
         [](QWidget *w, const zant::kit::OpenRequest &request) {
             if (auto *player = qobject_cast<TFOpenEndQuiz *>(w); player && !request.fromMargin)
                 player->openedFromPage(request.file);
         });
-    const auto creator = [] {
-        FOpenEndQuizCreator = new TFOpenEndQuizCreator;
-        return static_cast<QWidget *>(FOpenEndQuizCreator.data());
-    };
+    const auto creator = zant::kit::newWindowInto(FOpenEndQuizCreator);
     r.setCreator(QStringLiteral(".oeqz"), creator);
     r.setWindow(QStringLiteral("MenuItem13"), creator);
 }

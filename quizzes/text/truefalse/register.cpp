@@ -11,17 +11,11 @@ void zantRegisterTrueFalse(zant::kit::KindRegistry &r)
         FTestASF->setWindowFlag(Qt::WindowStaysOnTopHint);
         return static_cast<QWidget *>(FTestASF.data());
     });
-    r.setCreator(QStringLiteral(".asfx"), [] {
-        FTestAsFCreator = new TFTestAsFCreator;
-        return static_cast<QWidget *>(FTestAsFCreator.data());
-    });
+    r.setCreator(QStringLiteral(".asfx"), zant::kit::newWindowInto(FTestAsFCreator));
     // The menu entry hands the creator the formula editor program of the settings.
     r.setWindow(
         QStringLiteral("MenuItem18"),
-        [] {
-            FTestAsFCreator = new TFTestAsFCreator;
-            return static_cast<QWidget *>(FTestAsFCreator.data());
-        },
+        zant::kit::newWindowInto(FTestAsFCreator),
         [](QWidget *w) {
             if (auto *c = qobject_cast<TFTestAsFCreator *>(w))
                 c->fmathEd = zant::kit::formulaEditorProgram();

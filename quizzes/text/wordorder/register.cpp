@@ -5,14 +5,8 @@
 
 void zantRegisterWordOrder(zant::kit::KindRegistry &r)
 {
-    r.setPlayer(QStringLiteral(".ocpx"), [] {
-        FOrdCuvProp = new TFOrdCuvProp;
-        return FOrdCuvProp.data();
-    });
-    const auto creator = [] {
-        FOrdCuvPropCreator = new TFOrdCuvPropCreator;
-        return static_cast<QWidget *>(FOrdCuvPropCreator.data());
-    };
+    r.setPlayer(QStringLiteral(".ocpx"), zant::kit::newWindowInto(FOrdCuvProp));
+    const auto creator = zant::kit::newWindowInto(FOrdCuvPropCreator);
     r.setCreator(QStringLiteral(".ocpx"), creator);
     r.setWindow(QStringLiteral("MenuItem17"), creator);
 }

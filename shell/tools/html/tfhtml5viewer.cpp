@@ -85,16 +85,8 @@ void TFhtml5Viewer::closeEvent(QCloseEvent *event)
 
 void zantRegisterHtml(zant::kit::KindRegistry &r)
 {
-    auto editor = [] {
-        auto *w = new TFHTMLEditor;
-        FHTMLEditor = w;
-        return w;
-    };
+    auto editor = zant::kit::newWindowInto(FHTMLEditor);
     r.setWindow(QStringLiteral("MenuItem67"), editor);
     r.setPlayer(QStringLiteral(".htxt"), editor);
-    r.setPlayer(QStringLiteral(".html"), [] {
-        auto *w = new TFhtml5Viewer;
-        Fhtml5Viewer = w;
-        return w;
-    });
+    r.setPlayer(QStringLiteral(".html"), zant::kit::newWindowInto(Fhtml5Viewer));
 }

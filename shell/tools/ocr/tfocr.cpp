@@ -190,11 +190,7 @@ bool TFOCR::eventFilter(QObject *watched, QEvent *event)
 
 void zantRegisterOcr(zant::kit::KindRegistry &r)
 {
-    r.setWindow(QStringLiteral("Button13"), [] {
-        auto *w = new TFOCR;
-        FOCR = w;
-        return w;
-    }, [](QWidget *w) {
+    r.setWindow(QStringLiteral("Button13"), zant::kit::newWindowInto(FOCR), [](QWidget *w) {
         // The window lives until the program ends: closing it only hides it.
         w->setAttribute(Qt::WA_DeleteOnClose, false);
     });
