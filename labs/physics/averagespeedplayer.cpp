@@ -22,11 +22,11 @@
 namespace zant::labs::physics {
 
 TFLab_01_07::TFLab_01_07(QWidget *parent)
-    : PhysicsLabWindow(QStringLiteral(" lucrare de laborator „Determinarea vitezei medii a unui mobil” "
+    : PhysicsLabWindow(QStringLiteral("FLab_01_07"),
+                       QStringLiteral(" lucrare de laborator „Determinarea vitezei medii a unui mobil” "
                                       "(Fizica 7a, pag. 20) "),
                        QSize(1300, 544), parent)
 {
-    setObjectName(QStringLiteral("FLab_01_07"));
     buildForm();
     TMSFNCGrid1->hide();
     Panel1->hide();
@@ -225,7 +225,7 @@ void TFLab_01_07::Button4Click()
     spec.meansSpan = 3;
     spec.at = QPoint(5, 75);
     QTableWidget *grid = rebuildResultsGrid(Panel1, TMSFNCGrid1, spec);
-    Panel1->resize(grid->width() + 10, std::max(Panel1->height(), grid->geometry().bottom() + 55));
+    fitPanelToGrid(Panel1, grid, 55);
     Panel2->move(5, grid->geometry().bottom() + 8);
     placePanel();
 }

@@ -78,7 +78,6 @@ private:
     void placeTrough();
     void placePanel();
 
-    zant::instruments::LabCanvas *canvas = nullptr;
     QWidget *ToolBar1 = nullptr;
     QWidget *StatusBar1 = nullptr;
     QPushButton *Button5 = nullptr;
@@ -95,7 +94,6 @@ private:
     QLabel *Label12 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit3 = nullptr;
-    QLineEdit *Edit4 = nullptr;
     QComboBox *ComboEdit1 = nullptr;
     QSpinBox *SpinBox1 = nullptr;
     QSpinBox *SpinBox2 = nullptr;
@@ -103,9 +101,7 @@ private:
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
     QCheckBox *Switch1 = nullptr;
-    QWidget *Panel1 = nullptr;
     QWidget *Panel2 = nullptr;
-    QPointer<QTableWidget> TMSFNCGrid1;
 };
 
 // The newest window opened from the menu.

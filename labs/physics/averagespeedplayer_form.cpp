@@ -66,9 +66,7 @@ void TFLab_01_07::buildForm()
     bar->addWidget(Switch1);
     bar->addWidget(Label12);
 
-    canvas = new zant::instruments::LabCanvas(this);
-    canvas->setObjectName(QStringLiteral("LabCanvas"));
-    canvas->setBackgroundBrush(Qt::white);
+    canvas = makeLabCanvas(this);
 
     StatusBar1 = new QWidget(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -127,28 +125,16 @@ void TFLab_01_07::buildForm()
     Button3 = makeButton(canvas, QStringLiteral("Button3"), QStringLiteral("Stop"));
     Button3->setFixedSize(60, 25);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1);
-    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer1 = makeFrameTimer(this, QStringLiteral("Timer1"));
+    Timer2 = makeFrameTimer(this, QStringLiteral("Timer2"));
 
     // The lab work panel.
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    Panel1->resize(441, 345);
+    Panel1 = makeResultsPanel(this, QSize(441, 345));
     makeLabel(Panel1, QStringLiteral("Label7"), QStringLiteral("Nume Prenume"))->setGeometry(5, 5, 200, 18);
     Edit4 = makeNameBox(Panel1, QStringLiteral("Edit4"));
     Edit4->setGeometry(5, 25, 200, 26);
     makeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Număr măsurători"))->setGeometry(215, 5, 130, 18);
-    SpinBox2 = new QSpinBox(Panel1);
-    SpinBox2->setObjectName(QStringLiteral("SpinBox2"));
-    SpinBox2->setRange(1, 100);
-    SpinBox2->setValue(5);
+    SpinBox2 = makeCountBox(Panel1);
     SpinBox2->setGeometry(215, 25, 70, 26);
     auto *button4 = makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("Creare Tabel"));
     button4->setGeometry(295, 25, 110, 26);
@@ -186,9 +172,7 @@ void TFLab_01_07::resizeEvent(QResizeEvent *event)
     PhysicsLabWindow::resizeEvent(event);
     if (!ToolBar1)
         return;
-    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    StatusBar1->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-    canvas->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight - kStatusBarHeight);
+    layOutBars(ToolBar1, canvas, StatusBar1, size(), kToolBarHeight, kStatusBarHeight);
     placeTrough();
     placePost();
     drawBody();

@@ -18,10 +18,10 @@
 namespace zant::labs::physics {
 
 TFLab_02_07::TFLab_02_07(QWidget *parent)
-    : PhysicsLabWindow(QStringLiteral("Lucrare de laborator „Gradarea dinamometrului” (Fizica 7a, pag. 52)"),
+    : PhysicsLabWindow(QStringLiteral("FLab_02_07"),
+                       QStringLiteral("Lucrare de laborator „Gradarea dinamometrului” (Fizica 7a, pag. 52)"),
                        QSize(1200, 600), parent)
 {
-    setObjectName(QStringLiteral("FLab_02_07"));
     buildForm();
     TMSFNCGrid1->hide();
     stand->Image4->hide();
@@ -42,9 +42,7 @@ QStringList TFLab_02_07::memoLines() const
 
 void TFLab_02_07::placePanel1()
 {
-    const auto *s = stand->Image2;
-    Panel1->move(int(s->position().x() + s->width() * s->scaleXY().x() + 5), 5);
-    Panel1->raise();
+    placeBeside(Panel1, stand->Image2);
 }
 
 int TFLab_02_07::chosenBody() const
@@ -95,8 +93,7 @@ void TFLab_02_07::SpinBox1Change()
 void TFLab_02_07::Button4Click()
 {
     zant::guarded(this, [&] {
-        if (seedFromName(Edit4->text()))
-            rsed = nameCodeSum(Edit4->text());
+        seedFromNameBox();
         if (TMSFNCGrid1 && TMSFNCGrid1->columnCount() > 3 && TMSFNCGrid1->columnWidth(3) > 0) {
             TMSFNCGrid1->resize(TMSFNCGrid1->width() - TMSFNCGrid1->columnWidth(3), TMSFNCGrid1->height());
             TMSFNCGrid1->setColumnWidth(3, 0);
@@ -178,12 +175,7 @@ void TFLab_02_07::Button8Click()
     spec.width = (70 + 3) * 3 + 9;
     spec.header = {QStringLiteral("Corpuri"), QStringLiteral("P, N"), QStringLiteral("ΔP, N")};
     spec.at = QPoint(66, 3);
-    const double factor = panelZoom->factor();
-    panelZoom->setFactor(1);
-    QTableWidget *grid = rebuildResultsGrid(Panel3, TMSFNCGrid1, spec);
-    grid->setColumnWidth(3, 0);
-    panelZoom->capture();
-    panelZoom->setFactor(factor);
+    changeAtDesignSize(*panelZoom, [&] { rebuildResultsGrid(Panel3, TMSFNCGrid1, spec)->setColumnWidth(3, 0); });
     stand->Text1->setText(QStringLiteral("? N"));
     stand->centreTag();
 }

@@ -23,10 +23,6 @@ class QScrollBar;
 class QSpinBox;
 class QTabWidget;
 
-namespace zant::kit {
-class ZoomHost;
-}
-
 namespace zant::labs::physics {
 
 class TFLab_02_07 : public PhysicsLabWindow {
@@ -40,13 +36,11 @@ public:
     double g = 0;
     double lastK = 0;
     double l0 = 0;
-    uint32_t rsed = 0;
     QPointF p1;
     QPointF p2;
     bool TGr = false;
 
     std::unique_ptr<SpringStand> stand;
-    QTableWidget *grid() const { return TMSFNCGrid1; }
     // The marks memo's lines.
     QStringList memoLines() const;
 
@@ -70,13 +64,11 @@ private:
     void placePanel1();
     int chosenBody() const;
 
-    zant::instruments::LabCanvas *canvas = nullptr;
     QSpinBox *SpinBox1 = nullptr;
     QSpinBox *SpinBox2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr;
     QLineEdit *Edit3 = nullptr;
-    QLineEdit *Edit4 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label4 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
@@ -85,10 +77,8 @@ private:
     QRadioButton *RB3 = nullptr;
     QScrollBar *ScrollBar1 = nullptr;
     QScrollBar *ScrollBar4 = nullptr;
-    QWidget *Panel1 = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
-    QPointer<QTableWidget> TMSFNCGrid1;
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 

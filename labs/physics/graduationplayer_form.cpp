@@ -20,39 +20,23 @@ namespace zant::labs::physics {
 
 void TFLab_02_07::buildForm()
 {
-    auto *toolBar = new QWidget(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setGeometry(0, 0, 1200, 65);
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(5, 5, 5, 5);
-    bar->setSpacing(6);
+    QHBoxLayout *bar = makeApparatusToolBar(this, 6);
+    QWidget *toolBar = bar->parentWidget();
     auto *button4 = makeButton(toolBar, QStringLiteral("Button4"), QStringLiteral("Resetare\nexperiment"));
     button4->setFixedSize(80, 45);
     auto *button1 = makeButton(toolBar, QStringLiteral("Button1"), QStringLiteral("OK"));
     button1->setFixedSize(45, 45);
     auto *button3 = makeButton(toolBar, QStringLiteral("Button3"), QStringLiteral("Rigla"));
     button3->hide();
-    SpinBox1 = new QSpinBox;
-    SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
-    SpinBox1->setRange(0, 10000);
-    Edit3 = makeEdit(nullptr, QStringLiteral("Edit3"), QStringLiteral("9.81"));
-    Edit3->setFixedWidth(65);
-    Label4 = makeLabel(nullptr, QStringLiteral("Label4"), QStringLiteral("m (g)"));
-    QWidget *mass = labelledColumn(toolBar, Label4, SpinBox1);
-    QWidget *grav = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label5"), QStringLiteral("g (m/s^2)")), Edit3);
+    QWidget *mass = makeMassColumn(toolBar, SpinBox1, &Label4);
+    QWidget *grav = makeGravityColumn(toolBar, Edit3);
     Label1 = makeLabel(toolBar, QStringLiteral("Label1"), QString());
     Label1->setMinimumWidth(95);
     QWidget *panel5 = makeInstallationPanel(toolBar);
     QWidget *tableView = makeViewPanel(toolBar, QStringLiteral("TableView"), QStringLiteral("Label16"),
                                        QStringLiteral("Tabel Rezultate"), QStringLiteral("Button7"),
                                        {{QStringLiteral("Label9"), QStringLiteral("Zoom"), QStringLiteral("ScrollBar1"), true}});
-    Panel2 = new QWidget(toolBar);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *hidden = new QHBoxLayout(Panel2);
-    Edit1 = makeEdit(Panel2, QStringLiteral("Edit1"), QStringLiteral("50"));
-    Edit2 = makeEdit(Panel2, QStringLiteral("Edit2"), QStringLiteral("0.1"));
-    hidden->addWidget(Edit1);
-    hidden->addWidget(Edit2);
+    Panel2 = makeSpringSettings(toolBar, Edit1, Edit2);
     for (QWidget *w : std::initializer_list<QWidget *>{button4, button1, mass, grav, Label1, panel5, tableView, Panel2})
         bar->addWidget(w);
     bar->addStretch(1);
@@ -67,10 +51,7 @@ void TFLab_02_07::buildForm()
     stand->Image3->setHitTest(true);
     stand->Image3->setCursor(Qt::CrossCursor);
 
-    Panel1 = new QWidget(tab1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    Panel1->resize(563, 330);
+    Panel1 = makeResultsPanel(tab1, QSize(563, 330));
     makeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Nr subdiviziuni"))->setGeometry(5, 3, 120, 20);
     SpinBox2 = new QSpinBox(Panel1);
     SpinBox2->setObjectName(QStringLiteral("SpinBox2"));

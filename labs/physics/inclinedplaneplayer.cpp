@@ -14,11 +14,11 @@
 namespace zant::labs::physics {
 
 TFLab_05_07::TFLab_05_07(QWidget *parent)
-    : PhysicsLabWindow(QStringLiteral(" Lucrare de laborator „Determinarea lucrului forței active și rezistente”"
+    : PhysicsLabWindow(QStringLiteral("FLab_05_07"),
+                       QStringLiteral(" Lucrare de laborator „Determinarea lucrului forței active și rezistente”"
                                       "(Fizica 7a, pag. 126)"),
                        QSize(1000, 740), parent)
 {
-    setObjectName(QStringLiteral("FLab_05_07"));
     buildForm();
     resizeEvent(nullptr);
     // The window opens on the apparatus laid out as "Resetare" lays it, not on an
@@ -42,8 +42,7 @@ void TFLab_05_07::Button2Click()
     zant::guarded(this, [&] {
         // A reset also stops a motion under way: the body starts again from rest.
         Timer1->stop();
-        if (seedFromName(Edit4->text()))
-            rsed = nameCodeSum(Edit4->text());
+        seedFromNameBox();
         g = zant::StrToFloat(Edit1->text());
         PLI->show();
         miu = zant::StrToFloat(Edit2->text());
@@ -165,7 +164,7 @@ void TFLab_05_07::Button4Click()
     f.setPixelSize(18);
     last->setFont(f);
     grid->setItem(n + 1, 0, last);
-    Panel1->resize(grid->width() + 10, std::max(Panel1->height(), grid->geometry().bottom() + 10));
+    fitPanelToGrid(Panel1, grid, 10);
 }
 
 void TFLab_05_07::Button7Click()

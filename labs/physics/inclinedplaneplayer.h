@@ -29,7 +29,6 @@ public:
     double alfa = 0;
     double alfar = 0;
     double miu = 0;
-    uint32_t rsed = 0;
 
     LabShape *PLI = nullptr;
     LabShape *Circle1 = nullptr;
@@ -48,7 +47,6 @@ public:
     QSpinBox *SpinBox1 = nullptr;
     QSpinBox *sbm1 = nullptr;
     QSpinBox *sbm2 = nullptr;
-    QTableWidget *grid() const { return TMSFNCGrid1; }
 
 public Q_SLOTS:
     void Button2Click();
@@ -69,19 +67,15 @@ private:
     void ropesFollow();
     double pn() const;
 
-    zant::instruments::LabCanvas *canvas = nullptr;
     QWidget *ToolBar1 = nullptr;
     QWidget *StatusBar1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label16 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr;
-    QLineEdit *Edit4 = nullptr;
     QSpinBox *SpinBox2 = nullptr;
     QSpinBox *SpinBox3 = nullptr;
-    QWidget *Panel1 = nullptr;
     QWidget *Panel6 = nullptr;
-    QPointer<QTableWidget> TMSFNCGrid1;
     bool rulerDrag = false;
     double xp = 0;
     double yp = 0;

@@ -80,9 +80,7 @@ void TFLab_05_07::buildForm()
         bar->addWidget(w);
     bar->addStretch(1);
 
-    canvas = new zant::instruments::LabCanvas(this);
-    canvas->setObjectName(QStringLiteral("LabCanvas"));
-    canvas->setBackgroundBrush(Qt::white);
+    canvas = makeLabCanvas(this);
     StatusBar1 = new QWidget(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setAutoFillBackground(true);
@@ -159,19 +157,9 @@ void TFLab_05_07::buildForm()
     canvas->labScene()->addItem(Rgla);
 
     // The results panel.
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    Panel1->setGeometry(300, kToolBarHeight + 5, 677, 330);
-    makeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Nr măsurători"))->setGeometry(5, 8, 100, 20);
-    SpinBox2 = spinBox(QStringLiteral("SpinBox2"), 100, 5);
-    SpinBox2->setParent(Panel1);
-    SpinBox2->setMinimum(1);
-    SpinBox2->setGeometry(105, 5, 60, 26);
-    auto *button4 = makeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("Creare Tabel"));
-    button4->setGeometry(172, 5, 110, 26);
-    Edit4 = makeNameBox(Panel1, QStringLiteral("Edit4"));
-    Edit4->setGeometry(290, 5, 200, 26);
+    Panel1 = makeResultsPanel(this, QSize(677, 330));
+    Panel1->move(300, kToolBarHeight + 5);
+    QPushButton *button4 = makeMeasurementRow(Panel1, QStringLiteral("Button4"), 200, SpinBox2, Edit4);
     Panel6 = new QWidget(Panel1);
     Panel6->setObjectName(QStringLiteral("Panel6"));
     Panel6->setGeometry(5, 38, 660, 30);
@@ -185,10 +173,7 @@ void TFLab_05_07::buildForm()
     TMSFNCGrid1->hide();
     Panel1->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1 = makeFrameTimer(this, QStringLiteral("Timer1"));
 
     connect(button2, &QPushButton::clicked, this, &TFLab_05_07::Button2Click);
     connect(button3, &QPushButton::clicked, this, &TFLab_05_07::Button3Click);
@@ -221,9 +206,7 @@ void TFLab_05_07::resizeEvent(QResizeEvent *event)
         return;
     // The window's area, or its scrolled content on a screen too small for it.
     const QSize area = zant::layoutArea(this);
-    ToolBar1->setGeometry(0, 0, area.width(), kToolBarHeight);
-    StatusBar1->setGeometry(0, area.height() - kStatusBarHeight, area.width(), kStatusBarHeight);
-    canvas->setGeometry(0, kToolBarHeight, area.width(), area.height() - kToolBarHeight - kStatusBarHeight);
+    layOutBars(ToolBar1, canvas, StatusBar1, area, kToolBarHeight, kStatusBarHeight);
     // The plane is docked to the bottom of the scene, above the status bar.
     PLI->setSize(QSizeF(area.width(), 30));
     PLI->setPosition(QPointF(0, canvas->height() - 30));

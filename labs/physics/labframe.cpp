@@ -2,6 +2,7 @@
 
 #include "labclock.h"
 #include "labseed.h"
+#include "shared/kit/windowkit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -10,14 +11,18 @@
 #include <QSignalBlocker>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace zant::labs::physics {
 
-PhysicsLabWindow::PhysicsLabWindow(const QString &caption, const QSize &client, QWidget *parent)
+PhysicsLabWindow::PhysicsLabWindow(const QString &objectName, const QString &caption, const QSize &client,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_clock(std::make_shared<SteadyLabClock>())
 {
+    setObjectName(objectName);
     setWindowTitle(caption);
     resize(client);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,6 +38,12 @@ void PhysicsLabWindow::setClock(std::shared_ptr<LabClock> clock)
 double PhysicsLabWindow::now() const
 {
     return m_clock->seconds();
+}
+
+void PhysicsLabWindow::seedFromNameBox()
+{
+    if (seedFromName(Edit4->text()))
+        rsed = nameCodeSum(Edit4->text());
 }
 
 QLineEdit *makeNameBox(QWidget *parent, const QString &objectName)
@@ -274,9 +285,7 @@ zant::instruments::LabCanvas *makeInstallationTabs(QWidget *window, const QStrin
     auto *tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabItem2"));
     tabs->addTab(tab2, QStringLiteral("Teorie"));
-    auto *canvas = new zant::instruments::LabCanvas(tab1);
-    canvas->setObjectName(QStringLiteral("LabCanvas"));
-    canvas->setBackgroundBrush(Qt::white);
+    auto *canvas = makeLabCanvas(tab1);
     auto *fill = new QHBoxLayout(tab1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(canvas);
@@ -320,6 +329,127 @@ void wireInstallationView(QWidget *viewPanel, zant::instruments::LabItem *item, 
         }
         done();
     });
+}
+
+} // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+zant::instruments::LabCanvas *makeLabCanvas(QWidget *parent)
+{
+    auto *canvas = new zant::instruments::LabCanvas(parent);
+    canvas->setObjectName(QStringLiteral("LabCanvas"));
+    canvas->setBackgroundBrush(Qt::white);
+    return canvas;
+}
+
+void layOutBars(QWidget *toolBar, QWidget *canvas, QWidget *statusBar, const QSize &area, int toolBarHeight,
+                int statusBarHeight)
+{
+    toolBar->setGeometry(0, 0, area.width(), toolBarHeight);
+    statusBar->setGeometry(0, area.height() - statusBarHeight, area.width(), statusBarHeight);
+    canvas->setGeometry(0, toolBarHeight, area.width(), area.height() - toolBarHeight - statusBarHeight);
+}
+
+QTimer *makeFrameTimer(QObject *owner, const QString &objectName)
+{
+    auto *timer = new QTimer(owner);
+    timer->setObjectName(objectName);
+    timer->setInterval(1);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
+QHBoxLayout *makeApparatusToolBar(QWidget *window, int spacing)
+{
+    auto *toolBar = new QWidget(window);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setGeometry(0, 0, 1200, 65);
+    auto *bar = new QHBoxLayout(toolBar);
+    bar->setContentsMargins(5, 5, 5, 5);
+    bar->setSpacing(spacing);
+    return bar;
+}
+
+QWidget *makeGravityColumn(QWidget *toolBar, QLineEdit *&edit)
+{
+    edit = makeEdit(nullptr, QStringLiteral("Edit3"), QStringLiteral("9.81"));
+    edit->setFixedWidth(65);
+    return labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label5"), QStringLiteral("g (m/s^2)")), edit);
+}
+
+QWidget *makeMassColumn(QWidget *toolBar, QSpinBox *&box, QLabel **label)
+{
+    box = new QSpinBox;
+    box->setObjectName(QStringLiteral("SpinBox1"));
+    box->setRange(0, 10000);
+    QLabel *title = makeLabel(nullptr, QStringLiteral("Label4"), QStringLiteral("m (g)"));
+    if (label)
+        *label = title;
+    return labelledColumn(toolBar, title, box);
+}
+
+QWidget *makeSpringSettings(QWidget *toolBar, QLineEdit *&mean, QLineEdit *&spread)
+{
+    auto *panel = new QWidget(toolBar);
+    panel->setObjectName(QStringLiteral("Panel2"));
+    auto *row = new QHBoxLayout(panel);
+    mean = makeEdit(panel, QStringLiteral("Edit1"), QStringLiteral("50"));
+    spread = makeEdit(panel, QStringLiteral("Edit2"), QStringLiteral("0.1"));
+    row->addWidget(mean);
+    row->addWidget(spread);
+    return panel;
+}
+
+QWidget *makeResultsPanel(QWidget *parent, const QSize &size)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAutoFillBackground(true);
+    panel->resize(size);
+    return panel;
+}
+
+QSpinBox *makeCountBox(QWidget *panel)
+{
+    auto *box = new QSpinBox(panel);
+    box->setObjectName(QStringLiteral("SpinBox2"));
+    box->setRange(1, 100);
+    box->setValue(5);
+    return box;
+}
+
+QPushButton *makeMeasurementRow(QWidget *panel, const QString &buttonName, int nameWidth, QSpinBox *&count,
+                                QLineEdit *&nameBox)
+{
+    makeLabel(panel, QStringLiteral("Label6"), QStringLiteral("Nr măsurători"))->setGeometry(5, 8, 100, 20);
+    count = makeCountBox(panel);
+    count->setGeometry(105, 5, 60, 26);
+    QPushButton *button = makeButton(panel, buttonName, QStringLiteral("Creare Tabel"));
+    button->setGeometry(172, 5, 110, 26);
+    nameBox = makeNameBox(panel, QStringLiteral("Edit4"));
+    nameBox->setGeometry(290, 5, nameWidth, 26);
+    return button;
+}
+
+void fitPanelToGrid(QWidget *panel, const QTableWidget *grid, int below)
+{
+    panel->resize(grid->width() + 10, std::max(panel->height(), grid->geometry().bottom() + below));
+}
+
+void placeBeside(QWidget *panel, const zant::instruments::LabItem *apparatus)
+{
+    panel->move(int(apparatus->position().x() + apparatus->width() * apparatus->scaleXY().x() + 5), 5);
+    panel->raise();
+}
+
+void changeAtDesignSize(zant::kit::ZoomHost &zoom, const std::function<void()> &change)
+{
+    const double factor = zoom.factor();
+    zoom.setFactor(1);
+    change();
+    zoom.capture();
+    zoom.setFactor(factor);
 }
 
 } // namespace zant::labs::physics

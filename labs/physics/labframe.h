@@ -13,26 +13,51 @@
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QSpinBox;
 class QTableWidget;
+class QTimer;
+
+namespace zant::kit {
+class ZoomHost;
+}
 
 namespace zant::labs::physics {
 
 class LabClock;
 
-// A lab work's window: caption, client size, deleted when closed, its clock.
+// A lab work's window: object name, caption, client size, deleted when closed, its
+// clock; the lab canvas, the name box and the results panel with its grid that every
+// lab work has.
 class PhysicsLabWindow : public QWidget {
     Q_OBJECT
 public:
-    PhysicsLabWindow(const QString &caption, const QSize &client, QWidget *parent = nullptr);
+    PhysicsLabWindow(const QString &objectName, const QString &caption, const QSize &client,
+                     QWidget *parent = nullptr);
     ~PhysicsLabWindow() override;
 
     // The clock the animations read; tests install a ManualLabClock.
     void setClock(std::shared_ptr<LabClock> clock);
     double now() const;
+
+    // The results grid ("Creare Tabel" makes it anew).
+    QTableWidget *grid() const { return TMSFNCGrid1; }
+    // The code sum of the last name that seeded the draws.
+    uint32_t rsed = 0;
+
+protected:
+    // A name other than the preset one seeds the program's generator; rsed keeps
+    // its code sum.
+    void seedFromNameBox();
+
+    zant::instruments::LabCanvas *canvas = nullptr;
+    QLineEdit *Edit4 = nullptr;   // the name box
+    QWidget *Panel1 = nullptr;    // the results panel
+    QPointer<QTableWidget> TMSFNCGrid1;
 
 private:
     std::shared_ptr<LabClock> m_clock;
@@ -130,5 +155,47 @@ QWidget *makeInstallationPanel(QWidget *parent);
 zant::instruments::LabCanvas *makeInstallationTabs(QWidget *window, const QString &firstTab, const QRect &geometry);
 void wireInstallationView(QWidget *viewPanel, zant::instruments::LabItem *item,
                           std::function<void()> after = {});
+
+} // namespace zant::labs::physics
+
+namespace zant::labs::physics {
+
+// The parts the lab works' forms share.
+
+// A white lab canvas `LabCanvas`.
+zant::instruments::LabCanvas *makeLabCanvas(QWidget *parent);
+// Lays out a tool bar across the top of `area`, a status bar across its bottom and
+// the canvas between them.
+void layOutBars(QWidget *toolBar, QWidget *canvas, QWidget *statusBar, const QSize &area, int toolBarHeight,
+                int statusBarHeight);
+// An animation timer: every millisecond, precise.
+QTimer *makeFrameTimer(QObject *owner, const QString &objectName);
+
+// The tool bar `ToolBar1` (1200 x 65) of a lab work on the installation tabs: its
+// controls in a row, 5 px from its edges, `spacing` apart.
+QHBoxLayout *makeApparatusToolBar(QWidget *window, int spacing);
+// "g (m/s^2)" (`Label5`) over the g box `Edit3` at 9.81, 65 wide.
+QWidget *makeGravityColumn(QWidget *toolBar, QLineEdit *&edit);
+// "m (g)" (`Label4`) over the mass box `SpinBox1` (0 to 10000).
+QWidget *makeMassColumn(QWidget *toolBar, QSpinBox *&box, QLabel **label = nullptr);
+// The hidden spring settings `Panel2`: the constant's mean `Edit1` ("50") and its
+// spread `Edit2` ("0.1").
+QWidget *makeSpringSettings(QWidget *toolBar, QLineEdit *&mean, QLineEdit *&spread);
+
+// The results panel `Panel1`, filled with the window's background.
+QWidget *makeResultsPanel(QWidget *parent, const QSize &size);
+// The measurement count `SpinBox2`: 1 to 100, at 5.
+QSpinBox *makeCountBox(QWidget *panel);
+// The head row of a results panel: "Nr măsurători" (`Label6`), the count box,
+// "Creare Tabel" (named `buttonName`) and the name box `Edit4`, `nameWidth` wide.
+QPushButton *makeMeasurementRow(QWidget *panel, const QString &buttonName, int nameWidth, QSpinBox *&count,
+                                QLineEdit *&nameBox);
+// A results panel as wide as its grid plus 10 and at least `below` past its bottom.
+void fitPanelToGrid(QWidget *panel, const QTableWidget *grid, int below);
+// Moves a results panel 5 px right of the apparatus picture, at the top, in front.
+void placeBeside(QWidget *panel, const zant::instruments::LabItem *apparatus);
+// Runs `change` (it adds or replaces controls of a zoomed panel) at the design size,
+// records the panel's new design and returns to the zoom.
+void changeAtDesignSize(zant::kit::ZoomHost &zoom, const std::function<void()> &change);
 
 } // namespace zant::labs::physics

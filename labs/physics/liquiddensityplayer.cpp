@@ -53,11 +53,11 @@ public:
 } // namespace
 
 TFLab_04_07::TFLab_04_07(QWidget *parent)
-    : PhysicsLabWindow(QStringLiteral("Lucrare de laborator „Determinarea densității unui lichid necunoscut, "
+    : PhysicsLabWindow(QStringLiteral("FLab_04_07"),
+                       QStringLiteral("Lucrare de laborator „Determinarea densității unui lichid necunoscut, "
                                       "aplicând legea lui Arhimede” (Fizica 7a, pag.80)"),
                        QSize(1200, 600), parent)
 {
-    setObjectName(QStringLiteral("FLab_04_07"));
     buildForm();
     Image4->hide();
     Image6->hide();
@@ -76,15 +76,13 @@ void TFLab_04_07::label(const char *name, const QString &text)
 
 void TFLab_04_07::placePanel1()
 {
-    Panel1->move(int(Image2->position().x() + Image2->width() * Image2->scaleXY().x() + 5), 5);
-    Panel1->raise();
+    placeBeside(Panel1, Image2);
 }
 
 void TFLab_04_07::Button4Click()
 {
     zant::guarded(this, [&] {
-        if (seedFromName(Edit4->text()))
-            rsed = nameCodeSum(Edit4->text());
+        seedFromNameBox();
         const double g = zant::StrToFloat(Edit3->text());
         model = resetDensityModel(g);
         SpinBox1->setValue(0);
@@ -195,17 +193,15 @@ void TFLab_04_07::Button3Click()
     spec.meansSpan = 7;
     spec.numberRows = true;
     spec.at = QPoint(5, 75);
-    const double factor = panelZoom->factor();
-    panelZoom->setFactor(1);
-    QTableWidget *grid = rebuildResultsGrid(Panel1, Grid1, spec);
-    grid->setObjectName(QStringLiteral("Grid1"));
-    grid->setItemDelegateForRow(0, new SubscriptDelegate(grid));
-    grid->setColumnWidth(0, 40);
-    grid->setColumnWidth(8, 70);
-    Panel1->resize(grid->width() + 10, std::max(Panel1->height(), grid->geometry().bottom() + 45));
-    CalcPanel->move(5, grid->geometry().bottom() + 6);
-    panelZoom->capture();
-    panelZoom->setFactor(factor);
+    changeAtDesignSize(*panelZoom, [&] {
+        QTableWidget *grid = rebuildResultsGrid(Panel1, Grid1, spec);
+        grid->setObjectName(QStringLiteral("Grid1"));
+        grid->setItemDelegateForRow(0, new SubscriptDelegate(grid));
+        grid->setColumnWidth(0, 40);
+        grid->setColumnWidth(8, 70);
+        fitPanelToGrid(Panel1, grid, 45);
+        CalcPanel->move(5, grid->geometry().bottom() + 6);
+    });
 }
 
 void TFLab_04_07::Button7Click()

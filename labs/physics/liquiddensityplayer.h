@@ -17,10 +17,6 @@ class QRadioButton;
 class QScrollBar;
 class QSpinBox;
 
-namespace zant::kit {
-class ZoomHost;
-}
-
 namespace zant::labs::physics {
 
 class TFLab_04_07 : public PhysicsLabWindow {
@@ -31,7 +27,6 @@ public:
 
     DensityModel model;
     DensityMeasurement last;
-    uint32_t rsed = 0;
     QPointF p1;
     QPointF p2;
 
@@ -42,7 +37,6 @@ public:
     zant::instruments::LabPicture *Image5 = nullptr;
     zant::instruments::LabPicture *Image6 = nullptr;
     LabShape *Fld = nullptr;
-    QTableWidget *grid() const { return Grid1; }
 
 public Q_SLOTS:
     void Button4Click();
@@ -59,7 +53,6 @@ private:
     void placePanel1();
     void label(const char *name, const QString &text);
 
-    zant::instruments::LabCanvas *canvas = nullptr;
     QImage springBitmap;
     QImage scaleBitmap;
     QImage cylinderBitmap;
@@ -68,7 +61,6 @@ private:
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr;
     QLineEdit *Edit3 = nullptr;
-    QLineEdit *Edit4 = nullptr;
     QLineEdit *Edit5 = nullptr;
     QLineEdit *Edit6 = nullptr;
     QLineEdit *Edit7 = nullptr;
@@ -76,11 +68,10 @@ private:
     QRadioButton *RB1 = nullptr;
     QRadioButton *RB2 = nullptr;
     QScrollBar *ScrollBar1 = nullptr;
-    QWidget *Panel1 = nullptr;
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *CalcPanel = nullptr;
-    QPointer<QTableWidget> Grid1;
+    QPointer<QTableWidget> &Grid1 = TMSFNCGrid1; // this lab work's name for the results grid
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 

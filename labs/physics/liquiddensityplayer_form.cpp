@@ -22,12 +22,8 @@ using zant::instruments::LabPicture;
 
 void TFLab_04_07::buildForm()
 {
-    auto *toolBar = new QWidget(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setGeometry(0, 0, 1200, 65);
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(5, 5, 5, 5);
-    bar->setSpacing(6);
+    QHBoxLayout *bar = makeApparatusToolBar(this, 6);
+    QWidget *toolBar = bar->parentWidget();
     auto *button4 = makeButton(toolBar, QStringLiteral("Button4"), QStringLiteral("Resetare"));
     button4->setFixedSize(80, 45);
     auto *button9 = makeButton(toolBar, QStringLiteral("Button9"), QStringLiteral("Random"));
@@ -47,16 +43,8 @@ void TFLab_04_07::buildForm()
     group->addButton(RB2);
     modeLayout->addWidget(RB1, 0, 0);
     modeLayout->addWidget(RB2, 1, 0);
-    Edit3 = makeEdit(nullptr, QStringLiteral("Edit3"), QStringLiteral("9.81"));
-    Edit3->setFixedWidth(65);
-    QWidget *grav = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label5"), QStringLiteral("g (m/s^2)")), Edit3);
-    Panel2 = new QWidget(toolBar);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto *hidden = new QHBoxLayout(Panel2);
-    Edit1 = makeEdit(Panel2, QStringLiteral("Edit1"), QStringLiteral("50"));
-    Edit2 = makeEdit(Panel2, QStringLiteral("Edit2"), QStringLiteral("0.1"));
-    hidden->addWidget(Edit1);
-    hidden->addWidget(Edit2);
+    QWidget *grav = makeGravityColumn(toolBar, Edit3);
+    Panel2 = makeSpringSettings(toolBar, Edit1, Edit2);
     QWidget *panel5 = makeInstallationPanel(toolBar);
     QWidget *tableView = makeViewPanel(toolBar, QStringLiteral("TableView"), QStringLiteral("Label16"),
                                        QStringLiteral("Tabel Rezultate"), QString(),
@@ -111,20 +99,8 @@ void TFLab_04_07::buildForm()
     Fld->setPosition(QPointF(0, 180));
 
     // The results panel with the calculator.
-    Panel1 = new QWidget(tab1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    Panel1->resize(510, 330);
-    makeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Nr măsurători"))->setGeometry(5, 8, 100, 20);
-    SpinBox2 = new QSpinBox(Panel1);
-    SpinBox2->setObjectName(QStringLiteral("SpinBox2"));
-    SpinBox2->setRange(1, 100);
-    SpinBox2->setValue(5);
-    SpinBox2->setGeometry(105, 5, 60, 26);
-    auto *button3 = makeButton(Panel1, QStringLiteral("Button3"), QStringLiteral("Creare Tabel"));
-    button3->setGeometry(172, 5, 110, 26);
-    Edit4 = makeNameBox(Panel1, QStringLiteral("Edit4"));
-    Edit4->setGeometry(290, 5, 210, 26);
+    Panel1 = makeResultsPanel(tab1, QSize(510, 330));
+    QPushButton *button3 = makeMeasurementRow(Panel1, QStringLiteral("Button3"), 210, SpinBox2, Edit4);
     const char *calc[][3] = {{"Label10", "Po", "Edit5"}, {"Label11", "P", "Edit6"}, {"Label12", "Vd", "Edit7"}};
     QLineEdit **boxes[] = {&Edit5, &Edit6, &Edit7};
     int x = 5;

@@ -15,11 +15,11 @@
 namespace zant::labs::physics {
 
 TFLab_03_07::TFLab_03_07(QWidget *parent)
-    : PhysicsLabWindow(QStringLiteral("Lucrare de laborator „Determinarea constantei elastice a resortului” "
+    : PhysicsLabWindow(QStringLiteral("FLab_03_07"),
+                       QStringLiteral("Lucrare de laborator „Determinarea constantei elastice a resortului” "
                                       "(Fizica 7a, pag. 54)"),
                        QSize(1200, 600), parent)
 {
-    setObjectName(QStringLiteral("FLab_03_07"));
     buildForm();
     TMSFNCGrid1->hide();
     stand->Image4->hide();
@@ -53,8 +53,7 @@ void TFLab_03_07::Button1Click()
 void TFLab_03_07::Button4Click()
 {
     zant::guarded(this, [&] {
-        if (seedFromName(Edit4->text()))
-            rsed = nameCodeSum(Edit4->text());
+        seedFromNameBox();
         g = zant::StrToFloat(Edit3->text());
         constants = drawSpringConstants();
         Label16->setText(springAnswer(constants, QStringLiteral("+/-")));
@@ -98,14 +97,12 @@ void TFLab_03_07::Button2Click()
     spec.meansSpan = 6;
     spec.numberRows = true;
     spec.at = QPoint(5, 75);
-    const double factor = panelZoom->factor();
-    panelZoom->setFactor(1);
-    QTableWidget *grid = rebuildResultsGrid(Panel1, TMSFNCGrid1, spec);
-    connect(grid, &QTableWidget::cellDoubleClicked, this, &TFLab_03_07::GridCellDblClick);
-    Panel1->resize(grid->width() + 10, std::max(Panel1->height(), grid->geometry().bottom() + 45));
-    Panel3->move(Panel3->x(), grid->y() + grid->height() + 5);
-    panelZoom->capture();
-    panelZoom->setFactor(factor);
+    changeAtDesignSize(*panelZoom, [&] {
+        QTableWidget *grid = rebuildResultsGrid(Panel1, TMSFNCGrid1, spec);
+        connect(grid, &QTableWidget::cellDoubleClicked, this, &TFLab_03_07::GridCellDblClick);
+        fitPanelToGrid(Panel1, grid, 45);
+        Panel3->move(Panel3->x(), grid->y() + grid->height() + 5);
+    });
 }
 
 void TFLab_03_07::GridCellDblClick(int row, int column)

@@ -20,10 +20,6 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
-namespace zant::kit {
-class ZoomHost;
-}
-
 namespace zant::labs::physics {
 
 class TFLab_03_07 : public PhysicsLabWindow {
@@ -37,10 +33,8 @@ public:
     double g = 0;
     double l0 = 0;
     double lastK = 0;
-    uint32_t rsed = 0;
 
     std::unique_ptr<SpringStand> stand;
-    QTableWidget *grid() const { return TMSFNCGrid1; }
 
 public Q_SLOTS:
     void Button1Click();
@@ -58,14 +52,12 @@ public Q_SLOTS:
 private:
     void buildForm();
 
-    zant::instruments::LabCanvas *canvas = nullptr;
     QTabWidget *TabControl1 = nullptr;
     QSpinBox *SpinBox1 = nullptr;
     QSpinBox *SpinBox2 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QLineEdit *Edit2 = nullptr;
     QLineEdit *Edit3 = nullptr;
-    QLineEdit *Edit4 = nullptr;
     QLineEdit *Edit5 = nullptr;
     QLineEdit *Edit6 = nullptr;
     QLineEdit *Edit7 = nullptr;
@@ -77,9 +69,7 @@ private:
     QScrollBar *ScrollBar4 = nullptr;
     QScrollBar *ScrollBar5 = nullptr;
     QScrollBar *ScrollBar6 = nullptr;
-    QWidget *Panel1 = nullptr;
     QWidget *Panel3 = nullptr;
-    QPointer<QTableWidget> TMSFNCGrid1;
     std::unique_ptr<zant::kit::ZoomHost> panelZoom;
 };
 

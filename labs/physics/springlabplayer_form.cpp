@@ -16,25 +16,16 @@ namespace zant::labs::physics {
 
 void TFLab_03_07::buildForm()
 {
-    auto *toolBar = new QWidget(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setGeometry(0, 0, 1200, 65);
-    auto *bar = new QHBoxLayout(toolBar);
-    bar->setContentsMargins(5, 5, 5, 5);
-    bar->setSpacing(5);
+    QHBoxLayout *bar = makeApparatusToolBar(this, 5);
+    QWidget *toolBar = bar->parentWidget();
     auto *button4 = makeButton(toolBar, QStringLiteral("Button4"), QStringLiteral("Resetare"));
     button4->setFixedSize(80, 45);
     auto *button1 = makeButton(toolBar, QStringLiteral("Button1"), QStringLiteral("OK"));
     button1->setFixedSize(45, 45);
     auto *button3 = makeButton(toolBar, QStringLiteral("Button3"), QStringLiteral("Rigla"));
     button3->setFixedSize(50, 45);
-    SpinBox1 = new QSpinBox;
-    SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
-    SpinBox1->setRange(0, 10000);
-    Edit3 = makeEdit(nullptr, QStringLiteral("Edit3"), QStringLiteral("9.81"));
-    Edit3->setFixedWidth(65);
-    QWidget *mass = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label4"), QStringLiteral("m (g)")), SpinBox1);
-    QWidget *grav = labelledColumn(toolBar, makeLabel(nullptr, QStringLiteral("Label5"), QStringLiteral("g (m/s^2)")), Edit3);
+    QWidget *mass = makeMassColumn(toolBar, SpinBox1);
+    QWidget *grav = makeGravityColumn(toolBar, Edit3);
     QWidget *panel5 = makeInstallationPanel(toolBar);
     QWidget *panel4 = makeViewPanel(toolBar, QStringLiteral("Panel4"), QStringLiteral("Label7"), QStringLiteral("Tabel"),
                                     QStringLiteral("Button5"),
@@ -65,15 +56,10 @@ void TFLab_03_07::buildForm()
     layout.spring = QPointF(382, 67);
     stand = std::make_unique<SpringStand>(canvas->labScene(), layout);
 
-    Panel1 = new QWidget(tab1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    Panel1->setGeometry(550, 18, 577, 471);
+    Panel1 = makeResultsPanel(tab1, QSize(577, 471));
+    Panel1->move(550, 18);
     makeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Nr măsurători"))->setGeometry(5, 5, 110, 20);
-    SpinBox2 = new QSpinBox(Panel1);
-    SpinBox2->setObjectName(QStringLiteral("SpinBox2"));
-    SpinBox2->setRange(1, 100);
-    SpinBox2->setValue(5);
+    SpinBox2 = makeCountBox(Panel1);
     SpinBox2->setGeometry(5, 28, 70, 26);
     Edit4 = makeNameBox(Panel1, QStringLiteral("Edit4"));
     Edit4->setGeometry(85, 28, 200, 26);
