@@ -1,6 +1,7 @@
 #include "averagespeed.h"
 
 #include "labseed.h"
+#include "springdrawing.h"
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 
@@ -89,11 +90,7 @@ std::vector<TroughTick> troughTicks(double width)
     const double step = kTroughPixelsPerMetre / 100;
     for (int i = 0; width - i * step >= 0; ++i) {
         const double x = width - i * step;
-        double len = 5;
-        if (i % 5 == 0)
-            len = 7;
-        if (i % 10 == 0)
-            len = 9;
+        double len = tickLength(i, 5, 7, 9);
         if (i % 50 == 0)
             len = 11;
         if (i % 100 == 0 && i != 0)

@@ -91,8 +91,7 @@ void DnmModel::housingRelease()
 void DrawArcSinH(QImage &bitmap, const QSizeF &size, int n, double thickness)
 {
     const double w = std::min(thickness, 20.0);
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return;
     QPainter p(&bitmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -140,19 +139,13 @@ void DrawArcSinH(QImage &bitmap, const QSizeF &size, int n, double thickness)
 
 void DrawHousingScale(QImage &bitmap, const QSizeF &size)
 {
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!clearBitmap(bitmap, size, Qt::transparent))
         return;
-    bitmap.fill(Qt::transparent);
     QPainter p(&bitmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     for (int i = 0; i <= 100; ++i) {
-        double len = 10;
-        if (i % 5 == 0)
-            len = 14;
-        if (i % 10 == 0)
-            len = 17;
+        const double len = forceTickLength(i);
         const double x = DnmModel::La + 3 * i;
         p.drawLine(QPointF(x, 20), QPointF(x, 20 - len));
         if (i % 10 == 0)

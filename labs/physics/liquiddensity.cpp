@@ -1,6 +1,7 @@
 #include "liquiddensity.h"
 
 #include "labseed.h"
+#include "springdrawing.h"
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 
@@ -78,11 +79,7 @@ std::vector<ScaleTick> forceScaleTicks()
     int i = 0;
     double y;
     do {
-        double len = 10;
-        if (i % 5 == 0)
-            len = 14;
-        if (i % 10 == 0)
-            len = 17;
+        const double len = forceTickLength(i);
         y = y0 + i * s;
         ticks.push_back({y, len, i % 10 == 0 ? QString::number(i / 10) + QStringLiteral("N") : QString()});
         ++i;
@@ -99,11 +96,7 @@ std::vector<ScaleTick> cylinderTicks(double height, double step)
     double y;
     do {
         y = height - i * step;
-        double len = 6;
-        if (i % 5 == 0)
-            len = 9;
-        if (i % 10 == 0)
-            len = 12;
+        const double len = tickLength(i, 6, 9, 12);
         ++i;
         ticks.push_back({y, len, i % 10 == 0 ? zant::FloatToStr(i * 10 / step) : QString()});
     } while (!(y <= 10));
@@ -122,8 +115,6 @@ QString densityText(double rol)
 
 } // namespace zant::labs::physics
 
-#include "springdrawing.h"
-
 #include <QImage>
 #include <QPainter>
 
@@ -131,16 +122,12 @@ namespace zant::labs::physics {
 
 void DrawForceScale(QImage &bitmap, const QSizeF &size, const QPointF &p1)
 {
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return;
     QPainter p(&bitmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     QFont font;
     font.setPixelSize(12);
-    p.setFont(font);
-    p.setPen(QPen(Qt::black, 1));
+    startScalePainter(p, font);
     for (const ScaleTick &t : forceScaleTicks()) {
         p.drawLine(QPointF(p1.x(), t.y), QPointF(p1.x() - t.length, t.y));
         if (!t.label.isEmpty())
@@ -151,18 +138,10 @@ void DrawForceScale(QImage &bitmap, const QSizeF &size, const QPointF &p1)
 
 void DrawCylinderScale(QImage &bitmap, const QSizeF &size, double step)
 {
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!clearBitmap(bitmap, size, Qt::transparent))
         return;
-    bitmap.fill(Qt::transparent);
     QPainter p(&bitmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("TimerNewRoman"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QPen(Qt::black, 1));
+    startScalePainter(p, scaleFont());
     for (const ScaleTick &t : cylinderTicks(size.height(), step)) {
         p.drawLine(QPointF(30, t.y), QPointF(30 + t.length, t.y));
         if (!t.label.isEmpty())
@@ -181,8 +160,7 @@ void DrawCylinderScale(QImage &bitmap, const QSizeF &size, double step)
 
 void DrawForceMark(QImage &bitmap, const QSizeF &size, const QPointF &p1)
 {
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return;
     QPainter p(&bitmap);
     p.setPen(QPen(Qt::black, 1));

@@ -22,13 +22,47 @@ QPen strokePen(const QColor &colour, double width)
 
 } // namespace
 
-void prepareBitmap(QImage &bitmap, const QSizeF &size)
+bool prepareBitmap(QImage &bitmap, const QSizeF &size)
 {
     const QSize px(int(roundEven(std::max(0.0, size.width()))), int(roundEven(std::max(0.0, size.height()))));
-    if (bitmap.size() == px && bitmap.format() == QImage::Format_ARGB32_Premultiplied)
-        return;
-    bitmap = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    bitmap.fill(Qt::transparent);
+    if (bitmap.size() != px || bitmap.format() != QImage::Format_ARGB32_Premultiplied) {
+        bitmap = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        bitmap.fill(Qt::transparent);
+    }
+    return !bitmap.isNull();
+}
+
+bool clearBitmap(QImage &bitmap, const QSizeF &size, const QColor &background)
+{
+    if (!prepareBitmap(bitmap, size))
+        return false;
+    bitmap.fill(background);
+    return true;
+}
+
+double tickLength(int i, double unit, double fifth, double tenth)
+{
+    if (i % 10 == 0)
+        return tenth;
+    if (i % 5 == 0)
+        return fifth;
+    return unit;
+}
+
+QFont scaleFont()
+{
+    QFont font(QStringLiteral("TimerNewRoman"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
+
+void startScalePainter(QPainter &p, const QFont &font)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setFont(font);
 }
 
 double CoilGeometry::phaseAt(double along) const
@@ -57,8 +91,7 @@ CoilGeometry coilGeometry(double length, int turns, double amplitude)
 void DrawArcSinV(QImage &bitmap, const QSizeF &size, int n, double d, SpringPointer pointer)
 {
     const double w = std::min(d, 20.0);
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return;
     QPainter p(&bitmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -118,11 +151,7 @@ std::vector<RulerTick> rulerTicks(double height, double pixelsPerMm)
     double y;
     do {
         y = i * pixelsPerMm;
-        double len = 3;
-        if (i % 5 == 0)
-            len = 5;
-        if (i % 10 == 0)
-            len = 10;
+        const double len = tickLength(i, 3, 5, 10);
         ++i;
         ticks.push_back({y, len, i % 10 == 0 ? i / 10 : 0});
     } while (y < height);
@@ -131,18 +160,10 @@ std::vector<RulerTick> rulerTicks(double height, double pixelsPerMm)
 
 void Rgl(QImage &bitmap, const QSizeF &size, double d)
 {
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!clearBitmap(bitmap, size, Qt::white))
         return;
-    bitmap.fill(Qt::white);
     QPainter p(&bitmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    QFont font(QStringLiteral("TimerNewRoman"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
+    startScalePainter(p, scaleFont());
     const double mid = size.width() / 2 - 20;
     for (const RulerTick &t : rulerTicks(size.height(), d)) {
         p.drawLine(QPointF(mid - t.halfLength, t.y), QPointF(mid + t.halfLength, t.y));
@@ -171,8 +192,7 @@ void DrawSegm(QImage &bitmap, const QSizeF &size, QPointF p1, QPointF &p2, doubl
     const QString line = markLine(massG, g, p1.y());
     const int force = markForce(massG, g);
     memo << line;
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return;
     QPainter p(&bitmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -193,11 +213,7 @@ SubdivisionTicks subdivisionTicks(double y0, double y1, int n, double p1y)
     const bool advances = s > 0 && std::isfinite(s);
     int i = 0;
     do {
-        double len = 10;
-        if (i % 5 == 0)
-            len = 14;
-        if (i % 10 == 0)
-            len = 17;
+        const double len = forceTickLength(i);
         out.ticks.emplace_back(y0 + i * s, len);
         ++i;
         if (!advances || i >= kMaxSubdivisionTicks) {
@@ -224,8 +240,7 @@ SubdivisionTicks DrawSBD(QImage &bitmap, const QSizeF &size, int nsbd, QPointF p
 {
     const auto [y0, y1] = firstTwoMarks(memo);
     SubdivisionTicks ticks = subdivisionTicks(y0, y1, nsbd, p1.y());
-    prepareBitmap(bitmap, size);
-    if (bitmap.isNull())
+    if (!prepareBitmap(bitmap, size))
         return ticks;
     QPainter p(&bitmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -8,16 +8,35 @@
 // pixels: a bitmap of unchanged size keeps its content under the new drawing, a
 // resized one starts transparent.
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QStringList>
 #include <vector>
 
+class QPainter;
+
 namespace zant::labs::physics {
 
 // Sizes bitmap to size (rounded); keeps the content when the size is unchanged.
-void prepareBitmap(QImage &bitmap, const QSizeF &size);
+// False when the size leaves no pixels to draw on.
+bool prepareBitmap(QImage &bitmap, const QSizeF &size);
+// prepareBitmap, then the whole bitmap cleared to `background`.
+bool clearBitmap(QImage &bitmap, const QSizeF &size, const QColor &background);
+// The length of a scale's tick i: `unit`, `fifth` at every fifth, `tenth` at
+// every tenth.
+double tickLength(int i, double unit, double fifth, double tenth);
+// A force scale's tick: 10 px long, 14 at every fifth, 17 at every tenth.
+inline double forceTickLength(int i)
+{
+    return tickLength(i, 10, 14, 17);
+}
+// The figures of the ruler and the cylinder: "TimerNewRoman", 12 px, bold.
+QFont scaleFont();
+// A scale's painter: smooth lines and text, a black 1 px pen, the figures' font.
+void startScalePainter(QPainter &p, const QFont &font);
 
 // The sine coil of a spring: x (vertical coil) or y (horizontal coil) of the
 // point at position `along`, for a picture `length` long across n turns.
