@@ -25,12 +25,8 @@ namespace al = zant::algebra;
 QPointer<TFAlgebraSisEc1> FAlgebraSisEc1;
 
 TFAlgebraSisEc1::TFAlgebraSisEc1(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_formulas(QSize(1500, 284))
+    : GeneratorWindow(QStringLiteral("FAlgebraSisEc1"), QSize(1500, 284), parent)
 {
-    setObjectName(QStringLiteral("FAlgebraSisEc1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    resize(1012, 616);
     FormCreate();
 }
 
@@ -38,7 +34,6 @@ TFAlgebraSisEc1::~TFAlgebraSisEc1() = default;
 
 void TFAlgebraSisEc1::FormCreate()
 {
-    al::recordBrowserEmulation();
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
     TabControl1 = new QTabWidget(this);
@@ -52,15 +47,7 @@ void TFAlgebraSisEc1::FormCreate()
     auto *FTBar = new QToolBar(gen);
     FTBar->setObjectName(QStringLiteral("FTBar"));
     grid->addWidget(FTBar, 0, 0, 1, 4);
-    const al::GeneratorPanel panel = al::buildGeneratorPanel(gen, grid, 1, 12);
-    s1red = panel.s1red;
-    s2red = panel.s2red;
-    SpinBox3 = panel.SpinBox3;
-    SpinBox1 = panel.SpinBox1;
-    Spb1 = panel.Spb1;
-    Label7 = panel.Label7;
-    auto *Button10 = panel.Button10;
-    auto *Button2 = panel.Button2;
+    const al::GeneratorPanel panel = buildGenerator(gen, grid, 1, 12);
     // The formatting tool bar of the opening statement.
     auto format = [this](auto apply) {
         QTextCharFormat f;
@@ -82,12 +69,7 @@ void TFAlgebraSisEc1::FormCreate()
     grid->addWidget(red1, 0, 4, panel.nextRow + 1, 1);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(panel.nextRow, 1);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->hide();
-    red2 = new zant::RichEditor(this);
-    red2->setObjectName(QStringLiteral("red2"));
-    red2->hide();
+    buildWorkControls();
 
     // "AutoEvaluare".
     auto *self = new QWidget;
@@ -111,8 +93,6 @@ void TFAlgebraSisEc1::FormCreate()
     s2red->AddLineBreak();
     zant::attachRedKD(s1red);
 
-    connect(Button10, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button10Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button2Click(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button1Click(); }); });
 }
 
@@ -156,9 +136,7 @@ void TFAlgebraSisEc1::Button10Click()
 
 void TFAlgebraSisEc1::Button2Click()
 {
-    red1->Clear();
-    red2->Clear();
-    vv = 0;
+    GeneratorWindow::Button2Click();
     red1->update();
 }
 

@@ -3,7 +3,7 @@
 // an integer solution, typeset as formula pictures, with the solutions after the
 // last variant; and a self-assessment tab with one small system.
 
-#include "labs/algebra/labformulas.h"
+#include "labs/algebra/generatorpanel.h"
 #include "labs/algebra/matrixroutines.h"
 
 #include <QPointer>
@@ -17,19 +17,17 @@ namespace zant {
 class RichEditor;
 }
 
-class TFAlgebraSisEc1 : public QWidget {
+class TFAlgebraSisEc1 : public zant::algebra::GeneratorWindow {
     Q_OBJECT
 public:
     explicit TFAlgebraSisEc1(QWidget *parent = nullptr);
     ~TFAlgebraSisEc1() override;
 
     zant::algebra::LinearSystem sys; // a, s, b of the last system
-    int nec = 2;
-    int vv = 0;
     QImage pp; // the last formula picture
 
-    void Button10Click(); // "GenerareVariante"
-    void Button2Click();  // "Resetare GV"
+    void Button10Click() override; // "GenerareVariante"
+    void Button2Click() override;  // "Resetare GV", the sheet repainted
     void Button1Click();  // one self-assessment system
 
 private:
@@ -37,12 +35,7 @@ private:
     void buildSystemText();
 
     QTabWidget *TabControl1 = nullptr;
-    zant::RichEditor *s1red = nullptr, *s2red = nullptr, *red1 = nullptr, *red2 = nullptr, *RedA = nullptr,
-                     *redS = nullptr;
-    QPlainTextEdit *Memo2 = nullptr;
-    QDoubleSpinBox *SpinBox3 = nullptr, *SpinBox1 = nullptr, *Spb1 = nullptr;
-    QLabel *Label7 = nullptr;
-    zant::algebra::LabFormulas m_formulas;
+    zant::RichEditor *RedA = nullptr, *redS = nullptr;
 };
 
 extern QPointer<TFAlgebraSisEc1> FAlgebraSisEc1;

@@ -5,10 +5,12 @@
 #include "shared/formula/formulasettings.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
+#include "shared/ui/messages.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace zant::algebra {
@@ -63,6 +65,51 @@ void recordBrowserEmulation()
         formula::SetPermissions();
     } catch (const AppError &) {
     }
+}
+
+GeneratorWindow::GeneratorWindow(const QString &objectName, const QSize &formulaSize, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_formulas(formulaSize)
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(1012, 616);
+    // The browser-emulation value; a settings file that cannot be written only
+    // leaves it unrecorded.
+    recordBrowserEmulation();
+}
+
+GeneratorWindow::~GeneratorWindow() = default;
+
+GeneratorPanel GeneratorWindow::buildGenerator(QWidget *parent, QGridLayout *grid, int row, int maxOrder)
+{
+    const GeneratorPanel panel = buildGeneratorPanel(parent, grid, row, maxOrder);
+    s1red = panel.s1red;
+    s2red = panel.s2red;
+    SpinBox3 = panel.SpinBox3;
+    SpinBox1 = panel.SpinBox1;
+    Spb1 = panel.Spb1;
+    Label7 = panel.Label7;
+    connect(panel.Button10, &QPushButton::clicked, this, [this] { guarded(this, [&] { Button10Click(); }); });
+    connect(panel.Button2, &QPushButton::clicked, this, [this] { guarded(this, [&] { Button2Click(); }); });
+    return panel;
+}
+
+void GeneratorWindow::buildWorkControls()
+{
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->hide();
+    red2 = new RichEditor(this);
+    red2->setObjectName(QStringLiteral("red2"));
+    red2->hide();
+}
+
+void GeneratorWindow::Button2Click()
+{
+    red1->Clear();
+    red2->Clear();
+    vv = 0;
 }
 
 } // namespace zant::algebra

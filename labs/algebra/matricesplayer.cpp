@@ -46,12 +46,8 @@ const char *const kTaskCaptions[6] = {
 } // namespace
 
 TFAlgebraMatrici1::TFAlgebraMatrici1(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_formulas(QSize(1500, 400))
+    : GeneratorWindow(QStringLiteral("FAlgebraMatrici1"), QSize(1500, 400), parent)
 {
-    setObjectName(QStringLiteral("FAlgebraMatrici1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    resize(1012, 616);
     FormCreate();
 }
 
@@ -59,9 +55,6 @@ TFAlgebraMatrici1::~TFAlgebraMatrici1() = default;
 
 void TFAlgebraMatrici1::FormCreate()
 {
-    // The browser-emulation value; a settings file that cannot be written only
-    // leaves it unrecorded.
-    al::recordBrowserEmulation();
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 4);
     auto *bar = new QWidget(this);
@@ -104,15 +97,7 @@ void TFAlgebraMatrici1::FormCreate()
     auto *left = new QWidget(splitter);
     left->setObjectName(QStringLiteral("Panel1"));
     auto *grid = new QGridLayout(left);
-    const al::GeneratorPanel panel = al::buildGeneratorPanel(left, grid, 0, 6);
-    s1red = panel.s1red;
-    s2red = panel.s2red;
-    SpinBox3 = panel.SpinBox3;
-    SpinBox1 = panel.SpinBox1;
-    Spb1 = panel.Spb1;
-    Label7 = panel.Label7;
-    auto *Button10 = panel.Button10;
-    auto *Button2 = panel.Button2;
+    const al::GeneratorPanel panel = buildGenerator(left, grid, 0, 6);
     for (int k = 0; k < 6; ++k) {
         checks[size_t(k)] = new QCheckBox(QString::fromUtf8(kTaskCaptions[k]), left);
         checks[size_t(k)]->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
@@ -125,16 +110,9 @@ void TFAlgebraMatrici1::FormCreate()
     splitter->setSizes({330, 660});
 
     // The working controls stay out of sight.
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->hide();
-    red2 = new zant::RichEditor(this);
-    red2->setObjectName(QStringLiteral("red2"));
-    red2->hide();
+    buildWorkControls();
 
     fillStatements();
-    connect(Button10, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button10Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button3Click(); }); });
     connect(Button9, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button9Click(); }); });
 }
@@ -240,13 +218,6 @@ void TFAlgebraMatrici1::Button10Click()
     red1->AddText(QStringLiteral("S o l u t i i"));
     red1->AddLineBreak();
     zant::MergeRED(*red2, *red1);
-}
-
-void TFAlgebraMatrici1::Button2Click()
-{
-    red1->Clear();
-    red2->Clear();
-    vv = 0;
 }
 
 void TFAlgebraMatrici1::Button3Click()
