@@ -46,6 +46,37 @@ const QString kArea = QStringLiteral("2. Calculați aria poligonului.");
 const QString kSBlankLong = QStringLiteral(
     "S=_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _");
 
+// Writes a series: the sheet and the answers start empty; each variant is reported
+// to `progress`, starts the variant document anew with its title line and is
+// written by `write` (which draws the figure into `last`); after the last variant
+// come `breaksAfter` line breaks on the sheet, then the answers.
+SheetFigure writeVariants(SheetDocs docs, int variants, const VariantTitles &titles, int breaksAfter,
+                          const std::function<void(int)> &progress,
+                          const std::function<void(const QString &title, SheetFigure &last)> &write)
+{
+    startDocument(docs.sheet);
+    startDocument(docs.answers);
+    SheetFigure last;
+    for (int i = 1; i <= variants; ++i) {
+        if (progress)
+            progress(i);
+        startDocument(docs.variant);
+        const QString title = titles.title(i);
+        line(docs.variant, title);
+        write(title, last);
+    }
+    breaks(docs.sheet, breaksAfter);
+    MergeRED(docs.answers, docs.sheet);
+    return last;
+}
+
+// The answer line of the centroid, in millimetres from the axes' origin.
+QString centroidAnswer(const MomentResult &m)
+{
+    return QStringLiteral("xc= ") + FloatToStr((m.xc - kAxesOrigin) / 3) + QStringLiteral("  yc= ") +
+           FloatToStr((m.yc - kAxesOrigin) / 3);
+}
+
 } // namespace
 
 QString VariantTitles::title(int i) const
@@ -76,15 +107,7 @@ SheetFigure buildIrregularSheet(SheetDocs docs, const IrregularSheetOptions &o,
 {
     SetRandSeed(uint32_t(Round(o.series + o.sides)));
     const int nlat = int(Round(o.sides));
-    startDocument(docs.sheet);
-    startDocument(docs.answers);
-    SheetFigure last;
-    for (int i = 1; i <= o.variants; ++i) {
-        if (progress)
-            progress(i);
-        startDocument(docs.variant);
-        const QString title = o.titles.title(i);
-        line(docs.variant, title);
+    return writeVariants(docs, o.variants, o.titles, 3, progress, [&](const QString &title, SheetFigure &last) {
         line(docs.variant, QStringLiteral("Se dă următoarea figură geometrică (poligon neregulat cu ") +
                                QString::number(nlat) + QStringLiteral(" laturi):"));
         last.p = irregularFigure(nlat);
@@ -104,28 +127,16 @@ SheetFigure buildIrregularSheet(SheetDocs docs, const IrregularSheetOptions &o,
         line(docs.answers, title);
         line(docs.answers, QStringLiteral("P= ") + FloatToStr(m.prm / 3));
         line(docs.answers, QStringLiteral("S= ") + FloatToStr(m.s / 9));
-        line(docs.answers, QStringLiteral("xc= ") + FloatToStr((m.xc - kAxesOrigin) / 3) + QStringLiteral("  yc= ") +
-                               FloatToStr((m.yc - kAxesOrigin) / 3));
+        line(docs.answers, centroidAnswer(m));
         line(docs.answers, QStringLiteral("Ic= ") + FloatToStr(m.ic / 81));
-    }
-    breaks(docs.sheet, 3);
-    MergeRED(docs.answers, docs.sheet);
-    return last;
+    });
 }
 
 SheetFigure buildRectilinearSheet(SheetDocs docs, const RectilinearSheetOptions &o,
                                   const std::function<void(int)> &progress)
 {
     SetRandSeed(uint32_t(Round(o.series)));
-    startDocument(docs.sheet);
-    startDocument(docs.answers);
-    SheetFigure last;
-    for (int i = 1; i <= o.variants; ++i) {
-        if (progress)
-            progress(i);
-        startDocument(docs.variant);
-        const QString title = o.titles.title(i);
-        line(docs.variant, title);
+    return writeVariants(docs, o.variants, o.titles, 0, progress, [&](const QString &title, SheetFigure &last) {
         docs.variant.AddText(QStringLiteral("Se dă următoarea figură geometrică:"));
         breaks(docs.variant, 2);
         last.p = rectilinearFigure(o.sides, o.size);
@@ -148,11 +159,8 @@ SheetFigure buildRectilinearSheet(SheetDocs docs, const RectilinearSheetOptions 
         line(docs.answers, QStringLiteral("P= ") + FloatToStr(m.prm / 3));
         line(docs.answers, QStringLiteral("S= ") + FloatToStr(std::abs(m.s / 9)));
         line(docs.answers, QStringLiteral("Ic= ") + FloatToStr(std::abs(m.ic / 81)));
-        line(docs.answers, QStringLiteral("xc= ") + FloatToStr((m.xc - kAxesOrigin) / 3) + QStringLiteral("  yc= ") +
-                               FloatToStr((m.yc - kAxesOrigin) / 3));
-    }
-    MergeRED(docs.answers, docs.sheet);
-    return last;
+        line(docs.answers, centroidAnswer(m));
+    });
 }
 
 // ---- The manual worksheet --------------------------------------------------------------
