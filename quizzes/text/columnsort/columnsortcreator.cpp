@@ -20,7 +20,6 @@
 QPointer<TFTestSCCCreator> FTestSCCCreator;
 
 using namespace zant;
-using zant::textquiz::makeButton;
 using zant::columnsort::Reader;
 
 TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
@@ -42,13 +41,13 @@ TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
     SpinBox1->setRange(0, columnsort::kMaxColumns);
     SpinBox1->setValue(3);
     SpinBox1->setToolTip(QStringLiteral("Număr Coloane"));
-    Button1 = makeButton(Format, "Button1", QStringLiteral("OK"));
-    Button7 = makeButton(Format, "Button7", QStringLiteral("Save AS"));
-    Button4 = makeButton(Format, "Button4", QStringLiteral("IncarcareTest"));
-    Button6 = makeButton(Format, "Button6", QStringLiteral("Save ZANT"));
-    Button3 = makeButton(Format, "Button3", QStringLiteral("Codificare"));
+    Button1 = textquiz::makeButton(Format, "Button1", QStringLiteral("OK"));
+    Button7 = textquiz::makeButton(Format, "Button7", QStringLiteral("Save AS"));
+    Button4 = textquiz::makeButton(Format, "Button4", QStringLiteral("IncarcareTest"));
+    Button6 = textquiz::makeButton(Format, "Button6", QStringLiteral("Save ZANT"));
+    Button3 = textquiz::makeButton(Format, "Button3", QStringLiteral("Codificare"));
     Button3->hide();
-    Button5 = makeButton(Format, "Button5", QStringLiteral("Help"));
+    Button5 = textquiz::makeButton(Format, "Button5", QStringLiteral("Help"));
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

@@ -1,5 +1,7 @@
 #include "creatorkit.h"
 
+#include "shared/core/launcher.h"
+#include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -7,6 +9,7 @@
 #include "shared/ui/messages.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -65,14 +68,39 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text)
+QLabel *makePicture(QWidget *parent, const char *name, const QString &text, const QString &tip, int side)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setCursor(Qt::PointingHandCursor);
+    if (!tip.isEmpty())
+        l->setToolTip(tip);
+    if (side > 0)
+        l->setFixedSize(side, side);
     return l;
+}
+
+void setUpStatementView(RichEditor *statement)
+{
+    QFont f14 = statement->font();
+    f14.setPixelSize(14);
+    statement->setFont(f14);
+    statement->doc().SetFontSize(14);
+    statement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void startVadoRovazu(QWidget *parent)
+{
+    guarded(parent, [&] {
+        const QString editor = resolveCase(appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\ExeS\\Editor.exe")));
+        if (!QFileInfo(editor).isFile())
+            showMessage(parent, QStringLiteral("VadoRovazu application not found"));
+        else
+            launcher().startProgram(editor, {});
+    });
 }
 
 namespace {

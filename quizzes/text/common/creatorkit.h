@@ -53,8 +53,16 @@ private:
 // A push button showing text, with objectName name.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
 // A picture button of a toolbar ("√x", "Ω"), with objectName name: its text centred in
-// a box, under a pointing hand.
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text);
+// a box, under a pointing hand; with a tool tip where tip is given, side x side pixels
+// where side is given.
+QLabel *makePicture(QWidget *parent, const char *name, const QString &text, const QString &tip = QString(),
+                    int side = 0);
+// A statement view that keeps the size it is given: 14-pixel text (its document's
+// too) and no scroll bars.
+void setUpStatementView(RichEditor *statement);
+// Starts the outside editor VadoRovazu (Editor.exe of the workspace's
+// "\DUVuzi\DUVuzi\RsZT_E\ExeS\" folder), or says "VadoRovazu application not found".
+void startVadoRovazu(QWidget *parent);
 
 // Calls handler when w is clicked with the left button (the pictures of the toolbars).
 void onClick(QWidget *w, std::function<void()> handler);

@@ -41,7 +41,10 @@ protected:
     TextQuizPlayer(double &zoomFactor, QWidget *parent);
 
     // Loads the file ffile names into the work document (loadChecked). Returns its count.
-    int loadWork(const std::function<int(const RichQuizDocument &)> &check) { return loadChecked(m_work, ffile, check); }
+    int loadWork(const std::function<int(const RichQuizDocument &)> &check)
+    {
+        return loadChecked(m_work, ffile, check);
+    }
 
     // A control of the pool and the place its random draws gave it.
     struct PoolDraw {

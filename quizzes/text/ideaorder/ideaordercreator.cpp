@@ -21,7 +21,6 @@
 QPointer<TFTestOID_CreatorFMX> FTestOID_CreatorFMX;
 
 using namespace zant;
-using zant::textquiz::makeButton;
 
 namespace {
 const QString kFilter = QStringLiteral("Fișiere OID(*.oidx)|*.OIDX");
@@ -49,18 +48,18 @@ TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
 
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    Button2 = makeButton(ToolBar1, "Button2", QStringLiteral("ÎncărcareTest"));
-    Button1 = makeButton(ToolBar1, "Button1", QStringLiteral("Test Nou"));
+    Button2 = textquiz::makeButton(ToolBar1, "Button2", QStringLiteral("ÎncărcareTest"));
+    Button1 = textquiz::makeButton(ToolBar1, "Button1", QStringLiteral("Test Nou"));
     Label1 = new QLabel(QStringLiteral("Nr.Idei"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     SpinBox1 = new QSpinBox(ToolBar1);
     SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
     SpinBox1->setRange(1, ideaorder::kMaxIdeas);
     SpinBox1->setValue(5);
-    Button4 = makeButton(ToolBar1, "Button4", QStringLiteral("OK"));
-    Button3 = makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
-    Button5 = makeButton(ToolBar1, "Button5", QStringLiteral("Help"));
-    Button6 = makeButton(ToolBar1, "Button6", QStringLiteral("Save ZANT"));
+    Button4 = textquiz::makeButton(ToolBar1, "Button4", QStringLiteral("OK"));
+    Button3 = textquiz::makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
+    Button5 = textquiz::makeButton(ToolBar1, "Button5", QStringLiteral("Help"));
+    Button6 = textquiz::makeButton(ToolBar1, "Button6", QStringLiteral("Save ZANT"));
 
     buildToolPanel();
     buildStatementPanel();

@@ -17,8 +17,6 @@
 QPointer<TFTestOID_FMX> FTestOID_FMX;
 
 using namespace zant;
-using zant::textquiz::makeButton;
-using zant::textquiz::makeStill;
 
 namespace {
 constexpr int kGuideLeft = 30;
@@ -36,11 +34,11 @@ TFTestOID_FMX::TFTestOID_FMX(QWidget *parent)
     resize(843, 480);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Button2 = makeButton(Panel1, "Button2", QStringLiteral("Resetare"));
-    Button4 = makeButton(Panel1, "Button4", QStringLiteral("Verificare"));
-    Button3 = makeButton(Panel1, "Button3", QStringLiteral("Z+"));
-    Button5 = makeButton(Panel1, "Button5", QStringLiteral("Z-"));
-    TestNou = makeButton(Panel1, "TestNou", QStringLiteral("TestNou"));
+    Button2 = textquiz::makeButton(Panel1, "Button2", QStringLiteral("Resetare"));
+    Button4 = textquiz::makeButton(Panel1, "Button4", QStringLiteral("Verificare"));
+    Button3 = textquiz::makeButton(Panel1, "Button3", QStringLiteral("Z+"));
+    Button5 = textquiz::makeButton(Panel1, "Button5", QStringLiteral("Z-"));
+    TestNou = textquiz::makeButton(Panel1, "TestNou", QStringLiteral("TestNou"));
     TestNou->hide();
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -129,7 +127,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
             // The statement.
             auto *st = new RichEditor(Panel2);
             st->setObjectName(QStringLiteral("part0"));
-            makeStill(st);
+            textquiz::makeStill(st);
             ideaorder::readPart(m_work, 0, st->doc());
             st->setGeometry(30, 10, kPartWidth, 100);
             st->setGeometry(30, 10, kPartWidth, kit::fitToContent(st, kPartWidth));
@@ -151,7 +149,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
                 auto *idea = new RichEditor(Panel2);
                 idea->setObjectName(QStringLiteral("part%1").arg(k));
                 idea->setProperty("Tag", k);
-                makeStill(idea);
+                textquiz::makeStill(idea);
                 idea->viewport()->setCursor(Qt::PointingHandCursor);
                 const int top = Random(500);
                 const int left = scatterLeft + Random(200);

@@ -353,13 +353,7 @@ void TFLabeledTextCreator::Button6Click()
 
 void TFLabeledTextCreator::Image1Click()
 {
-    guarded(this, [&] {
-        const QString editor = resolveCase(appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\ExeS\\Editor.exe")));
-        if (!QFileInfo(editor).isFile())
-            showMessage(this, QStringLiteral("VadoRovazu application not found"));
-        else
-            launcher().startProgram(editor, {});
-    });
+    textquiz::startVadoRovazu(this);
 }
 
 void TFLabeledTextCreator::Image2Click()

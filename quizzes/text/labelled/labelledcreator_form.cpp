@@ -2,6 +2,7 @@
 // label editor and the help memo.
 #include "labelledcreator.h"
 
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
 
@@ -34,25 +35,6 @@ const QStringList kHelpLines{
     QString(),
 };
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text, const QString &tip)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setCursor(Qt::PointingHandCursor);
-    l->setToolTip(tip);
-    l->setFixedSize(30, 30);
-    return l;
-}
-
 } // namespace
 
 void TFLabeledTextCreator::buildForm()
@@ -64,23 +46,23 @@ void TFLabeledTextCreator::buildForm()
     rows->setContentsMargins(3, 2, 3, 2);
     rows->setSpacing(2);
     auto *upper = new QHBoxLayout;
-    Image1 = makePicture(ToolBar1, "Image1", QStringLiteral("√x"), QStringLiteral("VadoRovazu"));
-    Image2 = makePicture(ToolBar1, "Image2", QStringLiteral("Ω"), QStringLiteral("charmap"));
+    Image1 = textquiz::makePicture(ToolBar1, "Image1", QStringLiteral("√x"), QStringLiteral("VadoRovazu"), 30);
+    Image2 = textquiz::makePicture(ToolBar1, "Image2", QStringLiteral("Ω"), QStringLiteral("charmap"), 30);
     ftbar = new kit::FormatToolBar(ToolBar1);
     upper->addWidget(Image1);
     upper->addWidget(Image2);
     upper->addWidget(ftbar);
     upper->addStretch(1);
     auto *lower = new QHBoxLayout;
-    TestNou = makeButton(ToolBar1, "TestNou", QStringLiteral("TestNou"));
-    Button3 = makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
-    Button7 = makeButton(ToolBar1, "Button7", QStringLiteral("Save ZANT"));
-    Button1 = makeButton(ToolBar1, "Button1", QStringLiteral("Incarca"));
-    Button10 = makeButton(ToolBar1, "Button10", QStringLiteral("ComboEdH -"));
-    Button11 = makeButton(ToolBar1, "Button11", QStringLiteral("ComboEdH +"));
-    Button5 = makeButton(ToolBar1, "Button5", QStringLiteral("ComboEdW -"));
-    Button4 = makeButton(ToolBar1, "Button4", QStringLiteral("ComboEdW +"));
-    Button6 = makeButton(ToolBar1, "Button6", QStringLiteral("Help"));
+    TestNou = textquiz::makeButton(ToolBar1, "TestNou", QStringLiteral("TestNou"));
+    Button3 = textquiz::makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
+    Button7 = textquiz::makeButton(ToolBar1, "Button7", QStringLiteral("Save ZANT"));
+    Button1 = textquiz::makeButton(ToolBar1, "Button1", QStringLiteral("Incarca"));
+    Button10 = textquiz::makeButton(ToolBar1, "Button10", QStringLiteral("ComboEdH -"));
+    Button11 = textquiz::makeButton(ToolBar1, "Button11", QStringLiteral("ComboEdH +"));
+    Button5 = textquiz::makeButton(ToolBar1, "Button5", QStringLiteral("ComboEdW -"));
+    Button4 = textquiz::makeButton(ToolBar1, "Button4", QStringLiteral("ComboEdW +"));
+    Button6 = textquiz::makeButton(ToolBar1, "Button6", QStringLiteral("Help"));
     Edit1 = new QLineEdit(ToolBar1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     for (QWidget *w : std::initializer_list<QWidget *>{TestNou, Button3, Button7, Button1, Button10, Button11,
@@ -109,12 +91,7 @@ void TFLabeledTextCreator::buildForm()
     Splitter1->setChildrenCollapsible(false);
     red1 = new RichEditor;
     red1->setObjectName(QStringLiteral("red1"));
-    QFont f14 = red1->font();
-    f14.setPixelSize(14);
-    red1->setFont(f14);
-    red1->doc().SetFontSize(14);
-    red1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    red1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textquiz::setUpStatementView(red1);
     auto *below = new QWidget;
     below->setObjectName(QStringLiteral("Panel3"));
     Splitter1->addWidget(red1);
@@ -145,8 +122,8 @@ void TFLabeledTextCreator::buildForm()
     Memo4->setFont(courier);
     Memo4->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto *buttons = new QHBoxLayout;
-    Button8 = makeButton(labels, "Button8", QStringLiteral("CreareEtichete"));
-    Button2 = makeButton(labels, "Button2", QStringLiteral("CreareEtichete"));
+    Button8 = textquiz::makeButton(labels, "Button8", QStringLiteral("CreareEtichete"));
+    Button2 = textquiz::makeButton(labels, "Button2", QStringLiteral("CreareEtichete"));
     QFont small = Button2->font();
     small.setPixelSize(10);
     Button2->setFont(small);

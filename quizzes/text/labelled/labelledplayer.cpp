@@ -2,6 +2,7 @@
 
 #include "labelledformat.h"
 #include "quizzes/text/common/creatorkit.h"
+#include "quizzes/text/common/textplayer.h"
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/paths.h"
@@ -39,24 +40,6 @@ namespace {
 
 constexpr int kToolBarHeight = 33;
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel *makePicture(QWidget *parent, const char *name, const QString &text, const QString &tip)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(Qt::AlignCenter);
-    l->setFrameShape(QFrame::Box);
-    l->setToolTip(tip);
-    l->setFixedSize(27, 27);
-    return l;
-}
-
 int pixels(double v)
 {
     return int(Round(v));
@@ -66,10 +49,7 @@ int pixels(double v)
 
 double &TFTestLabeledText::zoomFactor()
 {
-    struct State {
-        double z = 1.0;
-    };
-    return kit::runState<State>().z;
+    return textquiz::kindZoom<TFTestLabeledText>();
 }
 
 TFTestLabeledText::TFTestLabeledText(QWidget *parent)
@@ -84,19 +64,21 @@ TFTestLabeledText::TFTestLabeledText(QWidget *parent)
     auto *bar = new QHBoxLayout(ToolBar1);
     bar->setContentsMargins(3, 3, 3, 3);
     bar->setSpacing(4);
-    Image1 = makePicture(ToolBar1, "Image1", QStringLiteral("√x"), QStringLiteral("VadoRovazu"));
-    Image2 = makePicture(ToolBar1, "Image2", QStringLiteral("Ω"), QStringLiteral("charmap"));
-    Button6 = makeButton(ToolBar1, "Button6", QStringLiteral("Resetare"));
-    Button1 = makeButton(ToolBar1, "Button1", QStringLiteral("Verificare"));
-    Button3 = makeButton(ToolBar1, "Button3", QStringLiteral("Zoom - "));
-    Button4 = makeButton(ToolBar1, "Button4", QStringLiteral("Zoom +"));
-    Button8 = makeButton(ToolBar1, "Button8", QStringLiteral("WindowsVK"));
-    Button10 = makeButton(ToolBar1, "Button10", QStringLiteral("é à, è, ù ç æ"));
-    Button11 = makeButton(ToolBar1, "Button11", QStringLiteral("R.Corect"));
-    Button9 = makeButton(ToolBar1, "Button9", QStringLiteral("Resetare0"));
-    IncarcareTest = makeButton(ToolBar1, "IncarcareTest", QStringLiteral("IncarcareTest"));
-    CEFontPlus = makeButton(ToolBar1, "Button2", QStringLiteral("CEFont +"));
-    CEFontMinus = makeButton(ToolBar1, "Button5", QStringLiteral("CEFont -"));
+    Image1 = textquiz::makePicture(ToolBar1, "Image1", QStringLiteral("√x"), QStringLiteral("VadoRovazu"), 27);
+    Image2 = textquiz::makePicture(ToolBar1, "Image2", QStringLiteral("Ω"), QStringLiteral("charmap"), 27);
+    Image1->unsetCursor(); // the player's pictures answer a double click, under the arrow
+    Image2->unsetCursor();
+    Button6 = textquiz::makeButton(ToolBar1, "Button6", QStringLiteral("Resetare"));
+    Button1 = textquiz::makeButton(ToolBar1, "Button1", QStringLiteral("Verificare"));
+    Button3 = textquiz::makeButton(ToolBar1, "Button3", QStringLiteral("Zoom - "));
+    Button4 = textquiz::makeButton(ToolBar1, "Button4", QStringLiteral("Zoom +"));
+    Button8 = textquiz::makeButton(ToolBar1, "Button8", QStringLiteral("WindowsVK"));
+    Button10 = textquiz::makeButton(ToolBar1, "Button10", QStringLiteral("é à, è, ù ç æ"));
+    Button11 = textquiz::makeButton(ToolBar1, "Button11", QStringLiteral("R.Corect"));
+    Button9 = textquiz::makeButton(ToolBar1, "Button9", QStringLiteral("Resetare0"));
+    IncarcareTest = textquiz::makeButton(ToolBar1, "IncarcareTest", QStringLiteral("IncarcareTest"));
+    CEFontPlus = textquiz::makeButton(ToolBar1, "Button2", QStringLiteral("CEFont +"));
+    CEFontMinus = textquiz::makeButton(ToolBar1, "Button5", QStringLiteral("CEFont -"));
     for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Button6, Button1, Button3, Button4, Button8,
                                                         Button10})
         bar->addWidget(w);
@@ -113,12 +95,7 @@ TFTestLabeledText::TFTestLabeledText(QWidget *parent)
     red1 = new RichEditor(Panel1);
     red1->setObjectName(QStringLiteral("red1"));
     red1->setReadOnly(true);
-    QFont f14 = red1->font();
-    f14.setPixelSize(14);
-    red1->setFont(f14);
-    red1->doc().SetFontSize(14);
-    red1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    red1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textquiz::setUpStatementView(red1);
     red1->setGeometry(0, 0, 800, 700);
     auto *scene = new QGraphicsScene(this);
     scene->addWidget(Panel1);
@@ -310,13 +287,7 @@ void TFTestLabeledText::Button10Click()
 
 void TFTestLabeledText::Image1DblClick()
 {
-    guarded(this, [&] {
-        const QString editor = resolveCase(appPath(QStringLiteral("\\DUVuzi\\DUVuzi\\RsZT_E\\ExeS\\Editor.exe")));
-        if (!QFileInfo(editor).isFile())
-            showMessage(this, QStringLiteral("VadoRovazu application not found"));
-        else
-            launcher().startProgram(editor, {});
-    });
+    textquiz::startVadoRovazu(this);
 }
 
 void TFTestLabeledText::Image2DblClick()

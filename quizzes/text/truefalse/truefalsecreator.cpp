@@ -20,7 +20,6 @@
 QPointer<TFTestAsFCreator> FTestAsFCreator;
 
 using namespace zant;
-using zant::textquiz::makeButton;
 using zant::truefalse::Reader;
 
 namespace {
@@ -46,12 +45,12 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
     resize(1021, 480);
 
     buildToolPanel();
-    Button2 = makeButton(Panel1, "Button2", QStringLiteral("New Quiz"));
-    Button3 = makeButton(Panel1, "Button3", QStringLiteral("Load Quiz"));
-    Button4 = makeButton(Panel1, "Button4", QStringLiteral("Save  As"));
-    Button6 = makeButton(Panel1, "Button6", QStringLiteral("Save ZANT"));
-    Help = makeButton(Panel1, "Help", QStringLiteral("Help"));
-    Button5 = makeButton(Panel1, "Button5", QStringLiteral("Resetare"));
+    Button2 = textquiz::makeButton(Panel1, "Button2", QStringLiteral("New Quiz"));
+    Button3 = textquiz::makeButton(Panel1, "Button3", QStringLiteral("Load Quiz"));
+    Button4 = textquiz::makeButton(Panel1, "Button4", QStringLiteral("Save  As"));
+    Button6 = textquiz::makeButton(Panel1, "Button6", QStringLiteral("Save ZANT"));
+    Help = textquiz::makeButton(Panel1, "Help", QStringLiteral("Help"));
+    Button5 = textquiz::makeButton(Panel1, "Button5", QStringLiteral("Resetare"));
     Button5->hide();
 
     buildStatementPanel();
@@ -74,7 +73,7 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
     SpinBox1->setObjectName(QStringLiteral("SpinBox1"));
     SpinBox1->setRange(1, truefalse::kMaxItems);
     SpinBox1->setValue(1);
-    Button1 = makeButton(Panel3, "Button1", QStringLiteral("OK"));
+    Button1 = textquiz::makeButton(Panel3, "Button1", QStringLiteral("OK"));
     TabControl1 = new QTabWidget(lower);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     lowerLayout->addWidget(Panel3);

@@ -20,7 +20,6 @@
 QPointer<TFTestASF> FTestASF;
 
 using namespace zant;
-using zant::textquiz::makeButton;
 using zant::truefalse::Reader;
 
 namespace {
@@ -36,16 +35,16 @@ TFTestASF::TFTestASF(QWidget *parent)
 
     ToolBar = new QWidget(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar1"));
-    Button4 = makeButton(ToolBar, "Button4", QStringLiteral("Resetare"));
-    Button3 = makeButton(ToolBar, "Button3", QStringLiteral("Verificare"));
+    Button4 = textquiz::makeButton(ToolBar, "Button4", QStringLiteral("Resetare"));
+    Button3 = textquiz::makeButton(ToolBar, "Button3", QStringLiteral("Verificare"));
     QFont f = Button3->font();
     f.setPixelSize(14);
     Button3->setFont(f);
-    Button5 = makeButton(ToolBar, "Button5", QStringLiteral("Zoom +"));
-    Button6 = makeButton(ToolBar, "Button6", QStringLiteral("Zoom -"));
-    Button1 = makeButton(ToolBar, "Button1", QString());
+    Button5 = textquiz::makeButton(ToolBar, "Button5", QStringLiteral("Zoom +"));
+    Button6 = textquiz::makeButton(ToolBar, "Button6", QStringLiteral("Zoom -"));
+    Button1 = textquiz::makeButton(ToolBar, "Button1", QString());
     Button1->hide();
-    Button2 = makeButton(ToolBar, "Button2", QStringLiteral("DeschideTest"));
+    Button2 = textquiz::makeButton(ToolBar, "Button2", QStringLiteral("DeschideTest"));
     Button2->hide();
 
     Splitter1 = new QSplitter(Qt::Vertical, this);

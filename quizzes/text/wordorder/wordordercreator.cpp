@@ -1,6 +1,7 @@
 #include "wordordercreator.h"
 
 #include "wordorderformat.h"
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/keys/keyhandlers.h"
@@ -19,13 +20,6 @@ QPointer<TFOrdCuvPropCreator> FOrdCuvPropCreator;
 namespace {
 const QString kFilter = QStringLiteral("Fișiere RTF(*.ocpx)|*.OCPX");
 const QString kFolder = QStringLiteral("\\ZiDurerivi\\Dorurerod");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 TFOrdCuvPropCreator::TFOrdCuvPropCreator(QWidget *parent)
@@ -42,12 +36,12 @@ TFOrdCuvPropCreator::TFOrdCuvPropCreator(QWidget *parent)
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setFrameShape(QFrame::Box);
     Image2->setToolTip(QStringLiteral("charmap"));
-    Button4 = makeButton(ToolBar1, "Button4", QStringLiteral("Încărcare Test"));
-    Button3 = makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
-    Button8 = makeButton(ToolBar1, "Button8", QStringLiteral("Save ZANT"));
-    Button7 = makeButton(ToolBar1, "Button7", QStringLiteral("Help"));
-    Button6 = makeButton(ToolBar1, "Button6", QStringLiteral("Reset"));
-    Button9 = makeButton(ToolBar1, "Button9", QStringLiteral("Exemplu: 4 proverbe despre carte."));
+    Button4 = zant::textquiz::makeButton(ToolBar1, "Button4", QStringLiteral("Încărcare Test"));
+    Button3 = zant::textquiz::makeButton(ToolBar1, "Button3", QStringLiteral("Save As"));
+    Button8 = zant::textquiz::makeButton(ToolBar1, "Button8", QStringLiteral("Save ZANT"));
+    Button7 = zant::textquiz::makeButton(ToolBar1, "Button7", QStringLiteral("Help"));
+    Button6 = zant::textquiz::makeButton(ToolBar1, "Button6", QStringLiteral("Reset"));
+    Button9 = zant::textquiz::makeButton(ToolBar1, "Button9", QStringLiteral("Exemplu: 4 proverbe despre carte."));
     Label1 = new QLabel(QStringLiteral("Label1"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Memo3 = new QPlainTextEdit(this);
@@ -55,7 +49,6 @@ TFOrdCuvPropCreator::TFOrdCuvPropCreator(QWidget *parent)
     Edit300 = new QLineEdit(this);
     Edit300->setObjectName(QStringLiteral("Edit300"));
     Edit300->hide();
-
 
     setMemoLines(designLines());
     zant::attachMemoKD(Memo3);

@@ -1,6 +1,7 @@
 #include "wordorderplayer.h"
 
 #include "wordorderformat.h"
+#include "quizzes/text/common/creatorkit.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
@@ -21,8 +22,7 @@ using zant::wordorder::kMaxWords;
 namespace {
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int fontPx)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton *b = zant::textquiz::makeButton(parent, name, text);
     if (fontPx > 0) {
         QFont f = b->font();
         f.setPixelSize(fontPx);
