@@ -27,11 +27,13 @@ QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
     return s;
 }
 
-QHBoxLayout *rowOn(QWidget *bar, int left, int top, int right, int bottom)
+std::pair<QWidget *, QHBoxLayout *> barOn(QWidget *host, const char *name, int left, int top, int right,
+                                          int bottom)
 {
+    auto *bar = named(new QWidget(host), name);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(left, top, right, bottom);
-    return row;
+    return {bar, row};
 }
 
 void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets)

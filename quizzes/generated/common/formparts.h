@@ -1,12 +1,13 @@
 #pragma once
 // The small builders the forms of the generated kinds (cloned problems, dynamic crossword)
 // are written with: a control under its object name, a push button that never acts as the
-// default button, a spin box with its range and value, a bar's row, a row filled with
+// default button, a spin box with its range and value, a bar with its row, a row filled with
 // controls in order.
 
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -28,8 +29,9 @@ T *named(T *w, const char *name)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize = 0);
 // A spin box `name` on parent holding value in [low, high].
 QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value);
-// The left-to-right row of a bar, with these margins.
-QHBoxLayout *rowOn(QWidget *bar, int left, int top, int right, int bottom);
+// A bar `name` on host and its left-to-right row, with these margins.
+std::pair<QWidget *, QHBoxLayout *> barOn(QWidget *host, const char *name, int left, int top, int right,
+                                          int bottom);
 // Adds the widgets to row, in this order.
 void addAll(QBoxLayout *row, std::initializer_list<QWidget *> widgets);
 

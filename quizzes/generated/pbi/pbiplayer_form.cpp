@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace zant::generated;
 
 void TFPBI::createForm()
@@ -91,9 +93,9 @@ void TFPBI::createForm()
     // "Generator Subiecte": the sheet of variants (teacher).
     TabItem2 = named(new QWidget, "TabItem2");
     auto *sheetLayout = new QVBoxLayout(TabItem2);
-    Panel8 = named(new QWidget(TabItem2), "Panel8");
+    QHBoxLayout *row = nullptr;
+    std::tie(Panel8, row) = barOn(TabItem2, "Panel8", 4, 2, 4, 2);
     Panel8->setFixedHeight(41);
-    auto *row = rowOn(Panel8, 4, 2, 4, 2);
     auto *label3 = named(new QLabel(QStringLiteral("NrVariante"), Panel8), "Label3");
     SpinBox3 = spin(Panel8, "SpinBox3", 1, 100, 3);
     Button17 = button(Panel8, "Button17", QStringLiteral("OK"));

@@ -34,8 +34,7 @@ void TFRebusD_Creator::createForm()
     // "CreareCrosswordDinamic": statement, word list and word rows.
     TabItem1 = named(new QWidget, "TabItem1");
     auto *createLayout = new QVBoxLayout(TabItem1);
-    auto *bar1 = named(new QWidget(TabItem1), "Panel1");
-    auto *row1 = rowOn(bar1, 2, 2, 2, 2);
+    const auto [bar1, row1] = barOn(TabItem1, "Panel1", 2, 2, 2, 2);
     Button15 = button(bar1, "Button15", QStringLiteral("EditareEnunț/ListaCuvinte"));
     Button2 = button(bar1, "Button2", QStringLiteral("EditareCuvinte/Descrieri"));
     SpinBox1 = spin(bar1, "SpinBox1", 0, 999, 7);
@@ -95,8 +94,7 @@ void TFRebusD_Creator::createForm()
     // "Verificare/Salvare": the try-out grid, the legend and saving.
     TabItem2 = named(new QWidget, "TabItem2");
     auto *checkLayout = new QVBoxLayout(TabItem2);
-    auto *bar2 = named(new QWidget(TabItem2), "Panel3");
-    auto *row2 = rowOn(bar2, 2, 2, 2, 2);
+    const auto [bar2, row2] = barOn(TabItem2, "Panel3", 2, 2, 2, 2);
     Button1 = button(bar2, "Button1", QStringLiteral("StartRebus"));
     Button3 = button(bar2, "Button3", QStringLiteral("Zoom +"));
     Button4 = button(bar2, "Button4", QStringLiteral("Zoom -"));
@@ -136,8 +134,7 @@ void TFRebusD_Creator::createForm()
     // "Generator RebusD": the most words of a layout and the sheet of variants.
     TabItem3 = named(new QWidget, "TabItem3");
     auto *genLayout = new QVBoxLayout(TabItem3);
-    auto *bar3 = named(new QWidget(TabItem3), "Panel4");
-    auto *row3 = rowOn(bar3, 2, 2, 2, 2);
+    const auto [bar3, row3] = barOn(TabItem3, "Panel4", 2, 2, 2, 2);
     Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar3), "Label1");
     Label2 = named(new QLabel(QStringLiteral("Nr. Cuvinre Rebus"), bar3), "Label2");
     MaxWords = spin(bar3, "MaxWords", 0, 999, 30);

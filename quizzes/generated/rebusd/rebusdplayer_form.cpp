@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace zant::generated;
 
 void TFRebusD::createForm()
@@ -26,8 +28,7 @@ void TFRebusD::createForm()
     resize(1000, 700);
 
     auto *top = new QVBoxLayout(this);
-    auto *bar = named(new QWidget(this), "ToolBar1");
-    auto *row = rowOn(bar, 4, 4, 4, 4);
+    const auto [bar, row] = barOn(this, "ToolBar1", 4, 4, 4, 4);
     Button1 = button(bar, "Button1", QStringLiteral("Resetare"));
     Button4 = button(bar, "Button4", QStringLiteral("Zoom -"));
     Button3 = button(bar, "Button3", QStringLiteral("Zoom +"));
@@ -96,8 +97,8 @@ void TFRebusD::createForm()
     // "Generator Variante": the sheet of variants (teacher).
     TabItem3 = named(new QWidget, "TabItem3");
     auto *sheetLayout = new QVBoxLayout(TabItem3);
-    Panel1 = named(new QWidget(TabItem3), "Panel1");
-    auto *panelRow = rowOn(Panel1, 4, 2, 4, 2);
+    QHBoxLayout *panelRow = nullptr;
+    std::tie(Panel1, panelRow) = barOn(TabItem3, "Panel1", 4, 2, 4, 2);
     Label3 = named(new QLabel(QStringLiteral("NrV"), Panel1), "Label3");
     SpinBox1 = named(new QSpinBox(Panel1), "SpinBox1");
     SpinBox1->setRange(0, 100);
