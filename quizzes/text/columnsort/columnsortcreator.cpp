@@ -117,13 +117,8 @@ void TFTestSCCCreator::fitContent()
 
 void TFTestSCCCreator::freeColumns()
 {
-    for (auto &row : R)
-        for (RichEditor *e : row)
-            delete e;
-    for (RichEditor *h : Q)
-        delete h;
-    R.clear();
-    Q.clear();
+    textquiz::deleteAll(R);
+    textquiz::deleteAll(Q);
 }
 
 RichEditor *TFTestSCCCreator::newBox(Build how)

@@ -126,16 +126,9 @@ int TFTestSCC::columnOf(const RichEditor *item) const
 
 void TFTestSCC::freeBuild()
 {
-    for (auto &row : R)
-        for (RichEditor *e : row)
-            delete e;
-    for (RichEditor *h : q)
-        delete h;
-    for (QWidget *a : pnl)
-        delete a;
-    R.clear();
-    q.clear();
-    pnl.clear();
+    textquiz::deleteAll(R);
+    textquiz::deleteAll(q);
+    textquiz::deleteAll(pnl);
 }
 
 void TFTestSCC::Button7Click(QObject *)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QCheckBox;
@@ -63,6 +64,21 @@ void setUpStatementView(RichEditor *statement);
 // Starts the outside editor VadoRovazu (Editor.exe of the workspace's
 // "\DUVuzi\DUVuzi\RsZT_E\ExeS\" folder), or says "VadoRovazu application not found".
 void startVadoRovazu(QWidget *parent);
+
+// Deletes every widget of a list of widgets, or of a list of rows of widgets, and
+// empties the list (the boxes of a build, before the next one).
+template <typename List>
+void deleteAll(List &widgets)
+{
+    for (auto &w : widgets) {
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(w)>>)
+            delete w;
+        else
+            for (auto *x : w)
+                delete x;
+    }
+    widgets.clear();
+}
 
 // Calls handler when w is clicked with the left button (the pictures of the toolbars).
 void onClick(QWidget *w, std::function<void()> handler);
