@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <memory>
 
 namespace zant::test {
@@ -52,6 +53,20 @@ Workspace::~Workspace()
     zant::setLauncher(nullptr);
     setTeacher();
     QDir::setCurrent(m_oldCwd);
+}
+
+void clickButton(QWidget *w, const char *name)
+{
+    if (auto *b = findControl<QPushButton>(w, QString::fromLatin1(name)))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void retype(QWidget *editor, const QString &text)
+{
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
 }
 
 void typeText(QWidget *w, const QString &text)
@@ -141,6 +156,17 @@ QString grabToFile(QWidget *w, const QString &name)
 {
     const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
     w->grab().save(file);
+    return file;
+}
+
+QString grabAt(QWidget *w, double ratio, const QString &name)
+{
+    QPixmap pm(w->size() * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::white);
+    w->render(&pm);
+    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
+    pm.save(file);
     return file;
 }
 

@@ -70,9 +70,15 @@ T *findControl(QObject *root, const QString &name)
     return c;
 }
 
+// Clicks the push button of w named `name`; fails the test when there is none.
+void clickButton(QWidget *w, const char *name);
+
 // Types text into w with key events; characters beyond ASCII (Romanian letters) are
 // sent as key events that carry their text, as a keyboard layout would send them.
 void typeText(QWidget *w, const QString &text);
+
+// Replaces what an editor holds by typing: focus, select all, delete, then the text.
+void retype(QWidget *editor, const QString &text);
 
 // File helpers.
 void touch(const QString &path, const QByteArray &bytes = QByteArray());
@@ -85,6 +91,10 @@ void checkInsideAndApart(const QList<QRect> &boxes, const QRect &view);
 
 // Grabs a window at its size to /tmp/<name>.png (for looking at it); returns the path.
 QString grabToFile(QWidget *w, const QString &name);
+
+// The window drawn at a device pixel ratio, as a screen of that scale shows it, saved
+// to /tmp/<name>.png; returns the path.
+QString grabAt(QWidget *w, double ratio, const QString &name);
 
 // How much of what w paints itself (its opaque pixels, no background) its window
 // shows unchanged where w stands: 1 when w is seen whole, near 0 when it is clipped,

@@ -1,6 +1,6 @@
 #pragma once
-// What the lab window tests share: clicking a named button, grabbing a window at
-// a screen scale, and dragging on the lab canvas with real mouse events.
+// What the lab window tests share beside tests/support: dragging on the lab canvas
+// with real mouse events.
 
 #include "shared/instruments/labcanvas.h"
 #include "tests/support/testsupport.h"
@@ -12,26 +12,6 @@
 #include <QTest>
 
 namespace zant::test {
-
-inline void clickButton(QWidget *w, const char *name)
-{
-    auto *b = findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// The window drawn at a device pixel ratio, as a screen of that scale shows it,
-// saved to /tmp/<name>.png.
-inline QString grabAt(QWidget *w, double ratio, const QString &name)
-{
-    QPixmap pm(w->size() * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/%1.png").arg(name);
-    pm.save(file);
-    return file;
-}
 
 inline QPoint viewPoint(instruments::LabCanvas *canvas, instruments::LabItem *item, QPointF local)
 {

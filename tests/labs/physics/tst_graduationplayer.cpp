@@ -21,6 +21,8 @@ void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r);
 using namespace zant::labs::physics;
 using zant::test::findControl;
 
+const auto click = zant::test::clickButton;
+
 class tst_Lab02 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,10 +35,6 @@ private Q_SLOTS:
     void testBodiesAndCheck();
 
 private:
-    static void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     static void resetAs(TFLab_02_07 &w, const QString &name)
     {
         findControl<QLineEdit>(&w, QStringLiteral("Edit4"))->setText(name);

@@ -18,6 +18,8 @@ void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r);
 using namespace zant::labs::physics;
 using zant::test::findControl;
 
+const auto click = zant::test::clickButton;
+
 class tst_Lab05 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,10 +37,6 @@ private Q_SLOTS:
     void issue55_opensOnTheApparatus();
 
 private:
-    static void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     // The window the main window's menu entry opens.
     static TFLab_05_07 *openFromMenu(zant::kit::KindRegistry &registry, QWidget &main)
     {

@@ -20,6 +20,8 @@ void zantRegisterPhysicsLabs(zant::kit::KindRegistry &r);
 using namespace zant::labs::physics;
 using zant::test::findControl;
 
+const auto click = zant::test::clickButton;
+
 class tst_Lab04 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,10 +35,6 @@ private Q_SLOTS:
     void controlDataAndForceMarks();
 
 private:
-    static void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     static QString text(QWidget *w, const char *name)
     {
         return findControl<QLabel>(w, QString::fromLatin1(name))->text();

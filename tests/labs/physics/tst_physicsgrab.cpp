@@ -17,6 +17,8 @@
 using namespace zant::labs::physics;
 using zant::test::findControl;
 
+const auto click = zant::test::clickButton;
+
 class tst_PhysicsGrab : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -31,10 +33,6 @@ private:
     {
         const QByteArray s = qgetenv("QT_SCALE_FACTOR");
         return s.isEmpty() ? QStringLiteral("1") : QString::fromLatin1(s);
-    }
-    static void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
 };
 

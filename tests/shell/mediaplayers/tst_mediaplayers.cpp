@@ -39,10 +39,7 @@ struct FakeMedia {
     FakePlayback *fake() { return made.isEmpty() ? nullptr : made.last(); }
 };
 
-void click(QWidget *w, const char *name)
-{
-    QTest::mouseClick(findControl<QPushButton>(w, name), Qt::LeftButton);
-}
+const auto click = zant::test::clickButton;
 } // namespace
 
 class tst_MediaPlayers : public QObject {

@@ -64,6 +64,8 @@ void setCell(QTableWidget *g, int r, int c, const QString &t)
 }
 } // namespace
 
+const auto click = zant::test::clickButton;
+
 class TestPbiCreator : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -72,10 +74,6 @@ class TestPbiCreator : public QObject {
     QStringList seenLatex;
     int seenSize = 0;
 
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
-    }
     TFPBICreator *withFake()
     {
         auto *w = new TFPBICreator(nullptr, std::make_unique<FakeRenderer>(&seenLatex, &seenSize));

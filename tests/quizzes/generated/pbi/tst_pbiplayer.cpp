@@ -49,6 +49,8 @@ void save(const PbiProblem &p, const QString &path)
 QRgb colour(QLineEdit *e) { return e->palette().color(QPalette::Text).rgba(); }
 } // namespace
 
+const auto click = zant::test::clickButton;
+
 class TestPbiPlayer : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -60,10 +62,6 @@ class TestPbiPlayer : public QObject {
         const QString path = ws->path(QStringLiteral("problema.pbif"));
         save(p, path);
         return qobject_cast<TFPBI *>(registry.openPlayer(QStringLiteral(".pbif"), path, &main, false, &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
 
 private Q_SLOTS:

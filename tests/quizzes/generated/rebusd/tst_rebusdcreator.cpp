@@ -53,6 +53,8 @@ QStringList wordsOf(TFRebusD_Creator *w)
 }
 } // namespace
 
+const auto click = zant::test::clickButton;
+
 class TestRebusDCreator : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -62,10 +64,6 @@ class TestRebusDCreator : public QObject {
     TFRebusD_Creator *fromMenu()
     {
         return qobject_cast<TFRebusD_Creator *>(registry.openWindow(QStringLiteral("MenuItem37"), &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     // Words typed into the list and made into rows.
     TFRebusD_Creator *withWords(const QStringList &words)

@@ -55,6 +55,8 @@ QList<TeditM *> wordCells(TFRebusD *w)
 QRgb textColour(TeditM *c) { return c->palette().color(QPalette::Text).rgba(); }
 } // namespace
 
+const auto click = zant::test::clickButton;
+
 class TestRebusDPlayer : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -68,10 +70,6 @@ class TestRebusDPlayer : public QObject {
         QWidget *w = registry.openPlayer(QStringLiteral(".rbdn"), path, &main, false, &main);
         auto *player = qobject_cast<TFRebusD *>(w);
         return player;
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
 
 private Q_SLOTS:

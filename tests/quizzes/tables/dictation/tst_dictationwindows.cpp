@@ -41,16 +41,7 @@ QString runsOf(RichEditor *e)
     return out.join(QLatin1Char(' '));
 }
 
-QString grabAt(QWidget *w, const QString &name, double scale)
-{
-    QPixmap pm(w->size() * scale);
-    pm.setDevicePixelRatio(scale);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
-    pm.save(file);
-    return file;
-}
+using zant::test::grabAt;
 
 } // namespace
 
@@ -209,16 +200,16 @@ void tst_DictationWindows::grabs()
 {
     TFDictelCreator *c = makePackage(ws->path(QStringLiteral("g.zdtl")));
     QVERIFY(c);
-    QVERIFY(!grabAt(c, QStringLiteral("dictation_creator_1"), 1.0).isEmpty());
-    QVERIFY(!grabAt(c, QStringLiteral("dictation_creator_15"), 1.5).isEmpty());
+    QVERIFY(!grabAt(c, 1.0, QStringLiteral("dictation_creator_1")).isEmpty());
+    QVERIFY(!grabAt(c, 1.5, QStringLiteral("dictation_creator_15")).isEmpty());
     auto *p = qobject_cast<TFDictEL *>(reg->openPlayer(QStringLiteral(".zdtl"), ws->path(QStringLiteral("g.zdtl")),
                                                       mainWindow, false, mainWindow));
     QVERIFY(p);
     p->redDic->setFocus();
     QTest::keyClicks(p->redDic, QStringLiteral("Ana mere < pere"));
     QTest::mouseClick(p->Button3, Qt::LeftButton);
-    QVERIFY(!grabAt(p, QStringLiteral("dictation_player_1"), 1.0).isEmpty());
-    QVERIFY(!grabAt(p, QStringLiteral("dictation_player_15"), 1.5).isEmpty());
+    QVERIFY(!grabAt(p, 1.0, QStringLiteral("dictation_player_1")).isEmpty());
+    QVERIFY(!grabAt(p, 1.5, QStringLiteral("dictation_player_15")).isEmpty());
 }
 
 // A WAV file of a few tones (16-bit mono, 8 kHz).

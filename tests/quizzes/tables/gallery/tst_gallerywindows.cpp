@@ -40,16 +40,7 @@ QString picture(zant::test::Workspace &ws, const QString &name, QRgb colour, QSi
     return path;
 }
 
-QString grabAt(QWidget *w, const QString &name, double scale)
-{
-    QPixmap pm(w->size() * scale);
-    pm.setDevicePixelRatio(scale);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
-    pm.save(file);
-    return file;
-}
+using zant::test::grabAt;
 
 } // namespace
 
@@ -309,13 +300,13 @@ void tst_Gallery::grabs()
                  ws->path("g.gim"));
     auto *p = qobject_cast<TFGLImage *>(reg->openPlayer(QStringLiteral(".gim"), ws->path("g.gim"), mainWindow, false, mainWindow));
     QVERIFY(p);
-    QVERIFY(!grabAt(p, "gallery_player_1", 1.0).isEmpty());
-    QVERIFY(!grabAt(p, "gallery_player_15", 1.5).isEmpty());
+    QVERIFY(!grabAt(p, 1.0, "gallery_player_1").isEmpty());
+    QVERIFY(!grabAt(p, 1.5, "gallery_player_15").isEmpty());
     auto *c = qobject_cast<TFGLImageCreator *>(
         reg->openCreator(QStringLiteral(".gim"), ws->path("g.gim"), mainWindow, mainWindow));
     QVERIFY(c);
-    QVERIFY(!grabAt(c, "gallery_creator_1", 1.0).isEmpty());
-    QVERIFY(!grabAt(c, "gallery_creator_15", 1.5).isEmpty());
+    QVERIFY(!grabAt(c, 1.0, "gallery_creator_1").isEmpty());
+    QVERIFY(!grabAt(c, 1.5, "gallery_creator_15").isEmpty());
 }
 
 void tst_Gallery::demoSample()

@@ -21,6 +21,8 @@ void zantRegisterSchoolCrossword(zant::kit::KindRegistry &r);
 using namespace zant;
 using namespace zant::schoolcrossword;
 
+const auto click = zant::test::clickButton;
+
 class TestSchoolCreator : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -30,10 +32,6 @@ class TestSchoolCreator : public QObject {
     TFReduvUreduzCreator *fromMenu()
     {
         return qobject_cast<TFReduvUreduzCreator *>(registry.openWindow(QStringLiteral("MenuItem22"), &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     static void retype(QLineEdit *box, const QString &text)
     {

@@ -26,6 +26,8 @@ namespace {
 const QStringList kAnswers{"MARE", "CER", "NOR"};
 } // namespace
 
+const auto click = zant::test::clickButton;
+
 class TestSchoolPlayer : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -39,10 +41,6 @@ class TestSchoolPlayer : public QObject {
         schooltest::writeCrossword(path, key, answers);
         return qobject_cast<TFReduvUreduz *>(
             registry.openPlayer(QStringLiteral(".rbsc"), path, &main, fromMargin, &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     static QRgb letter(const TFReduvUreduz *w, int c, int r) { return w->grid().letterColour(c, r); }
     // Types the solution into every visible cell.

@@ -26,6 +26,8 @@ using namespace zant;
 using namespace zant::staticcrossword;
 using zant::crosscell::TeditM;
 
+const auto click = zant::test::clickButton;
+
 class TestStaticCreator : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -35,10 +37,6 @@ class TestStaticCreator : public QObject {
     TFRebusSt_Creator *fromMenu()
     {
         return qobject_cast<TFRebusSt_Creator *>(registry.openWindow(QStringLiteral("MenuItem29"), &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     static void setSpin(QSpinBox *box, int value)
     {

@@ -21,6 +21,8 @@ void zantRegisterStaticCrossword(zant::kit::KindRegistry &r);
 
 using namespace zant;
 
+const auto click = zant::test::clickButton;
+
 class TestStaticPlayer : public QObject {
     Q_OBJECT
     std::unique_ptr<test::Workspace> ws;
@@ -32,10 +34,6 @@ class TestStaticPlayer : public QObject {
         const QString path = ws->path(QStringLiteral("rebus.crws"));
         statictest::writeCrossword(path, nv, nh);
         return qobject_cast<TFRebusC *>(registry.openPlayer(QStringLiteral(".crws"), path, &main, false, &main));
-    }
-    void click(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(test::findControl<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     static QRgb letter(const TFRebusC *w, int c, int r) { return w->grid().letterColour(c, r); }
 

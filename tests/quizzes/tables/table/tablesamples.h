@@ -44,16 +44,4 @@ inline std::vector<TableCellLine> sampleCells()
             {20, 95, 50, 22, QStringLiteral("zzz"), QStringLiteral("K02=K01-K00")}};
 }
 
-// The window drawn as a screen of the given scale shows it, saved to /tmp/<name>.png.
-inline QString grabAt(QWidget *w, const QString &name, double scale)
-{
-    QPixmap pm(w->size() * scale);
-    pm.setDevicePixelRatio(scale);
-    pm.fill(Qt::white);
-    w->render(&pm);
-    const QString file = QStringLiteral("/tmp/") + name + QStringLiteral(".png");
-    pm.save(file);
-    return file;
-}
-
 } // namespace zant::tables::test

@@ -26,7 +26,7 @@ void zantRegisterTable(zant::kit::KindRegistry &r);
 
 using namespace zant;
 using namespace zant::tables;
-using zant::tables::test::grabAt;
+using zant::test::grabAt;
 
 namespace {
 
@@ -440,10 +440,10 @@ void tst_TableCreator::grabs()
     QVERIFY(c);
     buildQuiz(c);
     QTest::mouseClick(c->Button9, Qt::LeftButton);
-    QVERIFY(!grabAt(c, QStringLiteral("table_creator_1"), 1.0).isEmpty());
-    QVERIFY(!grabAt(c, QStringLiteral("table_creator_15"), 1.5).isEmpty());
+    QVERIFY(!grabAt(c, 1.0, QStringLiteral("table_creator_1")).isEmpty());
+    QVERIFY(!grabAt(c, 1.5, QStringLiteral("table_creator_15")).isEmpty());
     c->TabControl1->setCurrentIndex(1);
-    QVERIFY(!grabAt(c, QStringLiteral("table_creator_calc"), 1.0).isEmpty());
+    QVERIFY(!grabAt(c, 1.0, QStringLiteral("table_creator_calc")).isEmpty());
 }
 
 QTEST_MAIN(tst_TableCreator)

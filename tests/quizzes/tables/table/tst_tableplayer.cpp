@@ -21,7 +21,7 @@ void zantRegisterTable(zant::kit::KindRegistry &r);
 
 using namespace zant;
 using namespace zant::tables;
-using zant::tables::test::grabAt;
+using zant::test::grabAt;
 using zant::tables::test::sampleCells;
 using zant::tables::test::writeSampleQuiz;
 
@@ -297,11 +297,11 @@ void tst_TablePlayer::grabs()
     QTest::keyClicks(p->cells()[1], QStringLiteral("7"));
     QTest::mouseClick(p->Button1, Qt::LeftButton);
     QTest::mouseClick(p->Button10, Qt::LeftButton);
-    QVERIFY(!grabAt(p, QStringLiteral("table_player_1"), 1.0).isEmpty());
-    QVERIFY(!grabAt(p, QStringLiteral("table_player_15"), 1.5).isEmpty());
+    QVERIFY(!grabAt(p, 1.0, QStringLiteral("table_player_1")).isEmpty());
+    QVERIFY(!grabAt(p, 1.5, QStringLiteral("table_player_15")).isEmpty());
     QTest::mouseClick(p->Button8, Qt::LeftButton);
     QTest::mouseClick(p->StartGenerator, Qt::LeftButton);
-    QVERIFY(!grabAt(p, QStringLiteral("table_player_variants"), 1.0).isEmpty());
+    QVERIFY(!grabAt(p, 1.0, QStringLiteral("table_player_variants")).isEmpty());
 }
 
 void tst_TablePlayer::demoSample()

@@ -33,12 +33,7 @@ using zant::test::findControl;
 
 namespace {
 
-void click(QWidget *w, const char *name)
-{
-    auto *b = findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+const auto click = zant::test::clickButton;
 
 void typeLines(QPlainTextEdit *memo, const QStringList &lines)
 {

@@ -69,12 +69,7 @@ struct Fakes {
     media::FakeAudioRecorder *recorder() const { return recorders.back(); }
 };
 
-void click(QWidget *w, const char *name)
-{
-    auto *b = findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+const auto click = zant::test::clickButton;
 
 QSlider *slider(QWidget *w, const char *name)
 {

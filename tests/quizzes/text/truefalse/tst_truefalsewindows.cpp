@@ -26,21 +26,9 @@ using zant::test::findControl;
 
 namespace {
 
-void click(QWidget *w, const char *name)
-{
-    auto *b = findControl<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+const auto click = zant::test::clickButton;
 
-// Replaces an editor's text by typing: select all, delete, type.
-void retype(RichEditor *e, const QString &text)
-{
-    e->setFocus();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_Delete);
-    zant::test::typeText(e, text);
-}
+using zant::test::retype;
 
 struct Built {
     QString statement;
