@@ -4,6 +4,7 @@
 #include "shared/core/errors.h"
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/kitcore.h"
+#include "shared/kit/statementview.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -112,24 +113,10 @@ void TFTabelTest::buildForm()
 
     // Panel1 (statement and cells) lives in a graphics view so that the zoom scales it
     // whole, pictures and cells together.
-    Panel1 = new QWidget;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    red1 = new RichEditor(Panel1);
-    red1->setObjectName(QStringLiteral("red1"));
-    red1->setReadOnly(true);
-    QFont f14 = red1->font();
-    f14.setPixelSize(14);
-    red1->setFont(f14);
-    red1->doc().SetFontSize(14);
-    red1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    red1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    red1->setGeometry(0, 0, 600, 207);
-    auto *scene = new QGraphicsScene(this);
-    scene->addWidget(Panel1);
-    view = new QGraphicsView(scene, this);
-    view->setObjectName(QStringLiteral("Panel1View"));
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const kit::StatementView statement = kit::makeStatementView(this, QSize(600, 207));
+    Panel1 = statement.panel;
+    red1 = statement.editor;
+    view = statement.view;
 
     red2 = new RichEditor(this);
     red2->setObjectName(QStringLiteral("red2"));

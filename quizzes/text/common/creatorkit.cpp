@@ -3,6 +3,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/statementview.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -84,12 +85,7 @@ QLabel *makePicture(QWidget *parent, const char *name, const QString &text, cons
 
 void setUpStatementView(RichEditor *statement)
 {
-    QFont f14 = statement->font();
-    f14.setPixelSize(14);
-    statement->setFont(f14);
-    statement->doc().SetFontSize(14);
-    statement->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    statement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kit::setUpStatementEditor(statement);
 }
 
 void startVadoRovazu(QWidget *parent)

@@ -10,6 +10,7 @@
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/statementview.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -89,19 +90,10 @@ TFTestLabeledText::TFTestLabeledText(QWidget *parent)
 
     // Panel1 (the statement view with its boxes) is shown through a graphics view, so
     // that the zoom scales the text, the pictures and the boxes together.
-    Panel1 = new QWidget;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    red1 = new RichEditor(Panel1);
-    red1->setObjectName(QStringLiteral("red1"));
-    red1->setReadOnly(true);
-    textquiz::setUpStatementView(red1);
-    red1->setGeometry(0, 0, 800, 700);
-    auto *scene = new QGraphicsScene(this);
-    scene->addWidget(Panel1);
-    view = new QGraphicsView(scene, this);
-    view->setObjectName(QStringLiteral("Panel1View"));
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const kit::StatementView statement = kit::makeStatementView(this, QSize(800, 700));
+    Panel1 = statement.panel;
+    red1 = statement.editor;
+    view = statement.view;
     view->setFrameShape(QFrame::NoFrame);
 
     Memo1 = new QPlainTextEdit(this);
