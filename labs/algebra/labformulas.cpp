@@ -30,12 +30,16 @@ QImage LabFormulas::picture(const QString &latex, int sizeIndex)
 {
     if (hook())
         return hook()(latex, sizeIndex);
+    // The first picture also starts the browser and loads MathJax, which takes far
+    // longer than a formula on a busy or slow machine.
+    qint64 waitMs = 20000;
     if (!m_browser) {
         m_browser = std::make_unique<formula::FormulaBrowser>();
         m_browser->setObjectName(QStringLiteral("WB"));
         m_browser->resize(m_size);
+        waitMs = 90000;
     }
-    return formula::LatexToPictureM(m_browser.get(), QDeadlineTimer(20000), sizeIndex, latex,
+    return formula::LatexToPictureM(m_browser.get(), QDeadlineTimer(waitMs), sizeIndex, latex,
                                     formula::Delimiters::Inline);
 }
 
