@@ -7,6 +7,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/core/paths.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
@@ -276,22 +277,19 @@ void TFPolygonLab::Button16Click()
 }
 
 namespace {
-zant::FileDialogRequest pdfDialog()
+// The sheet's PDF file, asked for by the save dialog; empty (and said so) when cancelled.
+QString askPdfName(QWidget *parent)
 {
-    zant::FileDialogRequest r;
-    r.kind = zant::FileDialogKind::Save;
-    r.filter = QStringLiteral("Pdf files (*.pdf)|*.PDF|");
-    return r;
+    return zant::kit::askSaveAs(parent, QString(), QString(), QStringLiteral("Pdf files (*.pdf)|*.PDF|"),
+                                QStringLiteral(".pdf"), QStringLiteral("Fișierul PDF nu a fost salvat."));
 }
 } // namespace
 
 void TFPolygonLab::Button17Click()
 {
-    const QString file = zant::askSaveFileName(this, pdfDialog(), QStringLiteral(".pdf"));
-    if (file.isEmpty()) {
-        zant::showMessage(this, QStringLiteral("Fișierul PDF nu a fost salvat."));
+    const QString file = askPdfName(this);
+    if (file.isEmpty())
         return;
-    }
     savePdf(red10, header1, file);
 }
 
@@ -353,10 +351,8 @@ void TFPolygonLab::Button38Click()
 
 void TFPolygonLab::Button39Click()
 {
-    const QString file = zant::askSaveFileName(this, pdfDialog(), QStringLiteral(".pdf"));
-    if (file.isEmpty()) {
-        zant::showMessage(this, QStringLiteral("Fișierul PDF nu a fost salvat."));
+    const QString file = askPdfName(this);
+    if (file.isEmpty())
         return;
-    }
     savePdf(red10_1, header2, file);
 }

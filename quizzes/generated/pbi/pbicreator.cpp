@@ -11,6 +11,7 @@
 #include "shared/eval/evalexp.h"
 #include "shared/formula/formulasettings.h"
 #include "shared/keys/keyhandlers.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/mathinput/mathfieldview.h"
@@ -495,12 +496,10 @@ void TFPBICreator::Button6Click()
     if (m_busy)
         return;
     Button7Click();
-    const QString path = zant::askSaveFileName(
-        this, {zant::FileDialogKind::Save, QString(), QString(), m_saveName, kFilter}, QStringLiteral(".pbif"));
-    if (path.isEmpty()) {
-        zant::showMessage(this, QStringLiteral("Problema nu a fost salvată."));
+    const QString path = zant::kit::askSaveAs(this, QString(), m_saveName, kFilter, QStringLiteral(".pbif"),
+                                              QStringLiteral("Problema nu a fost salvată."));
+    if (path.isEmpty())
         return;
-    }
     Richedit1->doc().SaveToFile(path);
 }
 

@@ -11,6 +11,7 @@
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"
+#include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
@@ -348,13 +349,10 @@ void TFRebusD_Creator::Button16Click()
         if (m_busy)
             return;
         buildDocument();
-        const QString path = zant::askSaveFileName(
-            this, {zant::FileDialogKind::Save, QString(), zant::appPath(kFolder), Edit1->text(), kFilter},
-            QStringLiteral(".rbdn"));
-        if (path.isEmpty()) {
-            zant::showMessage(this, QStringLiteral("Rebusul nu a fost salvat."));
+        const QString path = zant::kit::askSaveAs(this, zant::appPath(kFolder), Edit1->text(), kFilter,
+                                                  QStringLiteral(".rbdn"), QStringLiteral("Rebusul nu a fost salvat."));
+        if (path.isEmpty())
             return;
-        }
         RedRBS->doc().SaveToFile(path);
     });
 }
