@@ -9,8 +9,7 @@ namespace zant::generated {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize)
 {
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
+    auto *b = zant::namedButton(name, caption, parent);
     if (pixelSize > 0) {
         QFont f = b->font();
         f.setPixelSize(pixelSize);
@@ -21,7 +20,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
 {
-    auto *s = named(new QSpinBox(parent), name);
+    auto *s = zant::named<QSpinBox>(name, parent);
     s->setRange(low, high);
     s->setValue(value);
     return s;
@@ -30,7 +29,7 @@ QSpinBox *spin(QWidget *parent, const char *name, int low, int high, int value)
 std::pair<QWidget *, QHBoxLayout *> barOn(QWidget *host, const char *name, int left, int top, int right,
                                           int bottom)
 {
-    auto *bar = named(new QWidget(host), name);
+    auto *bar = zant::named<QWidget>(name, host);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(left, top, right, bottom);
     return {bar, row};

@@ -1,8 +1,10 @@
 #pragma once
 // The small builders the forms of the generated kinds (cloned problems, dynamic crossword)
-// are written with: a control under its object name, a push button that never acts as the
-// default button, a spin box with its range and value, a bar with its row, a row filled with
+// are written with, beside zant::named: a push button that never acts as the default
+// button, a spin box with its range and value, a bar with its row, a row filled with
 // controls in order.
+
+#include "shared/ui/named.h"
 
 #include <QString>
 
@@ -16,14 +18,6 @@ class QSpinBox;
 class QWidget;
 
 namespace zant::generated {
-
-// w, named `name`.
-template <typename T>
-T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // A push button `name` on parent that Enter never presses; pixelSize > 0 sets its font size.
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int pixelSize = 0);

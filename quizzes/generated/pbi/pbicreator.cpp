@@ -54,7 +54,7 @@ struct Busy {
 
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers, int rows)
 {
-    auto *g = named(new QTableWidget(rows, int(headers.size()), parent), name);
+    auto *g = zant::named<QTableWidget>(name, rows, int(headers.size()), parent);
     g->horizontalHeader()->hide();
     g->verticalHeader()->setDefaultSectionSize(25);
     g->verticalHeader()->setMinimumSectionSize(10);
@@ -127,9 +127,9 @@ void TFPBICreator::createForm()
     setWindowTitle(QStringLiteral("Form1"));
     resize(1004, 800);
     auto *top = new QVBoxLayout(this);
-    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    TabControl1 = zant::named<QTabWidget>("TabControl1", this);
     top->addWidget(TabControl1);
-    TabItem1 = named(new QWidget, "TabItem1");
+    TabItem1 = zant::named<QWidget>("TabItem1");
     TabControl1->addTab(TabItem1, QStringLiteral("Creare PBI"));
     auto *columns = new QHBoxLayout(TabItem1);
     auto *left = new QVBoxLayout;
@@ -139,17 +139,17 @@ void TFPBICreator::createForm()
 
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("Redactare Enunț Problemă"), TabItem1));
-    FTBar = named(new zant::kit::FormatToolBar(TabItem1), "FTBar");
+    FTBar = zant::named<zant::kit::FormatToolBar>("FTBar", TabItem1);
     head->addWidget(FTBar);
-    Image1 = named(new QToolButton(TabItem1), "Image1");
+    Image1 = zant::named<QToolButton>("Image1", TabItem1);
     Image1->setText(QStringLiteral("∑"));
-    Image2 = named(new QToolButton(TabItem1), "Image2");
+    Image2 = zant::named<QToolButton>("Image2", TabItem1);
     Image2->setText(QStringLiteral("Ω"));
     head->addWidget(Image1);
     head->addWidget(Image2);
     head->addStretch(1);
     left->addLayout(head);
-    Red1 = named(new zant::RichEditor(TabItem1), "Red1");
+    Red1 = zant::named<zant::RichEditor>("Red1", TabItem1);
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(14);
     Red1->setFont(f);
@@ -196,9 +196,9 @@ void TFPBICreator::createForm()
     Button1 = button(TabItem1, "Button1", QStringLiteral("DeleteRow"));
     Button10 = button(TabItem1, "Button10", QStringLiteral("DeleteRow"));
     Button30 = button(TabItem1, "Button30", QStringLiteral("DeleteRow"));
-    Edit1 = named(new QLineEdit(TabItem1), "Edit1");
-    Edit2 = named(new QLineEdit(TabItem1), "Edit2");
-    Edit5 = named(new QLineEdit(TabItem1), "Edit5");
+    Edit1 = zant::named<QLineEdit>("Edit1", TabItem1);
+    Edit2 = zant::named<QLineEdit>("Edit2", TabItem1);
+    Edit5 = zant::named<QLineEdit>("Edit5", TabItem1);
     table(sg1, SpinBox1, QStringLiteral("Nr. Constante"), Button3, Button14, Button15, Button9, Button1, Edit1);
     table(sg2, SpinBox2, QStringLiteral("Nr Rezultate"), Button8, Button18, Button19, Button11, Button10, Edit2);
     table(sg3, SpinBox4, QStringLiteral("Nr.Formule"), Button20, Button21, Button28, Button29, Button30, Edit5);
@@ -222,8 +222,8 @@ void TFPBICreator::createForm()
     right->addLayout(bar);
     right->addWidget(new QLabel(QStringLiteral("Calculator Expresii Pascal"), TabItem1));
     auto *calc = new QHBoxLayout;
-    Edit100 = named(new QLineEdit(QStringLiteral("Expresie Pascal Validă"), TabItem1), "Edit100");
-    Label1 = named(new QLabel(QStringLiteral("0"), TabItem1), "Label1");
+    Edit100 = zant::named<QLineEdit>("Edit100", QStringLiteral("Expresie Pascal Validă"), TabItem1);
+    Label1 = zant::named<QLabel>("Label1", QStringLiteral("0"), TabItem1);
     calc->addWidget(Edit100, 1);
     calc->addWidget(Label1);
     right->addLayout(calc);
@@ -233,37 +233,37 @@ void TFPBICreator::createForm()
     calcButtons->addWidget(Button2);
     calcButtons->addWidget(Button13);
     right->addLayout(calcButtons);
-    Red2 = named(new zant::RichEditor(TabItem1), "Red2");
+    Red2 = zant::named<zant::RichEditor>("Red2", TabItem1);
     QFont f2 = Red2->font();
     f2.setPixelSize(14);
     Red2->setFont(f2);
     right->addWidget(Red2, 1);
 
     // "Generator Subiecte": the sheet of variants for a class test.
-    TabItem2 = named(new QWidget, "TabItem2");
+    TabItem2 = zant::named<QWidget>("TabItem2");
     TabControl1->addTab(TabItem2, QStringLiteral("Generator Subiecte"));
     auto *sheetLayout = new QVBoxLayout(TabItem2);
     auto *sheetBar = new QHBoxLayout;
     sheetBar->addWidget(new QLabel(QStringLiteral("NrVariante"), TabItem2));
     SpinBox3 = spin(TabItem2, "SpinBox3", 0, 100, 3);
     Button17 = button(TabItem2, "Button17", QStringLiteral("OK"));
-    Label4 = named(new QLabel(QStringLiteral("0"), TabItem2), "Label4");
-    RadioButton1 = named(new QRadioButton(QStringLiteral("text"), TabItem2), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Image"), TabItem2), "RadioButton2");
+    Label4 = zant::named<QLabel>("Label4", QStringLiteral("0"), TabItem2);
+    RadioButton1 = zant::named<QRadioButton>("RadioButton1", QStringLiteral("text"), TabItem2);
+    RadioButton2 = zant::named<QRadioButton>("RadioButton2", QStringLiteral("Image"), TabItem2);
     RadioButton1->setChecked(true);
     Button22 = button(TabItem2, "Button22", QStringLiteral("Vizualizare PDF"));
     for (QWidget *w : std::initializer_list<QWidget *>{SpinBox3, Button17, Label4, RadioButton1, RadioButton2, Button22})
         sheetBar->addWidget(w);
     sheetBar->addStretch(1);
     sheetLayout->addLayout(sheetBar);
-    red12 = named(new zant::RichEditor(TabItem2), "red12");
+    red12 = zant::named<zant::RichEditor>("red12", TabItem2);
     QFont sheetFont(QStringLiteral("Times New Roman"));
     sheetFont.setPixelSize(14);
     red12->setFont(sheetFont);
     red12->setFixedWidth(590);
     sheetLayout->addWidget(red12, 1, Qt::AlignLeft);
-    red10 = named(new zant::RichEditor(red12), "red10");
-    Red11 = named(new zant::RichEditor(red12), "Red11");
+    red10 = zant::named<zant::RichEditor>("red10", red12);
+    Red11 = zant::named<zant::RichEditor>("Red11", red12);
     for (zant::RichEditor *e : {red10, Red11, red12})
         zant::attachPasteHandler(e);
     red10->hide();
@@ -271,7 +271,7 @@ void TFPBICreator::createForm()
 
     // "VadoRovazu": the formula editor with its virtual keyboards (shown on request)
     // beside the browser of the quick reference.
-    TabItem3 = named(new QWidget, "TabItem3");
+    TabItem3 = zant::named<QWidget>("TabItem3");
     TabControl1->addTab(TabItem3, QStringLiteral("VadoRovazu"));
     auto *formulaLayout = new QVBoxLayout(TabItem3);
     auto *formulaBar = new QHBoxLayout;
@@ -281,11 +281,11 @@ void TFPBICreator::createForm()
     formulaBar->addWidget(Button31);
     formulaBar->addStretch(1);
     formulaLayout->addLayout(formulaBar);
-    auto *formulaSplit = named(new QSplitter(Qt::Horizontal, TabItem3), "formulaSplit");
-    MathEd1 = named(new zant::mathinput::MathFieldView(formulaSplit), "MathEd1");
+    auto *formulaSplit = zant::named<QSplitter>("formulaSplit", Qt::Horizontal, TabItem3);
+    MathEd1 = zant::named<zant::mathinput::MathFieldView>("MathEd1", formulaSplit);
     MathEd1->setMath(QStringLiteral(
         "\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}"));
-    TMSWB = named(new QTextBrowser(formulaSplit), "TMSWB");
+    TMSWB = zant::named<QTextBrowser>("TMSWB", formulaSplit);
     TMSWB->setOpenLinks(false); // a link the user clicks opens in the default browser
     formulaSplit->addWidget(MathEd1);
     formulaSplit->addWidget(TMSWB);
@@ -294,18 +294,18 @@ void TFPBICreator::createForm()
 
     // "TabItem4": a test page, hidden when the window is made and never shown. Only
     // its editor red50 (with the picture paste) is here; nothing reaches its buttons.
-    TabItem4 = named(new QWidget, "TabItem4");
+    TabItem4 = zant::named<QWidget>("TabItem4");
     TabControl1->addTab(TabItem4, QStringLiteral("TabItem4"));
     auto *hiddenLayout = new QVBoxLayout(TabItem4);
-    red50 = named(new zant::RichEditor(TabItem4), "red50");
+    red50 = zant::named<zant::RichEditor>("red50", TabItem4);
     zant::attachPasteHandler(red50);
     hiddenLayout->addWidget(red50);
     TabControl1->setTabVisible(TabControl1->indexOf(TabItem4), false);
 
-    Richedit1 = named(new zant::RichEditor(this), "Richedit1");
+    Richedit1 = zant::named<zant::RichEditor>("Richedit1", this);
     Richedit1->hide();
     zant::attachPasteHandler(Richedit1);
-    Edit3 = named(new QLineEdit(this), "Edit3");
+    Edit3 = zant::named<QLineEdit>("Edit3", this);
     Edit3->hide();
 }
 

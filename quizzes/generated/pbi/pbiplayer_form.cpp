@@ -25,22 +25,22 @@ void TFPBI::createForm()
     setWindowTitle(QStringLiteral("Form1"));
     resize(1272, 800);
     auto *top = new QVBoxLayout(this);
-    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    TabControl1 = zant::named<QTabWidget>("TabControl1", this);
     top->addWidget(TabControl1);
 
     // "Creare PBI": the data holders, never shown.
-    TabItem1 = named(new QWidget, "TabItem1");
+    TabItem1 = zant::named<QWidget>("TabItem1");
     auto *holder = new QVBoxLayout(TabItem1);
-    Richedit1 = named(new zant::RichEditor(TabItem1), "Richedit1");
-    Red1 = named(new zant::RichEditor(TabItem1), "Red1");
+    Richedit1 = zant::named<zant::RichEditor>("Richedit1", TabItem1);
+    Red1 = zant::named<zant::RichEditor>("Red1", TabItem1);
     holder->addWidget(Richedit1);
     holder->addWidget(Red1);
     TabControl1->addTab(TabItem1, QStringLiteral("Creare PBI"));
 
     // "GeneratorProbleme": the player.
-    TabItem4 = named(new QWidget, "TabItem4");
+    TabItem4 = zant::named<QWidget>("TabItem4");
     auto *playLayout = new QVBoxLayout(TabItem4);
-    V = named(new QWidget(TabItem4), "V");
+    V = zant::named<QWidget>("V", TabItem4);
     V->setFixedHeight(93);
     auto *grid = new QGridLayout(V);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -49,13 +49,13 @@ void TFPBI::createForm()
     Button23 = button(V, "Button23", QStringLiteral("Zom  +"));
     Button32 = button(V, "Button32", QStringLiteral("Verificare"));
     Button33 = button(V, "Button33", QStringLiteral("RCorect"));
-    Label11 = named(new QLabel(QStringLiteral("DimFormula"), V), "Label11");
+    Label11 = zant::named<QLabel>("Label11", QStringLiteral("DimFormula"), V);
     SpinBox5 = spin(V, "SpinBox5", 1, 9, 5);
-    Label12 = named(new QLabel(QStringLiteral("TProcesare"), V), "Label12");
+    Label12 = zant::named<QLabel>("Label12", QStringLiteral("TProcesare"), V);
     SpinBox6 = spin(V, "SpinBox6", 1, 9, 3);
-    Edit5 = named(new QLineEdit(QStringLiteral("Expresie Pascal Validă"), V), "Edit5");
+    Edit5 = zant::named<QLineEdit>("Edit5", QStringLiteral("Expresie Pascal Validă"), V);
     Button27 = button(V, "Button27", QStringLiteral("Verificare Expresii Pascal"));
-    Label9 = named(new QLabel(QStringLiteral("Label1"), V), "Label9");
+    Label9 = zant::named<QLabel>("Label9", QStringLiteral("Label1"), V);
     Button28 = button(V, "Button28", QStringLiteral("Ajutor Expresii Pascal"));
     Button29 = button(V, "Button29", QStringLiteral("Help PBICreator"));
     Button12 = button(V, "Button12", QStringLiteral("Incarca PBI"));
@@ -76,11 +76,11 @@ void TFPBI::createForm()
     grid->addWidget(Button26, 1, 10);
     grid->setColumnStretch(11, 1);
     playLayout->addWidget(V);
-    ScrollBox1 = named(new QScrollArea(TabItem4), "ScrollBox1");
-    Panel11 = named(new QWidget, "Panel11");
+    ScrollBox1 = zant::named<QScrollArea>("ScrollBox1", TabItem4);
+    Panel11 = zant::named<QWidget>("Panel11");
     ScrollBox1->setWidget(Panel11);
     ScrollBox1->setWidgetResizable(false);
-    Red2 = named(new zant::RichEditor(Panel11), "Red2");
+    Red2 = zant::named<zant::RichEditor>("Red2", Panel11);
     Red2->setReadOnly(true);
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(14);
@@ -91,32 +91,32 @@ void TFPBI::createForm()
     TabControl1->addTab(TabItem4, QStringLiteral("GeneratorProbleme"));
 
     // "Generator Subiecte": the sheet of variants (teacher).
-    TabItem2 = named(new QWidget, "TabItem2");
+    TabItem2 = zant::named<QWidget>("TabItem2");
     auto *sheetLayout = new QVBoxLayout(TabItem2);
     QHBoxLayout *row = nullptr;
     std::tie(Panel8, row) = barOn(TabItem2, "Panel8", 4, 2, 4, 2);
     Panel8->setFixedHeight(41);
-    auto *label3 = named(new QLabel(QStringLiteral("NrVariante"), Panel8), "Label3");
+    auto *label3 = zant::named<QLabel>("Label3", QStringLiteral("NrVariante"), Panel8);
     SpinBox3 = spin(Panel8, "SpinBox3", 1, 100, 3);
     Button17 = button(Panel8, "Button17", QStringLiteral("OK"));
-    Label4 = named(new QLabel(QStringLiteral("0"), Panel8), "Label4");
-    auto *label10 = named(new QLabel(QStringLiteral("DimFormula"), Panel8), "Label10");
+    Label4 = zant::named<QLabel>("Label4", QStringLiteral("0"), Panel8);
+    auto *label10 = zant::named<QLabel>("Label10", QStringLiteral("DimFormula"), Panel8);
     SpinBox7 = spin(Panel8, "SpinBox7", 1, 9, 5);
-    auto *label13 = named(new QLabel(QStringLiteral("TProcesare       "), Panel8), "Label13");
+    auto *label13 = zant::named<QLabel>("Label13", QStringLiteral("TProcesare       "), Panel8);
     SpinBox8 = spin(Panel8, "SpinBox8", 1, 9, 5);
     Button34 = button(Panel8, "Button34", QStringLiteral("Salvare PDF"));
     addAll(row, {label3, SpinBox3, Button17, Label4, label10, SpinBox7, label13, SpinBox8, Button34});
     row->addStretch(1);
     sheetLayout->addWidget(Panel8);
-    red12 = named(new zant::RichEditor(TabItem2), "red12");
+    red12 = zant::named<zant::RichEditor>("red12", TabItem2);
     red12->setMaximumWidth(590);
     QFont sheetFont(QStringLiteral("Times New Roman"));
     sheetFont.setPixelSize(14);
     red12->setFont(sheetFont);
     zant::attachPasteHandler(red12);
     sheetLayout->addWidget(red12, 1);
-    red10 = named(new zant::RichEditor(TabItem2), "red10");
-    Red11 = named(new zant::RichEditor(TabItem2), "Red11");
+    red10 = zant::named<zant::RichEditor>("red10", TabItem2);
+    Red11 = zant::named<zant::RichEditor>("Red11", TabItem2);
     red10->hide();
     Red11->hide();
     TabControl1->addTab(TabItem2, QStringLiteral("Generator Subiecte"));

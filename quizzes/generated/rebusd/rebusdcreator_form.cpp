@@ -28,11 +28,11 @@ void TFRebusD_Creator::createForm()
     setWindowTitle(QStringLiteral("Crossword Dinamic Creator"));
     resize(1000, 700);
     auto *top = new QVBoxLayout(this);
-    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    TabControl1 = zant::named<QTabWidget>("TabControl1", this);
     top->addWidget(TabControl1);
 
     // "CreareCrosswordDinamic": statement, word list and word rows.
-    TabItem1 = named(new QWidget, "TabItem1");
+    TabItem1 = zant::named<QWidget>("TabItem1");
     auto *createLayout = new QVBoxLayout(TabItem1);
     const auto [bar1, row1] = barOn(TabItem1, "Panel1", 2, 2, 2, 2);
     Button15 = button(bar1, "Button15", QStringLiteral("EditareEnunț/ListaCuvinte"));
@@ -40,23 +40,23 @@ void TFRebusD_Creator::createForm()
     SpinBox1 = spin(bar1, "SpinBox1", 0, 999, 7);
     Button13 = button(bar1, "Button13", QStringLiteral("IncarcareRebusD(*.rbdn)"));
     Button11 = button(bar1, "Button11", QStringLiteral("Help"));
-    Image2 = named(new QToolButton(bar1), "Image2");
+    Image2 = zant::named<QToolButton>("Image2", bar1);
     Image2->setText(QStringLiteral("Ω"));
     Image2->setToolTip(QStringLiteral("charmap"));
-    Image3 = named(new QToolButton(bar1), "Image3");
+    Image3 = zant::named<QToolButton>("Image3", bar1);
     Image3->setText(QStringLiteral("∑"));
     Image3->setToolTip(QStringLiteral("Editor"));
     addAll(row1, {Button15, Button2, SpinBox1, Button13, Button11, Image2, Image3});
     row1->addStretch(1);
     // The arithmetic crossword: template, bounds and the button; the number of words is
     // SpinBox1.
-    auto *mathPanel = named(new QWidget(bar1), "Panel5");
+    auto *mathPanel = zant::named<QWidget>("Panel5", bar1);
     auto *mathGrid = new QGridLayout(mathPanel);
     mathGrid->setContentsMargins(0, 0, 0, 0);
     mathGrid->setVerticalSpacing(0);
-    Label3 = named(new QLabel(QStringLiteral("ExpMateCuOp(+,-, (*,x))"), mathPanel), "Label3");
-    Label4 = named(new QLabel(QStringLiteral("randomRange(v1,v2)"), mathPanel), "Label4");
-    ComboEdit1 = named(new QComboBox(mathPanel), "ComboEdit1");
+    Label3 = zant::named<QLabel>("Label3", QStringLiteral("ExpMateCuOp(+,-, (*,x))"), mathPanel);
+    Label4 = zant::named<QLabel>("Label4", QStringLiteral("randomRange(v1,v2)"), mathPanel);
+    ComboEdit1 = zant::named<QComboBox>("ComboEdit1", mathPanel);
     ComboEdit1->setEditable(true);
     ComboEdit1->addItems(zant::rebusd::mathTemplates());
     ComboEdit1->setEditText(QStringLiteral("a+b+c+d"));
@@ -72,27 +72,27 @@ void TFRebusD_Creator::createForm()
     mathGrid->addWidget(Button19, 1, 3);
     row1->addWidget(mathPanel);
     createLayout->addWidget(bar1);
-    FormatTB = named(new zant::kit::FormatToolBar(TabItem1), "FormatTB");
+    FormatTB = zant::named<zant::kit::FormatToolBar>("FormatTB", TabItem1);
     createLayout->addWidget(FormatTB);
-    ScrollBox1 = named(new QScrollArea(TabItem1), "ScrollBox1");
-    ScrollPanel = named(new QWidget, "ScrollPanel");
+    ScrollBox1 = zant::named<QScrollArea>("ScrollBox1", TabItem1);
+    ScrollPanel = zant::named<QWidget>("ScrollPanel");
     ScrollBox1->setWidget(ScrollPanel);
     ScrollBox1->setWidgetResizable(false);
     createLayout->addWidget(ScrollBox1, 1);
-    EntRb = named(new zant::RichEditor(ScrollPanel), "EntRb");
+    EntRb = zant::named<zant::RichEditor>("EntRb", ScrollPanel);
     EntRb->setGeometry(0, 0, 940, 60);
     QFont entFont = EntRb->font();
     entFont.setPixelSize(14);
     EntRb->setFont(entFont);
     zant::attachPasteHandler(EntRb);
-    Memo1 = named(new QPlainTextEdit(ScrollPanel), "Memo1");
+    Memo1 = zant::named<QPlainTextEdit>("Memo1", ScrollPanel);
     Memo1->setGeometry(0, 65, 200, 300);
     Memo1->hide();
     ScrollPanel->resize(945, 400);
     TabControl1->addTab(TabItem1, QStringLiteral("CreareCrosswordDinamic"));
 
     // "Verificare/Salvare": the try-out grid, the legend and saving.
-    TabItem2 = named(new QWidget, "TabItem2");
+    TabItem2 = zant::named<QWidget>("TabItem2");
     auto *checkLayout = new QVBoxLayout(TabItem2);
     const auto [bar2, row2] = barOn(TabItem2, "Panel3", 2, 2, 2, 2);
     Button1 = button(bar2, "Button1", QStringLiteral("StartRebus"));
@@ -107,19 +107,19 @@ void TFRebusD_Creator::createForm()
     SB2->setParent(bar2);
     Button16 = button(bar2, "Button16", QStringLiteral("Save As"), 18);
     Button12 = button(bar2, "Button12", QStringLiteral("Save ZANT"), 17);
-    Edit1 = named(new QLineEdit(bar2), "Edit1");
+    Edit1 = zant::named<QLineEdit>("Edit1", bar2);
     addAll(row2, {Button1, Button3, Button4, Button6, Button7, SB1, SB2, Button16, Button12, Edit1});
     row2->addStretch(1);
     checkLayout->addWidget(bar2);
     auto *area = new QHBoxLayout;
-    red1 = named(new zant::RichEditor(TabItem2), "red1");
+    red1 = zant::named<zant::RichEditor>("red1", TabItem2);
     red1->setFixedWidth(193);
     zant::attachPasteHandler(red1);
-    ScrollBox2 = named(new QScrollArea(TabItem2), "ScrollBox2");
-    Panel2 = named(new QWidget, "Panel2");
+    ScrollBox2 = zant::named<QScrollArea>("ScrollBox2", TabItem2);
+    Panel2 = zant::named<QWidget>("Panel2");
     ScrollBox2->setWidget(Panel2);
     ScrollBox2->setWidgetResizable(false);
-    Image1 = named(new QWidget(Panel2), "Image1");
+    Image1 = zant::named<QWidget>("Image1", Panel2);
     Image1->setAutoFillBackground(true);
     QPalette white = Image1->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -132,15 +132,15 @@ void TFRebusD_Creator::createForm()
     TabControl1->addTab(TabItem2, QStringLiteral("Verificare/Salvare"));
 
     // "Generator RebusD": the most words of a layout and the sheet of variants.
-    TabItem3 = named(new QWidget, "TabItem3");
+    TabItem3 = zant::named<QWidget>("TabItem3");
     auto *genLayout = new QVBoxLayout(TabItem3);
     const auto [bar3, row3] = barOn(TabItem3, "Panel4", 2, 2, 2, 2);
-    Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar3), "Label1");
-    Label2 = named(new QLabel(QStringLiteral("Nr. Cuvinre Rebus"), bar3), "Label2");
+    Label1 = zant::named<QLabel>("Label1", QStringLiteral("TotalCuvinte"), bar3);
+    Label2 = zant::named<QLabel>("Label2", QStringLiteral("Nr. Cuvinre Rebus"), bar3);
     MaxWords = spin(bar3, "MaxWords", 0, 999, 30);
-    auto *variantsLabel = named(new QLabel(QStringLiteral("Nr Variante"), bar3), "Label5");
+    auto *variantsLabel = zant::named<QLabel>("Label5", QStringLiteral("Nr Variante"), bar3);
     SpinBox2 = spin(bar3, "SpinBox2", 0, 100, 3);
-    auto *seriesLabel = named(new QLabel(QStringLiteral("Seria"), bar3), "Label6");
+    auto *seriesLabel = zant::named<QLabel>("Label6", QStringLiteral("Seria"), bar3);
     SpinBox3 = spin(bar3, "SpinBox3", 0, 1000000, 3);
     Button14 = button(bar3, "Button14", QStringLiteral("StartGenerare"));
     Button5 = button(bar3, "Button5", QStringLiteral("Vizualizare *.pdf"));
@@ -150,27 +150,27 @@ void TFRebusD_Creator::createForm()
                   Button9, Button10});
     row3->addStretch(1);
     genLayout->addWidget(bar3);
-    red10 = named(new zant::RichEditor(TabItem3), "red10");
+    red10 = zant::named<zant::RichEditor>("red10", TabItem3);
     zant::attachPasteHandler(red10);
     genLayout->addWidget(red10, 1);
     TabControl1->addTab(TabItem3, QStringLiteral("Generator RebusD"));
 
-    TabItem4 = named(new QWidget, "TabItem4");
+    TabItem4 = zant::named<QWidget>("TabItem4");
     TabControl1->addTab(TabItem4, QStringLiteral("Help"));
 
     // The hidden working controls.
-    auto *hidden = named(new QWidget(this), "HiddenPanel");
+    auto *hidden = zant::named<QWidget>("HiddenPanel", this);
     hidden->hide();
-    RedRBS = named(new zant::RichEditor(hidden), "RedRBS");
-    red20 = named(new zant::RichEditor(hidden), "red20");
+    RedRBS = zant::named<zant::RichEditor>("RedRBS", hidden);
+    red20 = zant::named<zant::RichEditor>("red20", hidden);
     zant::attachPasteHandler(RedRBS);
     zant::attachPasteHandler(red20);
-    mMemo1 = named(new QPlainTextEdit(hidden), "mMemo1");
-    Memo2 = named(new QPlainTextEdit(hidden), "Memo2");
-    Memo3 = named(new QPlainTextEdit(hidden), "Memo3");
-    Memo5 = named(new QPlainTextEdit(hidden), "Memo5");
-    CountLbl = named(new QLabel(hidden), "CountLbl");
-    Image4 = named(new QLabel(hidden), "Image4");
+    mMemo1 = zant::named<QPlainTextEdit>("mMemo1", hidden);
+    Memo2 = zant::named<QPlainTextEdit>("Memo2", hidden);
+    Memo3 = zant::named<QPlainTextEdit>("Memo3", hidden);
+    Memo5 = zant::named<QPlainTextEdit>("Memo5", hidden);
+    CountLbl = zant::named<QLabel>("CountLbl", hidden);
+    Image4 = zant::named<QLabel>("Image4", hidden);
     MinWordSize = spin(hidden, "MinWordSize", 1, 100, 2);
     MaxWordSize = spin(hidden, "MaxWordSize", 1, 100, 8);
     HSizeedt = spin(hidden, "HSizeedt", 1, 100, 100);

@@ -34,8 +34,8 @@ void TFRebusD::createForm()
     Button3 = button(bar, "Button3", QStringLiteral("Zoom +"));
     Button6 = button(bar, "Button6", QStringLiteral("Verificare"));
     Salvare = button(bar, "Salvare", QStringLiteral("SalvareRebus(*.png)"));
-    Label1 = named(new QLabel(QStringLiteral("TotalCuvinte"), bar), "Label1");
-    MaxWords = named(new QSpinBox(bar), "MaxWords");
+    Label1 = zant::named<QLabel>("Label1", QStringLiteral("TotalCuvinte"), bar);
+    MaxWords = zant::named<QSpinBox>("MaxWords", bar);
     MaxWords->setRange(0, 1000);
     MaxWords->setValue(50);
     const auto dir = zant::crosscell::createDirectionButtons(this);
@@ -49,21 +49,21 @@ void TFRebusD::createForm()
     row->addStretch(1);
     top->addWidget(bar);
 
-    TabControl1 = named(new QTabWidget(this), "TabControl1");
+    TabControl1 = zant::named<QTabWidget>("TabControl1", this);
     top->addWidget(TabControl1, 1);
 
     // "Testare": the legend beside the grid.
-    TabItem1 = named(new QWidget, "TabItem1");
+    TabItem1 = zant::named<QWidget>("TabItem1");
     auto *testLayout = new QHBoxLayout(TabItem1);
-    Splitter1 = named(new QSplitter(Qt::Horizontal, TabItem1), "Splitter1");
-    red1 = named(new zant::RichEditor(Splitter1), "red1");
+    Splitter1 = zant::named<QSplitter>("Splitter1", Qt::Horizontal, TabItem1);
+    red1 = zant::named<zant::RichEditor>("red1", Splitter1);
     red1->setReadOnly(true);
     zant::attachPasteHandler(red1);
-    ScrollBox2 = named(new QScrollArea(Splitter1), "ScrollBox2");
-    Panel2 = named(new QWidget, "Panel2");
+    ScrollBox2 = zant::named<QScrollArea>("ScrollBox2", Splitter1);
+    Panel2 = zant::named<QWidget>("Panel2");
     ScrollBox2->setWidget(Panel2);
     ScrollBox2->setWidgetResizable(false);
-    aImage1 = named(new QWidget(Panel2), "aImage1");
+    aImage1 = zant::named<QWidget>("aImage1", Panel2);
     aImage1->resize(0, 0);
     aImage1->setAutoFillBackground(true);
     QPalette white = aImage1->palette();
@@ -77,16 +77,16 @@ void TFRebusD::createForm()
     TabControl1->addTab(TabItem1, QStringLiteral("Testare"));
 
     // "CreareGeneratorRebus": the working area, never shown.
-    TabItem2 = named(new QWidget, "TabItem2");
+    TabItem2 = zant::named<QWidget>("TabItem2");
     auto *workLayout = new QVBoxLayout(TabItem2);
-    EntRb = named(new zant::RichEditor(TabItem2), "EntRb");
-    Memo2 = named(new QPlainTextEdit(TabItem2), "Memo2");
-    Memo5 = named(new QPlainTextEdit(TabItem2), "Memo5");
-    CountLbl = named(new QLabel(TabItem2), "CountLbl");
-    MaxWordSize = named(new QSpinBox(TabItem2), "MaxWordSize");
+    EntRb = zant::named<zant::RichEditor>("EntRb", TabItem2);
+    Memo2 = zant::named<QPlainTextEdit>("Memo2", TabItem2);
+    Memo5 = zant::named<QPlainTextEdit>("Memo5", TabItem2);
+    CountLbl = zant::named<QLabel>("CountLbl", TabItem2);
+    MaxWordSize = zant::named<QSpinBox>("MaxWordSize", TabItem2);
     MaxWordSize->setRange(1, 100);
     MaxWordSize->setValue(8);
-    Image4 = named(new QLabel(TabItem2), "Image4");
+    Image4 = zant::named<QLabel>("Image4", TabItem2);
     addAll(workLayout, {EntRb, Memo2, Memo5, CountLbl, MaxWordSize, Image4});
     Memo5->hide();
     CountLbl->hide();
@@ -95,22 +95,22 @@ void TFRebusD::createForm()
     TabControl1->setCurrentIndex(0);
 
     // "Generator Variante": the sheet of variants (teacher).
-    TabItem3 = named(new QWidget, "TabItem3");
+    TabItem3 = zant::named<QWidget>("TabItem3");
     auto *sheetLayout = new QVBoxLayout(TabItem3);
     QHBoxLayout *panelRow = nullptr;
     std::tie(Panel1, panelRow) = barOn(TabItem3, "Panel1", 4, 2, 4, 2);
-    Label3 = named(new QLabel(QStringLiteral("NrV"), Panel1), "Label3");
-    SpinBox1 = named(new QSpinBox(Panel1), "SpinBox1");
+    Label3 = zant::named<QLabel>("Label3", QStringLiteral("NrV"), Panel1);
+    SpinBox1 = zant::named<QSpinBox>("SpinBox1", Panel1);
     SpinBox1->setRange(0, 100);
     SpinBox1->setValue(3);
     Button5 = button(Panel1, "Button5", QStringLiteral("StartGenerator"));
-    Label2 = named(new QLabel(QStringLiteral("0"), Panel1), "Label2");
+    Label2 = zant::named<QLabel>("Label2", QStringLiteral("0"), Panel1);
     addAll(panelRow, {Label3, SpinBox1, Button5, Label2});
     panelRow->addStretch(1);
     sheetLayout->addWidget(Panel1);
-    red10 = named(new zant::RichEditor(TabItem3), "red10");
+    red10 = zant::named<zant::RichEditor>("red10", TabItem3);
     sheetLayout->addWidget(red10, 1);
-    red20 = named(new zant::RichEditor(TabItem3), "red20");
+    red20 = zant::named<zant::RichEditor>("red20", TabItem3);
     red20->hide();
     TabControl1->addTab(TabItem3, QStringLiteral("Generator Variante"));
     const bool teacher = zant::appContext().isTeacher();

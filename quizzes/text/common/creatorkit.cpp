@@ -8,6 +8,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/named.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -64,15 +65,12 @@ bool ItemTabs::isShown(int k) const
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return zant::named<QPushButton>(name, text, parent);
 }
 
 QLabel *makePicture(QWidget *parent, const char *name, const QString &text, const QString &tip, int side)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = zant::named<QLabel>(name, text, parent);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setCursor(Qt::PointingHandCursor);
