@@ -4,17 +4,22 @@
 // - A page is served by the program, read-only, under the scheme "zant"
 //   (servedUrl: "/home/a/p.html" -> "zant://local/home/a/p.html"). Only files in
 //   the served folders are served: the page's own folder (and below), the local
-//   MathJax folder and the program's data folder (zant::dataFolder()). Links that
-//   leave these folders (symbolic links included) are refused.
+//   MathJax folder and the program's data folder (zant::dataFolder()). No hidden
+//   file or folder (a name that starts with ".") is served, and links that leave
+//   these folders (symbolic links included) are refused. When the page's folder is
+//   a file system root or the user's home folder itself, only the page and the
+//   subfolders that its own text names ("img/a.png" names "img") are served.
+//   The MathJax folder of the setting is served only when it holds MathJax.js.
 // - A page reads no file address (file:) and reaches no network address: the
 //   scheme is not a local one, so the engine refuses file: from it, and the
 //   profile's interceptor refuses every address that is not served (the
 //   program's qrc: resources, such as qwebchannel.js, count as served).
-//   Served files are read with XMLHttpRequest, <script> (modules too), CSS and
-//   fonts; fetch() does not take the scheme in Qt 6.4.
+//   Served files are read with XMLHttpRequest, fetch(), <script> (modules too),
+//   CSS and fonts. WebRTC sends nothing (kNoWebRtcFlags).
 // - A page leaves for the default browser (through zant::launcher(), which opens
-//   http, https and mailto only) only through a link the user clicked: a script's
-//   own navigation, a link clicked by a script, pop-up windows are refused.
+//   http, https and mailto only) only through a link the user clicked or pressed
+//   Enter on: the address of that link, once. A script's own navigation, a link
+//   clicked by a script, pop-up windows are refused.
 //
 // Use LocalWebView (or a LocalWebPage on a LocalWebProfile) for any web view:
 //     auto *view = new zant::web::LocalWebView(parent);
@@ -33,12 +38,23 @@
 
 namespace zant::web {
 
-// Call first in main(), before the QApplication is made. The engine's sandbox
-// cannot run for the root user: when the effective user is root it is switched
-// off (QTWEBENGINE_DISABLE_SANDBOX=1 and "--no-sandbox" added to
-// QTWEBENGINE_CHROMIUM_FLAGS, other flags kept) and one line on stderr says so.
-// Returns true when it switched the sandbox off.
+// Call first in main(), before the QApplication is made. WebRTC sends nothing:
+// kNoWebRtcFlags are added to QTWEBENGINE_CHROMIUM_FLAGS (other flags kept); this
+// runs by itself before main() too, in every program that links this library.
+// The engine's sandbox cannot run for the root user: when the effective user is
+// root it is switched off (QTWEBENGINE_DISABLE_SANDBOX=1 and "--no-sandbox"
+// added) and one line on stderr says so. Returns true when it switched the
+// sandbox off.
 bool prepareWebEngine();
+
+// The engine's switches that keep WebRTC off the network: no UDP but through a
+// proxy, and for TCP a proxy that nothing answers (port 0, for every address,
+// this machine's included), so no STUN, TURN or peer packet or connection leaves.
+// No page of the program uses WebRTC; every other request of a page is refused
+// before a proxy is asked.
+inline constexpr const char *kNoWebRtcFlags[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+                                                 "--proxy-server=socks5://127.0.0.1:0",
+                                                 "--proxy-bypass-list=<-loopback>"};
 
 // The scheme and host of served addresses.
 inline constexpr char kScheme[] = "zant";
@@ -58,10 +74,18 @@ QString servedAddress(const QString &address);
 QString servedPath(const QUrl &url);
 
 // The folders every page may read: the local MathJax folder (of the MathJax setting
-// when that is a local file) and the program's data folder.
+// when that is a local file in a folder that holds MathJax.js) and the program's
+// data folder.
 QStringList commonServedFolders();
-// True when the file lies inside one of the folders once every link is resolved.
+// True when the file lies inside one of the folders once every link is resolved,
+// and neither it nor a folder between it and that folder is hidden.
 bool isInsideFolders(const QString &path, const QStringList &folders);
+// True for a folder that must not be served whole: a file system root or the
+// user's home folder.
+bool isOpenFolder(const QString &folder);
+// The non-hidden subfolders of the folder that the text names as a folder of a
+// path ("img/a.png", "./img/", "My%20Pictures/b.png"), as absolute paths.
+QStringList namedSubfolders(const QString &folder, const QString &text);
 
 // An off-the-record profile that serves the "zant" scheme from the served folders
 // and refuses every other request (data:, blob:, about: and the program's own qrc:
@@ -71,29 +95,38 @@ class LocalWebProfile : public QWebEngineProfile {
 public:
     explicit LocalWebProfile(QObject *parent = nullptr);
     ~LocalWebProfile() override;
-    // The page's own folder ("" for none), served with the common folders.
-    void setPageFolder(const QString &folder);
+    // The page's own folder ("" for none), served with the common folders; when it
+    // is a file system root or the home folder (isOpenFolder), only the page's
+    // file ("" for a page given as text) and the subfolders its text names.
+    void setPageFolder(const QString &folder, const QString &pageFile = QString(), const QString &pageText = QString());
     QStringList servedFolders() const;
+    // True when the file is served: the page's file or a file in a served folder.
+    bool serves(const QString &path) const;
 
 private:
-    QString m_pageFolder;
+    QStringList m_pageFolders;
+    QString m_pageFile;
 };
 
 // A page that follows only served addresses and hands a link the user clicked to
-// the launcher. The view tells it of user input (noteUserInput).
+// the launcher. A script in the page's own isolated world, which the page's
+// scripts cannot reach, notes the link under each trusted click or key press and
+// tells the page through a console line that starts with a secret of this page.
 class LocalWebPage : public QWebEnginePage {
     Q_OBJECT
 public:
     LocalWebPage(LocalWebProfile *profile, QObject *parent);
-    // A click or key press of the user in the view: the next link navigation within
-    // a few seconds may go to the default browser (once).
-    void noteUserInput();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override;
 
 private:
+    QString m_secret;
+    // The link of the user's last click or key press ("" none), and when.
+    QUrl m_userLink;
     QElapsedTimer m_userInput;
 };
 
@@ -112,10 +145,6 @@ public:
 
     LocalWebProfile *localProfile() const { return m_profile; }
     LocalWebPage *localPage() const { return m_page; }
-
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     LocalWebProfile *m_profile = nullptr;

@@ -32,32 +32,11 @@ QVariant evaluate(QWebEngineView *view, const QString &script)
     return zant::test::evaluateScript(view, script, kWaitMs);
 }
 
-// Notes the addresses whose loading a page stopped: the navigations it refused.
-class StoppedLoads : public QObject {
-public:
-    explicit StoppedLoads(QWebEnginePage *page)
-    {
-        connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-            if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus)
-                hosts << info.url().host();
-        });
-    }
-    QStringList hosts;
-};
+using zant::test::StoppedLoads;
 
-// Clicks the element with the id in the view, as the user does (mouse press and
-// release on the engine's widget, at the element's centre).
 void userClick(QWebEngineView *view, const QString &id)
 {
-    const QVariantList centre = evaluate(view, QStringLiteral("(function () {"
-                                                                "var r = document.getElementById('%1').getBoundingClientRect();"
-                                                                "return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-                                                     .arg(id))
-                                    .toList();
-    QVERIFY(centre.size() == 2);
-    QVERIFY(view->focusProxy());
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(qRound(centre[0].toDouble()), qRound(centre[1].toDouble())));
+    zant::test::userClick(view, id, kWaitMs);
 }
 
 // Writes the page that tries to read files and send them out (data/leak.html) into
