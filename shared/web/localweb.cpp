@@ -102,15 +102,16 @@ QWebEngineScript pageScript(const QString &name, const QString &source, quint32 
     return script;
 }
 
-// Adds a switch to the engine's command line, other switches kept, once.
+// Adds a switch to the engine's command line, other switches kept, once. The
+// engine splits its command line at blanks outside double quotes: a switch with
+// blanks is quoted.
 void addEngineFlag(const QByteArray &flag)
 {
-    // The engine's command line is split at blanks.
-    Q_ASSERT(!flag.contains(' '));
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.split(' ').contains(flag))
+    const QByteArray word = flag.contains(' ') ? '"' + flag + '"' : flag;
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if ((' ' + flags + ' ').contains(' ' + word + ' '))
         return;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? flag : flags + ' ' + flag);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? word : flags + ' ' + word);
 }
 
 // Serves the files of the profile's served folders, read-only.

@@ -48,13 +48,15 @@ namespace zant::web {
 bool prepareWebEngine();
 
 // The engine's switches that keep WebRTC off the network: no UDP but through a
-// proxy, and for TCP a proxy that nothing answers (port 0, for every address,
-// this machine's included), so no STUN, TURN or peer packet or connection leaves.
-// No page of the program uses WebRTC; every other request of a page is refused
-// before a proxy is asked.
+// proxy; for TCP a proxy that nothing answers (port 0, for every address, this
+// machine's included); and no host name resolved (a STUN or TURN server named by
+// a host name would send the name to the name server). So no STUN, TURN or peer
+// packet, connection or name query leaves. No page of the program uses WebRTC,
+// and every other request of a page is refused before a proxy or a name is asked.
 inline constexpr const char *kNoWebRtcFlags[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
                                                  "--proxy-server=socks5://127.0.0.1:0",
-                                                 "--proxy-bypass-list=<-loopback>"};
+                                                 "--proxy-bypass-list=<-loopback>",
+                                                 "--host-resolver-rules=MAP * ~NOTFOUND"};
 
 // The scheme and host of served addresses.
 inline constexpr char kScheme[] = "zant";

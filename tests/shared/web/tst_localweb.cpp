@@ -443,8 +443,8 @@ private Q_SLOTS:
         QVERIFY(zant::web::prepareWebEngine());
         QVERIFY(zant::web::prepareWebEngine());
         QByteArrayList flags{"--disable-gpu"};
-        for (const char *flag : zant::web::kNoWebRtcFlags)
-            flags << flag;
+        for (const QByteArray flag : zant::web::kNoWebRtcFlags)
+            flags << (flag.contains(' ') ? '"' + flag + '"' : flag);
         flags << "--no-sandbox";
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), flags.join(' '));
         QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), QByteArray("1"));
