@@ -197,9 +197,9 @@ bool namesFolder(const QString &text, const QString &name)
     return false;
 }
 
-void switchOffWebRtc()
+void keepOffTheNetwork()
 {
-    for (const char *flag : kNoWebRtcFlags)
+    for (const char *flag : kOffNetworkFlags)
         addEngineFlag(flag);
 }
 
@@ -208,14 +208,14 @@ void switchOffWebRtc()
 void beforeMain()
 {
     registerScheme();
-    switchOffWebRtc();
+    keepOffTheNetwork();
 }
 
 } // namespace
 
 bool prepareWebEngine()
 {
-    switchOffWebRtc();
+    keepOffTheNetwork();
     if (geteuid() != 0)
         return false;
     static bool said = false;

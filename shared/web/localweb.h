@@ -15,7 +15,7 @@
 //   profile's interceptor refuses every address that is not served (the
 //   program's qrc: resources, such as qwebchannel.js, count as served).
 //   Served files are read with XMLHttpRequest, fetch(), <script> (modules too),
-//   CSS and fonts. WebRTC sends nothing (kNoWebRtcFlags).
+//   CSS and fonts. WebRTC and WebTransport send nothing (kOffNetworkFlags).
 // - A page leaves for the default browser (through zant::launcher(), which opens
 //   http, https and mailto only) only through a link the user clicked or pressed
 //   Enter on: the address of that link, once. A script's own navigation, a link
@@ -38,22 +38,25 @@
 
 namespace zant::web {
 
-// Call first in main(), before the QApplication is made. WebRTC sends nothing:
-// kNoWebRtcFlags are added to QTWEBENGINE_CHROMIUM_FLAGS (other flags kept); this
-// runs by itself before main() too, in every program that links this library.
+// Call first in main(), before the QApplication is made. WebRTC and WebTransport
+// send nothing: kOffNetworkFlags are added to QTWEBENGINE_CHROMIUM_FLAGS (other
+// flags kept); this runs by itself before main() too, in every program that links
+// this library.
 // The engine's sandbox cannot run for the root user: when the effective user is
 // root it is switched off (QTWEBENGINE_DISABLE_SANDBOX=1 and "--no-sandbox"
 // added) and one line on stderr says so. Returns true when it switched the
 // sandbox off.
 bool prepareWebEngine();
 
-// The engine's switches that keep WebRTC off the network: no UDP but through a
-// proxy; for TCP a proxy that nothing answers (port 0, for every address, this
-// machine's included); and no host name resolved (a STUN or TURN server named by
-// a host name would send the name to the name server). So no STUN, TURN or peer
-// packet, connection or name query leaves. No page of the program uses WebRTC,
-// and every other request of a page is refused before a proxy or a name is asked.
-inline constexpr const char *kNoWebRtcFlags[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+// The engine's switches that keep WebRTC and WebTransport off the network (both
+// go round the request filter): no WebRTC UDP but through a proxy; a proxy that
+// nothing answers (port 0, for every address, this machine's included), which
+// WebRTC's TCP must take and WebTransport refuses; and no host name resolved (a
+// STUN or TURN server named by a host name would send the name to the name
+// server). So no packet, connection or name query leaves. No page of the program
+// uses either, and every other request of a page is refused before a proxy or a
+// name is asked.
+inline constexpr const char *kOffNetworkFlags[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
                                                  "--proxy-server=socks5://127.0.0.1:0",
                                                  "--proxy-bypass-list=<-loopback>",
                                                  "--host-resolver-rules=MAP * ~NOTFOUND"};

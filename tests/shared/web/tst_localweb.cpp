@@ -311,9 +311,11 @@ private Q_SLOTS:
         }
     }
 
-    // A page that runs WebRTC towards a STUN and TURN server on this machine sends
-    // them nothing: the candidates are gathered and no packet, no connection came.
-    void webRtcSendsNothing()
+    // A page that runs WebRTC towards STUN and TURN servers on this machine, and
+    // WebTransport (QUIC over UDP) towards one, sends them nothing, with no user
+    // input or otherwise: once the candidates are gathered and the WebTransport
+    // session failed, no packet and no connection came.
+    void webRtcAndWebTransportSendNothing()
     {
         QUdpSocket udp;
         QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
@@ -324,19 +326,23 @@ private Q_SLOTS:
         view.show();
         view.showHtml(QStringLiteral(
             "<html><body><script>"
-            "if (typeof RTCPeerConnection === 'undefined') { document.title = 'gathered none'; } else {"
+            "var rtc = typeof RTCPeerConnection === 'undefined' ? Promise.resolve('none') : new Promise(function (done) {"
             "  var pc = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:%1'},"
             "    {urls: 'turn:127.0.0.1:%1?transport=udp', username: 'u', credential: 'p'},"
             "    {urls: 'turn:127.0.0.1:%2?transport=tcp', username: 'u', credential: 'p'}]});"
-            "  var found = [];"
             "  pc.createDataChannel('d');"
-            "  pc.onicecandidate = function (e) { if (e.candidate) found.push(e.candidate.candidate); };"
-            "  pc.onicegatheringstatechange = function () {"
-            "    if (pc.iceGatheringState === 'complete') document.title = 'gathered ' + found.length; };"
+            "  pc.onicegatheringstatechange = function () { if (pc.iceGatheringState === 'complete') done('gathered'); };"
             "  pc.createOffer().then(function (o) { return pc.setLocalDescription(o); })"
-            "    .catch(function (e) { document.title = 'gathered failed ' + e; });"
-            "}</script></body></html>").arg(udp.localPort()).arg(tcp.serverPort()));
-        QTRY_VERIFY_WITH_TIMEOUT(view.title().startsWith(QLatin1String("gathered")), kWaitMs);
+            "    .catch(function () { done('refused'); });"
+            "});"
+            "var quic = typeof WebTransport === 'undefined' ? Promise.resolve('none') : new Promise(function (done) {"
+            "  try { new WebTransport('https://127.0.0.1:%1/').ready.then(function () { done('open'); },"
+            "                                                             function () { done('failed'); }); }"
+            "  catch (e) { done('refused'); }"
+            "});"
+            "Promise.all([rtc, quic]).then(function (r) { document.title = 'done ' + r.join(' '); });"
+            "</script></body></html>").arg(udp.localPort()).arg(tcp.serverPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(view.title().startsWith(QLatin1String("done")), kWaitMs);
         tcp.waitForNewConnection(0);
         QVERIFY2(!udp.hasPendingDatagrams(), qPrintable(view.title()));
         QVERIFY2(!tcp.hasPendingConnections(), qPrintable(view.title()));
@@ -443,7 +449,7 @@ private Q_SLOTS:
         QVERIFY(zant::web::prepareWebEngine());
         QVERIFY(zant::web::prepareWebEngine());
         QByteArrayList flags{"--disable-gpu"};
-        for (const QByteArray flag : zant::web::kNoWebRtcFlags)
+        for (const QByteArray flag : zant::web::kOffNetworkFlags)
             flags << (flag.contains(' ') ? '"' + flag + '"' : flag);
         flags << "--no-sandbox";
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), flags.join(' '));
