@@ -12,8 +12,10 @@ int runBenchmarks(int argc, char **argv, App app, const std::function<void()> &s
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    // The web views' own switches (shared/web) may stand there already.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.split(' ').contains(QByteArrayLiteral("--no-sandbox")))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox --disable-gpu").trimmed());
     std::optional<QGuiApplication> gui;
     std::optional<QApplication> widgets;
     if (app == App::Widgets)
