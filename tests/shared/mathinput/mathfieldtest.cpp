@@ -123,4 +123,43 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
     return clickFound(field, key);
 }
 
+QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
+{
+    const QStringList tabs = keyboardTooltips(field);
+    if (tabs.isEmpty())
+        return {QStringLiteral("no keyboard")};
+    QStringList cuts;
+    // Every key and toolbar button of the keyboard shown, against the page's visible
+    // area; the page itself, which must not scroll; the formula, which stays in view.
+    const QString measure = QStringLiteral(
+        "(function(){var d=document.documentElement,W=d.clientWidth,H=d.clientHeight,out=[];"
+        "if(d.scrollWidth>W)out.push('page scrolls sideways: '+d.scrollWidth+' > '+W);"
+        "if(d.scrollHeight>H)out.push('page scrolls up and down: '+d.scrollHeight+' > '+H);"
+        "var f=document.getElementById('mf').getBoundingClientRect(),"
+        "p=document.querySelector('.MLK__plate').getBoundingClientRect();"
+        "if(f.bottom>p.top+0.5)out.push('keyboard covers the field: '+Math.round(p.top)+' < '+Math.round(f.bottom));"
+        "document.querySelectorAll('.MLK__layer.is-visible .MLK__keycap,"
+        ".MLK__layer.is-visible .MLK__toolbar > div > div').forEach(function(e){"
+        "var r=e.getBoundingClientRect();if(r.width===0&&r.height===0)return;"
+        "if(r.left<-0.5||r.top<-0.5||r.right>W+0.5||r.bottom>H+0.5)"
+        "out.push('\\''+(e.getAttribute('data-tooltip')||e.textContent.trim())+'\\' at '"
+        "+[r.left,r.top,r.right,r.bottom].map(Math.round).join(',')+' in '+W+'x'+H);});"
+        "return out;})()");
+    for (const QString &tab : tabs) {
+        if (!clickFound(field, QStringLiteral("(function(kb){var t=document.querySelectorAll("
+                                              "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
+                                              "for(var i=0;i<t.length;i++){var e=t[i];"
+                                              "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
+                                   .arg(QLatin1String(kCentre), jsString(tab)))) {
+            cuts << tab + QStringLiteral(": its tab cannot be clicked");
+            continue;
+        }
+        QTest::qWaitFor([&] { return evaluate(field->view(), QStringLiteral("document.getAnimations().length===0")).toBool(); },
+                        kFieldWaitMs / 4);
+        for (const QString &cut : evaluate(field->view(), measure).toStringList())
+            cuts << tab + QStringLiteral(": ") + cut;
+    }
+    return cuts;
+}
+
 } // namespace zant::test

@@ -38,4 +38,10 @@ QStringList keyboardTooltips(zant::mathinput::MathFieldView *field);
 // keyboard, then the key whose caption is caption. False when no such key shows.
 bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keyboard, const QString &caption);
 
+// Shows every virtual keyboard in turn (clicking its tab) and returns what of it the
+// field's page does not show whole: keys or toolbar buttons outside the page's visible
+// area, a page that scrolls, a keyboard that covers the formula. Empty when every
+// keyboard shows whole beside the formula.
+QStringList keyboardCuts(zant::mathinput::MathFieldView *field);
+
 } // namespace zant::test
