@@ -1,9 +1,14 @@
 #include "tests/support/webscript.h"
 #include "mathfieldtest.h"
 
+#include "shared/mathinput/formulatab.h"
 #include "shared/mathinput/mathfieldview.h"
 
 #include <QJsonArray>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QJsonDocument>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -160,6 +165,59 @@ QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
             cuts << tab + QStringLiteral(": ") + cut;
     }
     return cuts;
+}
+
+void checkFormulaTab(QTabWidget *tabs, QWidget *page, bool showsReference)
+{
+    using zant::mathinput::MathFieldView;
+    const auto fields = page->findChildren<MathFieldView *>();
+    const auto panes = page->findChildren<QTextBrowser *>();
+    QPushButton *mathJax = nullptr;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("MathJax"))
+            mathJax = b;
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(panes.size(), 1);
+    QVERIFY(mathJax);
+    MathFieldView *field = fields.first();
+    QTextBrowser *pane = panes.first();
+    const int index = tabs->indexOf(page);
+    QVERIFY(index >= 0);
+    QCOMPARE(tabs->tabText(index), QStringLiteral("VadoRovazu"));
+
+    // Nothing of the field's page is made before its tab is shown.
+    QWidget *window = tabs->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(tabs->currentIndex() != index);
+    QVERIFY(!field->view());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+    QVERIFY(field->view());
+    QVERIFY(waitFieldReady(field));
+
+    // The starting formula, as MathLive gives it back (\choose as \binom).
+    const QString start = zant::mathinput::startFormula();
+    QCOMPARE(field->Math(), start);
+    QCOMPARE(evaluate(field->view(), QStringLiteral("document.getElementById('mf').value")).toString()
+                 .remove(QLatin1Char(' ')),
+             QString(start).remove(QLatin1Char(' ')).replace(QStringLiteral("{n\\choose i}"), QStringLiteral("\\binom{n}{i}")));
+
+    // Typed, then a key of a virtual keyboard; every keyboard whole.
+    field->setMath(QString());
+    typeInField(field, QStringLiteral("2+"));
+    QVERIFY(clickVirtualKey(field, QStringLiteral("Greek Letters"), QStringLiteral("α")));
+    QTRY_COMPARE_WITH_TIMEOUT(field->Math(), QStringLiteral("2+\\alpha"), kFieldWaitMs);
+    const QStringList cuts = keyboardCuts(field);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+
+    QVERIFY(pane->toPlainText().isEmpty());
+    QTest::mouseClick(mathJax, Qt::LeftButton);
+    if (showsReference)
+        QVERIFY(pane->toPlainText().contains(QStringLiteral("\\frac{a}{b}")));
+    else
+        QVERIFY(pane->toPlainText().isEmpty());
+    QCOMPARE(field->Math(), QStringLiteral("2+\\alpha"));
 }
 
 } // namespace zant::test
