@@ -4,6 +4,7 @@
 #include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
+#include "shared/mathinput/formulatab.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -12,11 +13,9 @@
 #include "shared/ui/messages.h"
 
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -117,21 +116,14 @@ TFTestAsociereCV_Creator::TFTestAsociereCV_Creator(QWidget *parent) : QWidget(pa
     red2->setObjectName(QStringLiteral("red2"));
     page->addWidget(Splitter1, 1);
 
-    VadoRovazu = new QWidget;
-    VadoRovazu->setObjectName(QStringLiteral("VadoRovazu"));
-    PageControl1->addTab(VadoRovazu, QStringLiteral("VadoRovazu"));
-    auto *vg = new QGridLayout(VadoRovazu);
-    TMSFNCWXVadoRovazu1 = new QPlainTextEdit(VadoRovazu);
-    TMSFNCWXVadoRovazu1->setObjectName(QStringLiteral("TMSFNCWXVadoRovazu1"));
-    TMSFNCWXVadoRovazu1->setPlainText(QStringLiteral(
-        "\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}"));
-    MathJax = new QPushButton(QStringLiteral("MathJax"), VadoRovazu);
-    MathJax->setObjectName(QStringLiteral("MathJax"));
-    TMSWB = new QTextBrowser(VadoRovazu);
-    TMSWB->setObjectName(QStringLiteral("TMSWB"));
-    vg->addWidget(TMSFNCWXVadoRovazu1, 0, 0, 2, 1);
-    vg->addWidget(MathJax, 0, 1);
-    vg->addWidget(TMSWB, 1, 1);
+    // "VadoRovazu": the formula editor; nothing of the window reads or writes it, and
+    // its "MathJax" button has no action.
+    const mathinput::FormulaTab formulaTab =
+        mathinput::addFormulaTab(PageControl1, this, {"VadoRovazu", "TMSFNCWXVadoRovazu1", "MathJax", "TMSWB"});
+    VadoRovazu = formulaTab.page;
+    TMSFNCWXVadoRovazu1 = formulaTab.field;
+    MathJax = formulaTab.mathJax;
+    TMSWB = formulaTab.pane;
 
     auto on = [this](QPushButton *b, void (TFTestAsociereCV_Creator::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded(this, [&] { (this->*handler)(); }); });

@@ -11,7 +11,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
@@ -23,6 +22,9 @@ namespace zant {
 class RichEditor;
 namespace kit {
 class FormatToolBar;
+}
+namespace mathinput {
+class MathFieldView;
 }
 } // namespace zant
 
@@ -70,7 +72,7 @@ public:
     zant::instruments::LabCanvas *Panel3 = nullptr;
     zant::RichEditor *red0 = nullptr;
     zant::RichEditor *red2 = nullptr;
-    QPlainTextEdit *TMSFNCWXVadoRovazu1 = nullptr;
+    zant::mathinput::MathFieldView *TMSFNCWXVadoRovazu1 = nullptr;
     QPushButton *MathJax = nullptr;
     QTextBrowser *TMSWB = nullptr;
 

@@ -6,16 +6,14 @@
 
 #include "quizzes/generated/common/formparts.h"
 #include "shared/core/errors.h"
-#include "shared/core/launcher.h"
 #include "shared/core/numtext.h"
 #include "shared/eval/evalexp.h"
-#include "shared/formula/formulasettings.h"
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/windowkit.h"
+#include "shared/mathinput/formulatab.h"
 #include "shared/mathinput/mathfieldview.h"
-#include "shared/mathinput/mathinputcore.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -31,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -109,8 +106,6 @@ TFPBICreator::TFPBICreator(QWidget *parent, std::unique_ptr<FormulaRenderer> ren
     on(Button22, [this] { Button22Click(); });
     on(Button23, [this] { Button23Click(); });
     on(Button31, [this] { Button31Click(); });
-    connect(TMSWB, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl &url) { zant::guarded(this, [&] { zant::launcher().openUrl(url); }); });
     for (QTableWidget *g : {sg1, sg2, sg3})
         connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { cellDoubleClicked(g, row); });
     connect(Image1, &QToolButton::clicked, this, [this] {
@@ -269,28 +264,15 @@ void TFPBICreator::createForm()
     red10->hide();
     Red11->hide();
 
-    // "VadoRovazu": the formula editor with its virtual keyboards (shown on request)
-    // beside the browser of the quick reference.
-    TabItem3 = zant::named<QWidget>("TabItem3");
-    TabControl1->addTab(TabItem3, QStringLiteral("VadoRovazu"));
-    auto *formulaLayout = new QVBoxLayout(TabItem3);
-    auto *formulaBar = new QHBoxLayout;
-    Button23 = button(TabItem3, "Button23", QStringLiteral("MathJax"));
+    // "VadoRovazu": the formula editor beside the browser of the quick reference.
+    const zant::mathinput::FormulaTab formulaTab =
+        zant::mathinput::addFormulaTab(TabControl1, this, {"TabItem3", "MathEd1", "Button23", "TMSWB"});
+    TabItem3 = formulaTab.page;
+    MathEd1 = formulaTab.field;
+    Button23 = formulaTab.mathJax;
+    TMSWB = formulaTab.pane;
     Button31 = button(TabItem3, "Button31", QStringLiteral("Button31"));
-    formulaBar->addWidget(Button23);
-    formulaBar->addWidget(Button31);
-    formulaBar->addStretch(1);
-    formulaLayout->addLayout(formulaBar);
-    auto *formulaSplit = zant::named<QSplitter>("formulaSplit", Qt::Horizontal, TabItem3);
-    MathEd1 = zant::named<zant::mathinput::MathFieldView>("MathEd1", formulaSplit);
-    MathEd1->setMath(QStringLiteral(
-        "\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}"));
-    TMSWB = zant::named<QTextBrowser>("TMSWB", formulaSplit);
-    TMSWB->setOpenLinks(false); // a link the user clicks opens in the default browser
-    formulaSplit->addWidget(MathEd1);
-    formulaSplit->addWidget(TMSWB);
-    formulaSplit->setSizes({600, 400});
-    formulaLayout->addWidget(formulaSplit, 1);
+    formulaTab.buttons->insertWidget(1, Button31);
 
     // "TabItem4": a test page, hidden when the window is made and never shown. Only
     // its editor red50 (with the picture paste) is here; nothing reaches its buttons.
@@ -311,7 +293,7 @@ void TFPBICreator::createForm()
 
 void TFPBICreator::Button23Click()
 {
-    TMSWB->setHtml(zant::mathinput::quickReferenceHtml(zant::formula::mathJaxTutorialAddress()));
+    zant::mathinput::showQuickReference(TMSWB);
 }
 
 void TFPBICreator::Button31Click() {}

@@ -135,7 +135,7 @@ QVBoxLayout *tabbedFrame(QWidget *window, QTabWidget *&tabs, const QString &firs
     top->addWidget(tabs);
     auto *page = named<QWidget>("TabItem1");
     tabs->addTab(page, firstTab);
-    tabs->addTab(makeVadoRovazu(window, withMathJax), QStringLiteral("VadoRovazu"));
+    addVadoRovazu(tabs, window, withMathJax);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);

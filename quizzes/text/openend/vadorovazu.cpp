@@ -1,44 +1,19 @@
 #include "quizzes/text/openend/vadorovazu.h"
 
-#include "shared/core/launcher.h"
-#include "shared/formula/formulasettings.h"
-#include "shared/kit/windowkit.h"
-#include "shared/ui/messages.h"
-#include "shared/ui/named.h"
+#include "shared/mathinput/formulatab.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
-#include <QVBoxLayout>
+#include <QTextBrowser>
 
 namespace zant::openend {
 
-const char *const kSampleFormula =
-    "\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}";
-
-QWidget *makeVadoRovazu(QWidget *owner, bool withMathJax)
+void addVadoRovazu(QTabWidget *tabs, QWidget *owner, bool withMathJax)
 {
-    auto *page = named<QWidget>("TabItem2");
-    auto *v = new QVBoxLayout(page);
-    auto *row = new QHBoxLayout;
-    auto *open = named<QPushButton>("FormulaEditor", QStringLiteral("Editor de formule"), page);
-    row->addWidget(open);
+    const mathinput::FormulaTab tab = mathinput::addFormulaTab(tabs, owner, {"TabItem2", "med", "MathJaxButton", "TMSWB"});
     if (withMathJax) {
-        auto *mathJax = named<QPushButton>("MathJaxButton", QStringLiteral("MathJax"), page);
-        row->addWidget(mathJax);
-        QObject::connect(mathJax, &QPushButton::clicked, page,
-                         [owner] { guarded(owner, [] { launcher().openUrl(QUrl(formula::mathJaxTutorialAddress())); }); });
+        QTextBrowser *pane = tab.pane;
+        QObject::connect(tab.mathJax, &QPushButton::clicked, owner, [pane] { mathinput::showQuickReference(pane); });
     }
-    row->addStretch(1);
-    v->addLayout(row);
-    auto *med = named<QPlainTextEdit>("med", page);
-    med->setPlainText(QString::fromUtf8(kSampleFormula));
-    v->addWidget(med, 1);
-    QObject::connect(open, &QPushButton::clicked, page,
-                     [owner] { guarded(owner, [owner] { kit::openFormulaEditor(owner, kit::formulaEditorProgram()); }); });
-    return page;
 }
 
 } // namespace zant::openend

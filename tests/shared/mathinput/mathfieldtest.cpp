@@ -1,9 +1,14 @@
 #include "tests/support/webscript.h"
 #include "mathfieldtest.h"
 
+#include "shared/mathinput/formulatab.h"
 #include "shared/mathinput/mathfieldview.h"
 
 #include <QJsonArray>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QJsonDocument>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -121,6 +126,98 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
                                        "if(e.textContent.trim().indexOf(cap)===0){%1}}return null;})(%2,%3)")
                             .arg(QLatin1String(kCentre), jsString(keyboard), jsString(caption));
     return clickFound(field, key);
+}
+
+QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
+{
+    const QStringList tabs = keyboardTooltips(field);
+    if (tabs.isEmpty())
+        return {QStringLiteral("no keyboard")};
+    QStringList cuts;
+    // Every key and toolbar button of the keyboard shown, against the page's visible
+    // area; the page itself, which must not scroll; the formula, which stays in view.
+    const QString measure = QStringLiteral(
+        "(function(){var d=document.documentElement,W=d.clientWidth,H=d.clientHeight,out=[];"
+        "if(d.scrollWidth>W)out.push('page scrolls sideways: '+d.scrollWidth+' > '+W);"
+        "if(d.scrollHeight>H)out.push('page scrolls up and down: '+d.scrollHeight+' > '+H);"
+        "var f=document.getElementById('mf').getBoundingClientRect(),"
+        "p=document.querySelector('.MLK__plate').getBoundingClientRect();"
+        "if(f.bottom>p.top+0.5)out.push('keyboard covers the field: '+Math.round(p.top)+' < '+Math.round(f.bottom));"
+        "document.querySelectorAll('.MLK__layer.is-visible .MLK__keycap,"
+        ".MLK__layer.is-visible .MLK__toolbar > div > div').forEach(function(e){"
+        "var r=e.getBoundingClientRect();if(r.width===0&&r.height===0)return;"
+        "if(r.left<-0.5||r.top<-0.5||r.right>W+0.5||r.bottom>H+0.5)"
+        "out.push('\\''+(e.getAttribute('data-tooltip')||e.textContent.trim())+'\\' at '"
+        "+[r.left,r.top,r.right,r.bottom].map(Math.round).join(',')+' in '+W+'x'+H);});"
+        "return out;})()");
+    for (const QString &tab : tabs) {
+        if (!clickFound(field, QStringLiteral("(function(kb){var t=document.querySelectorAll("
+                                              "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
+                                              "for(var i=0;i<t.length;i++){var e=t[i];"
+                                              "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
+                                   .arg(QLatin1String(kCentre), jsString(tab)))) {
+            cuts << tab + QStringLiteral(": its tab cannot be clicked");
+            continue;
+        }
+        QTest::qWaitFor([&] { return evaluate(field->view(), QStringLiteral("document.getAnimations().length===0")).toBool(); },
+                        kFieldWaitMs / 4);
+        for (const QString &cut : evaluate(field->view(), measure).toStringList())
+            cuts << tab + QStringLiteral(": ") + cut;
+    }
+    return cuts;
+}
+
+void checkFormulaTab(QTabWidget *tabs, QWidget *page, bool showsReference)
+{
+    using zant::mathinput::MathFieldView;
+    const auto fields = page->findChildren<MathFieldView *>();
+    const auto panes = page->findChildren<QTextBrowser *>();
+    QPushButton *mathJax = nullptr;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("MathJax"))
+            mathJax = b;
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(panes.size(), 1);
+    QVERIFY(mathJax);
+    MathFieldView *field = fields.first();
+    QTextBrowser *pane = panes.first();
+    const int index = tabs->indexOf(page);
+    QVERIFY(index >= 0);
+    QCOMPARE(tabs->tabText(index), QStringLiteral("VadoRovazu"));
+
+    // Nothing of the field's page is made before its tab is shown.
+    QWidget *window = tabs->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(tabs->currentIndex() != index);
+    QVERIFY(!field->view());
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+    QVERIFY(field->view());
+    QVERIFY(waitFieldReady(field));
+
+    // The starting formula, as MathLive gives it back (\choose as \binom).
+    const QString start = zant::mathinput::startFormula();
+    QCOMPARE(field->Math(), start);
+    QCOMPARE(evaluate(field->view(), QStringLiteral("document.getElementById('mf').value")).toString()
+                 .remove(QLatin1Char(' ')),
+             QString(start).remove(QLatin1Char(' ')).replace(QStringLiteral("{n\\choose i}"), QStringLiteral("\\binom{n}{i}")));
+
+    // Typed, then a key of a virtual keyboard; every keyboard whole.
+    field->setMath(QString());
+    typeInField(field, QStringLiteral("2+"));
+    QVERIFY(clickVirtualKey(field, QStringLiteral("Greek Letters"), QStringLiteral("α")));
+    QTRY_COMPARE_WITH_TIMEOUT(field->Math(), QStringLiteral("2+\\alpha"), kFieldWaitMs);
+    const QStringList cuts = keyboardCuts(field);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+
+    QVERIFY(pane->toPlainText().isEmpty());
+    QTest::mouseClick(mathJax, Qt::LeftButton);
+    if (showsReference)
+        QVERIFY(pane->toPlainText().contains(QStringLiteral("\\frac{a}{b}")));
+    else
+        QVERIFY(pane->toPlainText().isEmpty());
+    QCOMPARE(field->Math(), QStringLiteral("2+\\alpha"));
 }
 
 } // namespace zant::test

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class QTabWidget;
 class QWebEngineView;
+class QWidget;
 
 namespace zant::mathinput {
 class MathFieldView;
@@ -37,5 +39,19 @@ QStringList keyboardTooltips(zant::mathinput::MathFieldView *field);
 // Shows the virtual keyboard and clicks, with the mouse, the tab whose tooltip is
 // keyboard, then the key whose caption is caption. False when no such key shows.
 bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keyboard, const QString &caption);
+
+// Shows every virtual keyboard in turn (clicking its tab) and returns what of it the
+// field's page does not show whole: keys or toolbar buttons outside the page's visible
+// area, a page that scrolls, a keyboard that covers the formula. Empty when every
+// keyboard shows whole beside the formula.
+QStringList keyboardCuts(zant::mathinput::MathFieldView *field);
+
+// Checks a window's "VadoRovazu" tab, the tab `page` of tabs, as the user meets it: the
+// field has no web view while the window shows another tab; the tab shown with the
+// mouse; the starting formula read back from the field's page as LaTeX; a formula
+// typed and a key of the Greek keyboard clicked; every keyboard whole; then "MathJax"
+// clicked, which shows the quick reference in the pane when showsReference and
+// otherwise changes nothing. Fails the test on the first difference.
+void checkFormulaTab(QTabWidget *tabs, QWidget *page, bool showsReference);
 
 } // namespace zant::test

@@ -2,15 +2,17 @@
 // "OK", circles dragged with real mouse events onto right items (snap, line, tags),
 // "Confirmare" and "Reset", saving and reading back through both load paths, the player
 // opened through the registry, its check and reset, the shared board, damaged files, and
-// creator -> player.
+// creator -> player; the creator's formula tab.
 #include "assocsamples.h"
 
 #include "quizzes/choice/assoc/assoccreator.h"
 #include "quizzes/choice/assoc/assocplayer.h"
 #include "shared/core/random.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/mathinput/mathfieldview.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/quizzes/choice/choicetestkit.h"
+#include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +119,23 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<TFTestAsociereCV_Creator *>(w.get()));
         QCOMPARE(w.get(), static_cast<QWidget *>(FTestAsociereCV_Creator.data()));
         w.release()->deleteLater();
+    }
+
+    void issue65_formulaTab()
+    {
+        test::Workspace ws;
+        TFTestAsociereCV_Creator w;
+        QCOMPARE(w.PageControl1->indexOf(w.VadoRovazu), 1);
+        QCOMPARE(w.VadoRovazu->objectName(), QStringLiteral("VadoRovazu"));
+        QCOMPARE(w.TMSFNCWXVadoRovazu1->objectName(), QStringLiteral("TMSFNCWXVadoRovazu1"));
+        QCOMPARE(w.MathJax->objectName(), QStringLiteral("MathJax"));
+        QCOMPARE(w.TMSWB->objectName(), QStringLiteral("TMSWB"));
+        // "MathJax" has no action in this window.
+        test::checkFormulaTab(w.PageControl1, w.VadoRovazu, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(ws.launched().calls.empty());
+        QVERIFY(ws.messages.isEmpty());
     }
 
     void creatorBuildsThreeRows()

@@ -439,32 +439,16 @@ private Q_SLOTS:
         QCOMPARE(w->TabControl1->tabText(2), QStringLiteral("VadoRovazu"));
         QCOMPARE(w->TabControl1->widget(2), w->TabItem3);
         QCOMPARE(w->TabControl1->currentIndex(), 0);
-        const QString start =
-            QStringLiteral("\\begin{equation}(1+x)^{n}=\\sum_{i=0}^{n}{n\\choose i}x^{i} \\end{equation}");
-        QCOMPARE(w->MathEd1->Math(), start);
-        QCOMPARE(w->Button23->text(), QStringLiteral("MathJax"));
+        QCOMPARE(w->MathEd1->objectName(), QStringLiteral("MathEd1"));
+        QCOMPARE(w->Button23->objectName(), QStringLiteral("Button23"));
+        QCOMPARE(w->TMSWB->objectName(), QStringLiteral("TMSWB"));
         QCOMPARE(w->Button31->text(), QStringLiteral("Button31"));
-        QVERIFY(w->TMSWB->toPlainText().isEmpty());
 
-        w->show();
-        w->TabControl1->setCurrentWidget(w->TabItem3);
-        QVERIFY(test::waitFieldReady(w->MathEd1));
-        QCOMPARE(test::evaluate(w->MathEd1->view(), QStringLiteral("document.getElementById('mf').value")).toString()
-                     .remove(QLatin1Char(' ')),
-                 QString(start).remove(QLatin1Char(' ')).replace(QStringLiteral("{n\\choose i}"),
-                                                                 QStringLiteral("\\binom{n}{i}")));
-        // Manual keyboard mode with the six keyboards.
-        QVERIFY(!test::evaluate(w->MathEd1->view(), QStringLiteral("mathVirtualKeyboard.visible")).toBool());
-        QCOMPARE(test::keyboardTooltips(w->MathEd1).size(), 6);
-        // Edited with the keyboard and with a key of the Greek keyboard.
-        w->MathEd1->setMath(QString());
-        test::typeInField(w->MathEd1, QStringLiteral("2+"));
-        QVERIFY(test::clickVirtualKey(w->MathEd1, QStringLiteral("Greek Letters"), QStringLiteral("α")));
-        QTRY_COMPARE_WITH_TIMEOUT(w->MathEd1->Math(), QStringLiteral("2+\\alpha"), test::kFieldWaitMs);
-
-        // "MathJax": the quick reference, whose link only a click sends to the browser.
-        click(w, "Button23");
-        QVERIFY(w->TMSWB->toPlainText().contains(QStringLiteral("\\frac{a}{b}")));
+        // The field, its keyboards and "MathJax": the quick reference, whose link
+        // only a click sends to the browser.
+        test::checkFormulaTab(w->TabControl1, w->TabItem3, true);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(ws->launched().calls.empty());
         Q_EMIT w->TMSWB->anchorClicked(QUrl(QStringLiteral("https://example.org/mathjax")));
         QCOMPARE(ws->launched().calls.size(), size_t(1));

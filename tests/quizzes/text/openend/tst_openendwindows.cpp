@@ -10,9 +10,11 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/media/fakes.h"
+#include "shared/mathinput/mathfieldview.h"
 #include "shared/media/wav.h"
 #include "shared/richdoc/richelements.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -180,7 +183,9 @@ private Q_SLOTS:
     void playerAnswerNameFromMarginAndTeacherFolder();
     void playerZoomAndLinks();
     void longRecordingFitsTheBars();
-    void outsideProgramsAndFormulaTab();
+    void outsidePrograms();
+    void issue65_formulaTab_data();
+    void issue65_formulaTab();
     void realRecordingWhereADeviceExists();
     void realPlaybackOfAnAttachedFile();
     void grabs();
@@ -692,7 +697,7 @@ void tst_OpenEndWindows::longRecordingFitsTheBars()
     QCOMPARE(slider(p, "TrackBar2")->maximum(), INT_MAX);
 }
 
-void tst_OpenEndWindows::outsideProgramsAndFormulaTab()
+void tst_OpenEndWindows::outsidePrograms()
 {
     test::Workspace ws;
     Fakes fakes;
@@ -706,17 +711,42 @@ void tst_OpenEndWindows::outsideProgramsAndFormulaTab()
     QVERIFY(ws.launched().calls.empty()); // no editor program in ExeS
     QTest::mouseClick(findControl<QToolButton>(p, "Image1"), Qt::LeftButton);
     click(p, "Button10");
-    p->TabControl1->setCurrentIndex(1);
-    click(p, "FormulaEditor");
-    click(p, "MathJaxButton");
-    QCOMPARE(opened, (QStringList{"symbols", "formula", "symbols", "formula"}));
-    QCOMPARE(ws.launched().calls.size(), size_t(1));
-    QCOMPARE(ws.launched().calls[0].kind, QStringLiteral("url"));
-    QVERIFY(ws.launched().calls[0].target.startsWith(QStringLiteral("https://")));
+    QCOMPARE(opened, (QStringList{"symbols", "formula", "symbols"}));
     appContext().showSymbolPicker = {};
     appContext().showFormulaEditor = {};
-    TFOpenEndQuizCreator *c = reg.creatorFromMenu();
-    QVERIFY(!c->findChild<QPushButton *>("MathJaxButton"));
+}
+
+void tst_OpenEndWindows::issue65_formulaTab_data()
+{
+    QTest::addColumn<bool>("player");
+    QTest::addRow("player: MathJax shows the quick reference") << true;
+    QTest::addRow("creator: MathJax does nothing") << false;
+}
+
+void tst_OpenEndWindows::issue65_formulaTab()
+{
+    QFETCH(bool, player);
+    test::Workspace ws;
+    Fakes fakes;
+    Registry reg;
+    QStringList opened;
+    appContext().showFormulaEditor = [&](QWidget *) { opened << "formula"; };
+    QWidget *w = player ? static_cast<QWidget *>(reg.player(makeTask(ws, reg, "Eseu1.oeqz", false)))
+                        : static_cast<QWidget *>(reg.creatorFromMenu());
+    QVERIFY(w);
+    auto *tabs = findControl<QTabWidget>(w, QStringLiteral("TabControl1"));
+    QWidget *page = findControl<QWidget>(w, QStringLiteral("TabItem2"));
+    QVERIFY(findControl<mathinput::MathFieldView>(page, QStringLiteral("med")));
+    QVERIFY(findControl<QPushButton>(page, QStringLiteral("MathJaxButton")));
+    QVERIFY(findControl<QTextBrowser>(page, QStringLiteral("TMSWB")));
+    // The field itself is on the tab: no button opens the formula editor window.
+    QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("FormulaEditor")));
+    test::checkFormulaTab(tabs, page, player);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(opened.isEmpty());
+    QVERIFY(ws.launched().calls.empty());
+    appContext().showFormulaEditor = {};
 }
 
 void tst_OpenEndWindows::realRecordingWhereADeviceExists()

@@ -299,6 +299,31 @@ private Q_SLOTS:
         QCOMPARE(FVadoRovazu.data(), same);
     }
 
+    void issue66_keyboardShowsWhole_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<int>("height");
+        QTest::addRow("scale 1") << "1" << 0;
+        QTest::addRow("scale 1.5") << "1.5" << 0;
+        // As a laptop's work area leaves the window.
+        QTest::addRow("scale 1, window 380 high") << "1" << 380;
+    }
+    void issue66_keyboardShowsWhole()
+    {
+        QFETCH(QString, scale);
+        QFETCH(int, height);
+        TFVadoRovazu &w = *FVadoRovazu;
+        if (height)
+            w.resize(w.width(), height);
+        QVERIFY(zant::test::waitFieldReady(w.med->field()));
+        zant::test::retype(w.Edit1, scale);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        // As the user does: a formula typed into, then each keyboard shown.
+        zant::test::typeInField(w.med->field(), QStringLiteral("+1"));
+        const QStringList cuts = zant::test::keyboardCuts(w.med->field());
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+    }
+
     void grab()
     {
         TFVadoRovazu &w = *FVadoRovazu;
