@@ -7,6 +7,9 @@
 #include "shell/start/demoworkspace.h"
 #include "shell/app/startup.h"
 #include "shell/start/tfp.h"
+#include "shell/viewer/pdfview.h"
+#include "shell/viewer/rendercache.h"
+#include "shell/viewer/textbookviewer.h"
 #include "shared/core/launcher.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/placeholder.h"
@@ -134,14 +137,9 @@ private Q_SLOTS:
     void issue55_converterSaysWhereItWroteWhenNothingOpensIt()
     {
         // A launcher that finds no program for the document.
-        struct NoViewer : zant::RecordingLauncher {
-            bool openDocument(const QString &path) override
-            {
-                RecordingLauncher::openDocument(path);
-                return false;
-            }
-        };
-        zant::setLauncher(std::make_unique<NoViewer>());
+        auto noViewer = std::make_unique<zant::RecordingLauncher>();
+        noViewer->failDocuments = true;
+        zant::setLauncher(std::move(noViewer));
         PageConverterPanel *panel = MainForm->Panel18;
         MainForm->MenuItem100->trigger();
         panel->SpinBox1->setValue(1);
@@ -152,6 +150,31 @@ private Q_SLOTS:
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.first().contains(out), qPrintable(m_messages.first()));
         QCOMPARE(m_messages.first(), writtenMessage(out));
+    }
+
+    void issue66_converterCapturesOnlyTheSharpPicture()
+    {
+        // At a size no spread was rendered at yet, each spread first shows another size
+        // scaled; the converter captures only once the view's own size is drawn.
+        PageConverterPanel *panel = MainForm->Panel18;
+        MainForm->MenuItem100->trigger();
+        MainForm->showNormal();
+        MainForm->resize(900, 640);
+        QList<bool> sharpAtCapture;
+        const auto capture = panel->capture;
+        panel->capture = [&] {
+            sharpAtCapture << MainForm->FPdfView->pictureReady();
+            return capture();
+        };
+        panel->SpinBox1->setValue(1);
+        panel->SpinBox2->setValue(8);
+        // The worker is busy with a large picture when the conversion starts.
+        MainForm->Viewer->cache()->request({{3, QSize(4000, 5600)}});
+        QTest::mouseClick(panel->Button34, Qt::LeftButton);
+        panel->capture = capture;
+        QCOMPARE(sharpAtCapture, QList<bool>({true, true, true, true}));
+        QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("TMS PDFm.pdf"))));
+        QCOMPARE(m_messages, QStringList());
     }
 
     void issue55_marginIconOpensFromItsCentreUnderItsLabel()
