@@ -20,11 +20,12 @@ namespace zant::shell::test {
 class DemoSession {
 public:
     // Callers follow it with: if (QTest::currentTestFailed()) return;
-    void start(int spreads)
+    // samplesDir: files placed as resources on the pages (makeDemoWorkspace).
+    void start(int spreads, const QString &samplesDir = QString())
     {
         m_oldCwd = QDir::currentPath();
         m_dir = std::make_unique<QTemporaryDir>();
-        makeDemoWorkspace(m_dir->path(), spreads);
+        makeDemoWorkspace(m_dir->path(), spreads, samplesDir);
         QDir::setCurrent(m_dir->path());
         auto l = std::make_unique<zant::RecordingLauncher>();
         m_launcher = l.get();
