@@ -202,6 +202,15 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QCOMPARE(save.asked.size(), 2);
 
+        // Its player asks nothing, whatever is typed into it.
+        QPointer<QWidget> player = registry.openPlayer(QStringLiteral(".arcx"), quiz, MainForm.data(), false,
+                                                       MainForm.data());
+        QVERIFY(player);
+        for (QWidget *target : typingTargets(player))
+            QTest::keyClicks(target, QStringLiteral("7a"));
+        QVERIFY(player->close());
+        QCOMPARE(save.asked.size(), 2);
+
         // Edited, then Save: the save-back writes the same file.
         w = registry.openCreator(QStringLiteral(".arcx"), quiz, MainForm.data(), MainForm.data());
         QVERIFY(w);
