@@ -78,7 +78,7 @@ bool SystemLauncher::openFolder(const QString &path)
 bool RecordingLauncher::openDocument(const QString &path)
 {
     calls.push_back({QStringLiteral("document"), localFileUrl(path).toLocalFile(), {}});
-    return QFileInfo(resolveCase(path)).isFile();
+    return !failDocuments && QFileInfo(resolveCase(path)).isFile();
 }
 
 bool RecordingLauncher::openUrl(const QUrl &url)

@@ -58,6 +58,9 @@ public:
         QStringList args;
     };
     std::vector<Call> calls;
+    // As a system where no program opens documents (no xdg-open, or it fails):
+    // openDocument records the call and answers false.
+    bool failDocuments = false;
     bool openDocument(const QString &path) override;
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &args) override;

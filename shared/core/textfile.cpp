@@ -1,4 +1,5 @@
 #include "textfile.h"
+#include "filecommits.h"
 
 #include "errors.h"
 #include "paths.h"
@@ -28,6 +29,12 @@ void WholeFile::fail()
     throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, why));
 }
 
+namespace {
+quint64 g_committed = 0;
+}
+
+quint64 committedFileCount() { return g_committed; }
+
 void WholeFile::commit()
 {
     // commit() may report success although its own last flush failed (a full disk
@@ -36,6 +43,7 @@ void WholeFile::commit()
         fail();
     if (!m_file.commit())
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, m_file.errorString()));
+    ++g_committed;
 }
 
 void saveWhole(const QString &path, const std::function<void(QIODevice &)> &write)

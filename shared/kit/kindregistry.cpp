@@ -2,6 +2,7 @@
 
 #include "placeholder.h"
 #include "protocols.h"
+#include "unsavedwork.h"
 #include "windowkit.h"
 #include "shared/ui/screen.h"
 
@@ -320,6 +321,7 @@ QWidget *KindRegistry::openCreator(const QString &ext, const QString &path, QWid
         creator->pathBoxDoubleClicked(sender);
     }
     w->show();
+    guardUnsavedWork(w, e->windowClass);
     return w;
 }
 
@@ -342,6 +344,7 @@ QWidget *KindRegistry::openWindow(const QString &component, QWidget *mainWindow)
     if (e->prepare)
         e->prepare(w);
     w->show();
+    guardUnsavedWork(w, e->windowClass);
     return w;
 }
 

@@ -1,5 +1,7 @@
 #include "kitcore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace zant::kit {
@@ -42,6 +44,13 @@ QString withExtension(const QString &name, const QString &test, const QString &e
 QString guideMissingMessage(const QString &guideFile, const QString &folder)
 {
     return guideFile + QStringLiteral(" is missing in the ") + folder + QStringLiteral(" folder");
+}
+
+QString noOpenerMessage(const QString &path)
+{
+    return QStringLiteral("No program could open the guide:\n%1\nOpening guides needs xdg-utils (xdg-open) and a PDF "
+                          "viewer; open it from that folder.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QPoint screenCentredPos(const QSize &screen, const QSize &window)

@@ -26,6 +26,9 @@ QString withExtension(const QString &name, const QString &test, const QString &e
 // The message shown when a creator's guide is not in the help folder: "<guideFile> is
 // missing in the <folder> folder", folder as the program looked in it.
 QString guideMissingMessage(const QString &guideFile, const QString &folder);
+// The message shown when a guide or help file is there but no program could open it:
+// its full path, and what opening it needs.
+QString noOpenerMessage(const QString &path);
 
 // Top-left corner of a window centred on a screen: each difference of sizes halved
 // with the remainder dropped toward zero (a window larger than the screen gets a

@@ -70,18 +70,20 @@ void setStayOnTop(QWidget *w, bool on)
 void openGuide(QWidget *parent, const QString &guideFile)
 {
     const QString path = folderFile(Folder::Helps, guideFile);
-    if (QFileInfo::exists(path))
-        launcher().openDocument(path);
-    else
+    if (QFileInfo::exists(path)) {
+        if (!launcher().openDocument(path))
+            showMessage(parent, noOpenerMessage(path));
+    } else
         showMessage(parent, guideMissingMessage(guideFile, QDir::toNativeSeparators(folderPath(Folder::Helps))));
 }
 
-bool openHelpFile(QWidget *, const QString &fileName)
+bool openHelpFile(QWidget *parent, const QString &fileName)
 {
     const QString path = resolveCase(appPath(QStringLiteral("\\ZiDurerivi\\HelpFiles\\") + fileName));
     if (!QFileInfo::exists(path))
         return false;
-    launcher().openDocument(path);
+    if (!launcher().openDocument(path))
+        showMessage(parent, noOpenerMessage(path));
     return true;
 }
 

@@ -32,9 +32,10 @@ void setStayOnTop(QWidget *w, bool on = true);
 // --- guides and outside programs --------------------------------------------------
 // Opens the guide <guideFile> of the workspace's help folder (Folder::Helps) with its
 // default program, or says "<guideFile> is missing in the <help folder> folder" with
-// the folder's real path.
+// the folder's real path. When no program could open it, a message says so.
 void openGuide(QWidget *parent, const QString &guideFile);
-// Opens a help document of "\ZiDurerivi\HelpFiles\" if it exists; false when not.
+// Opens a help document of "\ZiDurerivi\HelpFiles\" if it exists (a message when no
+// program could open it); false when it does not exist.
 bool openHelpFile(QWidget *parent, const QString &fileName);
 // The character map: our symbol picker.
 void openCharacterMap(QWidget *parent);

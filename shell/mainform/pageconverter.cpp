@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,6 +32,24 @@ QRectF converterRect(int item)
 }
 
 std::pair<int, int> converterPairs(int p1, int p2) { return {p1 / 2 + 1, p2 / 2}; }
+
+QString notDrawnMessage(int spread)
+{
+    return QStringLiteral("The picture of page pair %1 was not drawn in time; no PDF document was written.")
+        .arg(spread);
+}
+
+bool PageConverterPanel::waitForPicture()
+{
+    QDeadlineTimer deadline(kPictureWaitMs);
+    QCoreApplication::processEvents(); // a click on "Close" still answers
+    while (pictureReady && !pictureReady()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
 
 QString writtenMessage(const QString &file)
 {
@@ -117,19 +136,27 @@ void PageConverterPanel::Button34Click()
     Label18->setText(QString::number(n));
     const auto [first, last] = converterPairs(SpinBox1->value(), SpinBox2->value());
     const QRectF rect = converterRect(RG1->checkedId());
-    for (int i = first; i <= last && i <= n; ++i) {
+    int notDrawn = 0;
+    for (int i = first; i <= last && i <= n && !notDrawn; ++i) {
         pdf.newPage();
         if (showSpread)
             showSpread(i);
-        QCoreApplication::processEvents(); // painted, and a click on "Close" still answers
-        if (capture && !rect.isEmpty())
+        // The page picture at the view's size renders on a worker; until it arrives the
+        // view shows another size scaled. Only the sharp picture is captured.
+        if (!waitForPicture())
+            notDrawn = i;
+        else if (capture && !rect.isEmpty())
             pdf.drawPicture(capture().transformed(QTransform().rotate(-90)), rect);
         ProgressBar->setValue(i);
     }
     Button34->setCursor(Qt::WaitCursor);
-    pdf.finish();
-    if (!launcher().openDocument(file))
-        showMessage(this, writtenMessage(file));
+    if (notDrawn) {
+        showMessage(this, notDrawnMessage(notDrawn));
+    } else {
+        pdf.finish();
+        if (!launcher().openDocument(file))
+            showMessage(this, writtenMessage(file));
+    }
     if (showSpread)
         showSpread(remembered);
     if (fit)

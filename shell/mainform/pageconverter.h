@@ -24,6 +24,8 @@ QRectF converterRect(int item);
 std::pair<int, int> converterPairs(int p1, int p2);
 // The message shown when no program opened the written document: where it lies.
 QString writtenMessage(const QString &file);
+// The message shown when the picture of a page pair did not arrive within the bound.
+QString notDrawnMessage(int spread);
 
 class PageConverterPanel : public QWidget {
     Q_OBJECT
@@ -42,6 +44,10 @@ public:
     std::function<int()> pageCount;
     std::function<void(int)> showSpread;
     std::function<QImage()> capture;
+    // True once the page view shows its picture rendered at the view's size (not another
+    // size scaled); each spread is captured only then, waiting at most kPictureWaitMs.
+    std::function<bool()> pictureReady;
+    static constexpr int kPictureWaitMs = 60000;
     std::function<int()> pgSel;
     std::function<void()> fit;
 
@@ -54,6 +60,7 @@ public:
 
 private:
     void setFrameStyle();
+    bool waitForPicture();
 };
 
 } // namespace zant::shell

@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/unsavedwork.h"
 
 #include "shell/mainform/mainmenus.h"
 #include "shell/mainform/pageconverter.h"
@@ -219,6 +220,11 @@ void TMainForm::FormClose()
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
+    // An open creator with unsaved work asks first; Cancel keeps everything open.
+    if (!zant::kit::mayCloseAllCreators()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
     FormClose();
 }

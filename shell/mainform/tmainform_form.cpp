@@ -16,6 +16,7 @@
 #include "shell/summary/tfreszant.h"
 
 #include "shell/viewer/pdfview.h"
+#include "shell/viewer/rendercache.h"
 #include "shell/viewer/textbookviewer.h"
 
 #include <QCheckBox>
@@ -219,6 +220,10 @@ void TMainForm::buildForm()
     Panel18->pageCount = [this] { return Viewer->pageCount(); };
     Panel18->showSpread = [this](int i) { Viewer->GoToSelectPage(i); };
     Panel18->capture = [this] { return FPdfView->grab().toImage(); };
+    // Without a worker copy of the document the view renders while it paints.
+    Panel18->pictureReady = [this] {
+        return !FPdfView->active() || !Viewer->cache()->hasSource() || FPdfView->pictureReady();
+    };
     Panel18->pgSel = [this] { return PgSel; };
     Panel18->fit = [this] { Zoom1(); };
     connect(MenuItem100, &QAction::triggered, Panel18, &zant::shell::PageConverterPanel::MenuItem100Click);

@@ -238,6 +238,22 @@ private Q_SLOTS:
         QVERIFY(ws.launched().calls[0].target.endsWith(QStringLiteral("RODave/Helps/PBI_Creator.pdf")));
     }
 
+    void guideThatNothingOpensSaysSo()
+    {
+        // The guide is there, but no program opens it (no xdg-open, or it fails).
+        zant::test::Workspace ws;
+        const QString guide = ws.path(QStringLiteral("RODave/Helps/PBI_Creator.pdf"));
+        const QString help = ws.path(QStringLiteral("ZiDurerivi/HelpFiles/PBIHelpFile.pdf"));
+        zant::test::touch(guide, "%PDF");
+        zant::test::touch(help, "%PDF");
+        ws.launched().failDocuments = true;
+        openGuide(nullptr, QStringLiteral("PBI_Creator.pdf"));
+        QVERIFY(openHelpFile(nullptr, QStringLiteral("PBIHelpFile.pdf")));
+        QCOMPARE(ws.launched().calls.size(), size_t(2));
+        QCOMPARE(ws.messages, QStringList({noOpenerMessage(guide), noOpenerMessage(help)}));
+        QVERIFY2(ws.messages[0].contains(QDir::toNativeSeparators(guide)), qPrintable(ws.messages[0]));
+    }
+
     void formulaEditorFallsBackToOurWindow()
     {
         zant::test::Workspace ws;

@@ -3,10 +3,14 @@
 // page converter's PDF read back.
 #include "shell/mainform/pageconverter.h"
 #include "shell/mainform/tmainform.h"
+#include "tests/shell/mainform/demosession.h"
 #include "shell/resources/spreadresources.h"
 #include "shell/start/demoworkspace.h"
 #include "shell/app/startup.h"
 #include "shell/start/tfp.h"
+#include "shell/viewer/pdfview.h"
+#include "shell/viewer/rendercache.h"
+#include "shell/viewer/textbookviewer.h"
 #include "shared/core/launcher.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/placeholder.h"
@@ -30,9 +34,8 @@ using namespace zant::shell;
 class tst_MainResources : public QObject {
     Q_OBJECT
     QTemporaryDir m_config;
-    QTemporaryDir *m_dir = nullptr;
+    zant::shell::test::DemoSession m_session;
     QTemporaryDir m_samples;
-    QString m_oldCwd;
     QStringList m_messages;
     zant::RecordingLauncher *m_launcher = nullptr;
 
@@ -40,7 +43,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        m_oldCwd = QDir::currentPath();
         zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
         for (const char *name : {"intrebari.arcx", "ordine.ocpx", "fisa.pdf", "poza.png", "extra.arcx"}) {
             QFile f(m_samples.filePath(QString::fromLatin1(name)));
@@ -51,25 +53,12 @@ private Q_SLOTS:
     void init()
     {
         m_messages.clear();
-        m_dir = new QTemporaryDir;
-        makeDemoWorkspace(m_dir->path(), 5, m_samples.path());
-        QDir::setCurrent(m_dir->path());
-        auto l = std::make_unique<zant::RecordingLauncher>();
-        m_launcher = l.get();
-        zant::setLauncher(std::move(l));
-        startUp(Edition::Teacher);
-        FP->Button1->click();
-        QTRY_VERIFY(MainForm->isVisible());
+        m_session.start(5, m_samples.path());
+        m_launcher = m_session.launcher();
         QCoreApplication::processEvents(); // the window takes its maximised size
         // No navigation: the first spread has its icons from the start.
     }
-    void cleanup()
-    {
-        shutDown();
-        zant::setLauncher(nullptr);
-        QDir::setCurrent(m_oldCwd);
-        delete m_dir;
-    }
+    void cleanup() { m_session.stop(); }
 
     void iconsOfTheFirstSpreadOpenTheirPlayers()
     {
@@ -134,24 +123,44 @@ private Q_SLOTS:
     void issue55_converterSaysWhereItWroteWhenNothingOpensIt()
     {
         // A launcher that finds no program for the document.
-        struct NoViewer : zant::RecordingLauncher {
-            bool openDocument(const QString &path) override
-            {
-                RecordingLauncher::openDocument(path);
-                return false;
-            }
-        };
-        zant::setLauncher(std::make_unique<NoViewer>());
+        auto noViewer = std::make_unique<zant::RecordingLauncher>();
+        noViewer->failDocuments = true;
+        zant::setLauncher(std::move(noViewer));
         PageConverterPanel *panel = MainForm->Panel18;
         MainForm->MenuItem100->trigger();
         panel->SpinBox1->setValue(1);
         panel->SpinBox2->setValue(2);
         QTest::mouseClick(panel->Button34, Qt::LeftButton);
-        const QString out = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("TMS PDFm.pdf")));
+        const QString out = QDir::toNativeSeparators(m_session.file(QStringLiteral("TMS PDFm.pdf")));
         QVERIFY(QFileInfo::exists(out));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages.first().contains(out), qPrintable(m_messages.first()));
         QCOMPARE(m_messages.first(), writtenMessage(out));
+    }
+
+    void issue66_converterCapturesOnlyTheSharpPicture()
+    {
+        // At a size no spread was rendered at yet, each spread first shows another size
+        // scaled; the converter captures only once the view's own size is drawn.
+        PageConverterPanel *panel = MainForm->Panel18;
+        MainForm->MenuItem100->trigger();
+        MainForm->showNormal();
+        MainForm->resize(900, 640);
+        QList<bool> sharpAtCapture;
+        const auto capture = panel->capture;
+        panel->capture = [&] {
+            sharpAtCapture << MainForm->FPdfView->pictureReady();
+            return capture();
+        };
+        panel->SpinBox1->setValue(1);
+        panel->SpinBox2->setValue(8);
+        // The worker is busy with a large picture when the conversion starts.
+        MainForm->Viewer->cache()->request({{3, QSize(4000, 5600)}});
+        QTest::mouseClick(panel->Button34, Qt::LeftButton);
+        panel->capture = capture;
+        QCOMPARE(sharpAtCapture, QList<bool>({true, true, true, true}));
+        QVERIFY(QFileInfo::exists(m_session.file(QStringLiteral("TMS PDFm.pdf"))));
+        QCOMPARE(m_messages, QStringList());
     }
 
     void issue55_marginIconOpensFromItsCentreUnderItsLabel()
@@ -226,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->Label18->text(), QStringLiteral("10 pages"));
         QCOMPARE(panel->SpinBox2->value(), 10);
-        const QString out = m_dir->filePath(QStringLiteral("TMS PDFm.pdf"));
+        const QString out = m_session.file(QStringLiteral("TMS PDFm.pdf"));
         const struct {
             int p1, p2, pages;
         } ranges[] = {{1, 10, 5}, {4, 9, 2}, {9, 4, 0}};
@@ -257,7 +266,7 @@ private Q_SLOTS:
         MainForm->MenuItem100->trigger();
         panel->SpinBox1->setValue(1);
         panel->SpinBox2->setValue(2);
-        const QString out = m_dir->filePath(QStringLiteral("TMS PDFm.pdf"));
+        const QString out = m_session.file(QStringLiteral("TMS PDFm.pdf"));
         QTest::mouseClick(panel->Button34, Qt::LeftButton);
         const QImage with = Poppler::Document::load(out)->page(0)->renderToImage(36, 36);
         // The same spread without its icons.

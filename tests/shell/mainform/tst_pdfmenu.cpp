@@ -2,6 +2,7 @@
 // editing, taking it back (which restarts the running program by its own path) and
 // the guide.
 #include "shell/mainform/tmainform.h"
+#include "tests/shell/mainform/demosession.h"
 #include "shell/settings/shellsettings.h"
 #include "shell/start/demoworkspace.h"
 #include "shell/app/startup.h"
@@ -22,40 +23,25 @@ using namespace zant::shell;
 class tst_PdfMenu : public QObject {
     Q_OBJECT
     QTemporaryDir m_config; // the program's settings file goes here, not into the user's
-    QTemporaryDir *m_dir = nullptr;
-    QString m_oldCwd;
+    zant::shell::test::DemoSession m_session;
     QStringList m_messages;
     zant::RecordingLauncher *m_launcher = nullptr;
 
-    QString file(const QString &rel) const { return m_dir->filePath(rel); }
+    QString file(const QString &rel) const { return m_session.file(rel); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        m_oldCwd = QDir::currentPath();
         zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
     }
     void init()
     {
         m_messages.clear();
-        m_dir = new QTemporaryDir;
-        makeDemoWorkspace(m_dir->path(), 2);
-        QDir::setCurrent(m_dir->path());
-        auto l = std::make_unique<zant::RecordingLauncher>();
-        m_launcher = l.get();
-        zant::setLauncher(std::move(l));
-        startUp(Edition::Teacher);
-        FP->Button1->click();
-        QTRY_VERIFY(MainForm->isVisible());
+        m_session.start(2);
+        m_launcher = m_session.launcher();
     }
-    void cleanup()
-    {
-        shutDown();
-        zant::setLauncher(nullptr);
-        QDir::setCurrent(m_oldCwd);
-        delete m_dir;
-    }
+    void cleanup() { m_session.stop(); }
 
     void editMakesPlainWorkingCopy()
     {
