@@ -2,6 +2,7 @@
 // the headless unpacking of the same package.
 #include "quizzes/tables/gallery/galleryformat.h"
 #include "quizzes/tables/gallery/galleryplayer.h"
+#include "shared/archive/workfolder.h"
 
 #include "bench/support/benchsupport.h"
 
@@ -36,9 +37,10 @@ QString package(int n)
 void BM_HeadlessUnpack(benchmark::State &state)
 {
     const QString path = package(int(state.range(0)));
+    zant::PackageFolder work;
     for (auto _ : state) {
         QStringList names;
-        readGallery(path, names);
+        readGallery(path, work, names);
         benchmark::DoNotOptimize(names.size());
     }
 }

@@ -3,6 +3,7 @@
 // into the work folder and importing the task text's RTF into a document.
 #include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/openendplayer.h"
+#include "shared/archive/workfolder.h"
 #include "shared/media/fakes.h"
 #include "shared/richdoc/richquizdocument.h"
 #include "shared/richedit/richeditor.h"
@@ -48,10 +49,11 @@ QString package(int paragraphs)
 void BM_HeadlessRead(benchmark::State &state)
 {
     const QString path = package(int(state.range(0)));
+    PackageFolder work;
     for (auto _ : state) {
         QStringList listing;
         RichQuizDocument doc;
-        appendTextMember(unpackPackage(path, listing), doc);
+        appendTextMember(unpackPackage(path, work, listing), doc);
         benchmark::DoNotOptimize(doc.count());
     }
 }

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the dictation reader as a package: unpacked into the work
-// folder of a scratch current directory, the roles taken from the listing, the text
+// Feeds arbitrary bytes to the dictation reader as a package: unpacked into a window's
+// work folder under "Temp" of a scratch current directory, the roles taken from the listing, the text
 // read as a rich document and marked against a fixed student text with TDiff.
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationformat.h"
@@ -22,14 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.zdtl"), [](const QString &package) {
         QStringList listing;
         DictationFiles files;
+        PackageFolder work;
         try {
-            unpackToWorkFolder(package, listing);
+            work.unpack(package, listing);
             files = dictationRoles(listing);
         } catch (const AppError &) {
             return;
         }
         for (const QString &p : listing)
-            if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(workFolder()).absolutePath()))
+            if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(work.path()).absolutePath()))
                 __builtin_trap();
         RichQuizDocument text;
         try {

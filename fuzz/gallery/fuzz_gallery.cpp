@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the gallery reader as a package: unpacked into the work
-// folder of a scratch current directory, every member named in the list read back as
+// Feeds arbitrary bytes to the gallery reader as a package: unpacked into a window's
+// work folder under "Temp" of a scratch current directory, every member named in the list read back as
 // a picture as the player does.
 #include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/galleryformat.h"
@@ -19,15 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.gim"), [](const QString &package) {
         QStringList names;
+        PackageFolder work;
         try {
-            readGallery(package, names);
+            readGallery(package, work, names);
         } catch (const AppError &) {
         }
         for (const QString &n : names) {
             if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..")
                 || n.isEmpty())
                 __builtin_trap();
-            QImage img(workFolder() + n);
+            QImage img(work.path() + n);
             (void)img.isNull();
         }
     });

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the open-ended task's reader as a package: unpacked into
-// the work folder of a scratch current directory, the members told apart by name and
+// a window's work folder under "Temp" of a scratch current directory, the members told apart by name and
 // the text member imported as RTF into a document, as the player and the creator do.
 #include "quizzes/text/openend/openendformat.h"
 #include "shared/archive/workfolder.h"
@@ -16,9 +16,9 @@ using namespace zant;
 using namespace zant::openend;
 
 namespace {
-bool insideWorkFolder(const QString &path)
+bool insideWorkFolder(const QString &path, PackageFolder &work)
 {
-    const QString folder = QDir(workFolder()).canonicalPath() + QLatin1Char('/');
+    const QString folder = QDir(work.path()).canonicalPath() + QLatin1Char('/');
     const QFileInfo info(path);
     return info.canonicalFilePath().startsWith(folder) && !info.isSymLink();
 }
@@ -29,13 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return zant::fuzz::withInputPackage(data, size, QStringLiteral("in.oeqz"), [](const QString &package) {
         QStringList listing;
         PackageMembers members;
+        PackageFolder work;
         try {
-            members = unpackPackage(package, listing);
+            members = unpackPackage(package, work, listing);
         } catch (const AppError &) {
             members = classifyMembers(listing);
         }
         for (const QString &p : listing)
-            if (!insideWorkFolder(p))
+            if (!insideWorkFolder(p, work))
                 __builtin_trap();
         if (!members.audio.isEmpty() && !listing.contains(members.audio))
             __builtin_trap();

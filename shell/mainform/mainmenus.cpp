@@ -343,7 +343,7 @@ void MainMenus::openZippedTemplate(const QString &fileName, const QString &proje
         showMessage(m_main, kTemplateMissing);
         return;
     }
-    m_main->Opener->openProject(path, projectExt);
+    m_main->Opener->openProject(path, projectExt, m_main);
 }
 
 void MainMenus::MenuItem102Click()

@@ -94,20 +94,22 @@ QWidget *ResourceOpener::openPlayer(const QString &ext, const QString &file, boo
     return m_registry.openPlayer(ext, file, c.mainWindow, fromMargin, sender);
 }
 
-void ResourceOpener::openProject(const QString &path, const QString &projectExt)
+void ResourceOpener::openProject(const QString &path, const QString &projectExt, QWidget *parent)
 {
     const QString folder = appPath(QStringLiteral("TempoZip")) + QLatin1Char('/');
     QDir().mkpath(folder);
     DelFilesFromDir(folder, QStringLiteral("*.*"), true);
     QString why;
-    QString project;
-    if (UnZipFile(path, folder, &why)) {
-        QStringList names;
-        ListFileFromDir(folder, names);
-        for (const QString &n : names)
-            if (dottedExtension(n) == projectExt)
-                project = n;
+    if (!UnZipFile(path, folder, &why)) {
+        showMessage(parent, QStringLiteral("Proiectul nu a fost deschis: %1").arg(why));
+        return;
     }
+    QString project;
+    QStringList names;
+    ListFileFromDir(folder, names);
+    for (const QString &n : names)
+        if (dottedExtension(n) == projectExt)
+            project = n;
     if (project.isEmpty())
         launcher().openFolder(folder);
     else
@@ -174,9 +176,9 @@ void ResourceOpener::ptgDbClick(const QString &h, QObject *sender)
     if (kPageRows.contains(ext) && exists(path))
         openPlayer(ext, path, false, ext == QLatin1String(".zdtl") ? sender : c.mainWindow, c);
     if (ext == QLatin1String(".zdpr") && exists(path))
-        openProject(path, QStringLiteral(".dpr"));
+        openProject(path, QStringLiteral(".dpr"), c.mainWindow);
     if (ext == QLatin1String(".zcbproj") && exists(path))
-        openProject(path, QStringLiteral(".cbproj"));
+        openProject(path, QStringLiteral(".cbproj"), c.mainWindow);
 }
 
 QString ResourceOpener::MDB(const QString &name, const QString &path, const QString &prefix, QObject *)
@@ -214,7 +216,7 @@ QString ResourceOpener::MDB(const QString &name, const QString &path, const QStr
     if (!present)
         return QString();
     if (ext == QLatin1String(".zdpr")) {
-        openProject(path, QStringLiteral(".dpr"));
+        openProject(path, QStringLiteral(".dpr"), c.mainWindow);
     } else if ((video && c.defaultVideoPlayer) || (audio && c.defaultAudioPlayer)) {
         launcher().openDocument(path);
     } else {

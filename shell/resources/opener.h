@@ -54,7 +54,8 @@ public:
     bool openCopy(const QString &path);
     // Unpacks a zipped project into "TempoZip" (emptied first) and opens the last file
     // listed there whose extension is projectExt, or the folder when there is none.
-    void openProject(const QString &path, const QString &projectExt);
+    // A zip that is refused or damaged opens nothing: a message on parent says why.
+    void openProject(const QString &path, const QString &projectExt, QWidget *parent);
 
     // How many attempts a temporary copy gets before the opener gives up.
     static constexpr int kCopyAttempts = 5;

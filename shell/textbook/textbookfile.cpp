@@ -82,7 +82,17 @@ bool takeBackCopy(const QString &copy, const QString &target, uint8_t shift)
     const QString resolved = resolveCase(copy);
     if (!QFile::exists(resolved))
         return false;
-    writeTextbook(target, readWhole(resolved), shift);
+    const QByteArray pdf = readWhole(resolved);
+    // The copy must open as the textbook opens at the next start, or that start
+    // would find no textbook.
+    try {
+        loadPdf(pdf);
+    } catch (const FormatError &e) {
+        throw FormatError(QStringLiteral("Copia de lucru \"%1\" nu se deschide ca PDF (%2). "
+                                         "Manualul și copia au rămas neschimbate.")
+                              .arg(resolved, e.message()));
+    }
+    writeTextbook(target, pdf, shift);
     QFile::remove(resolved);
     return true;
 }

@@ -38,7 +38,9 @@ void replaceTextbook(const QString &source, const QString &target, uint8_t shift
 
 // Takes back the edited working copy: scrambles it into target and then deletes the
 // copy. Returns false (and changes nothing) when the copy does not exist. Throws
-// IoError when the textbook cannot be written; the copy and the old textbook stay.
+// FormatError, naming the copy and the loading error, when the copy does not load as
+// a PDF (loadPdf), and IoError when the textbook cannot be written; in both cases the
+// copy and the old textbook stay.
 bool takeBackCopy(const QString &copy, const QString &target, uint8_t shift);
 
 // Writes the unscrambled textbook at source to the plain copy path (whole).

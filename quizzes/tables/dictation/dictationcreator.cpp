@@ -198,7 +198,7 @@ void TFDictelCreator::Timer1Timer()
 void TFDictelCreator::load(const QString &package)
 {
     Label2->show();
-    const DictationFiles files = openDictationPackage(package, Memo2, red1);
+    const DictationFiles files = openDictationPackage(package, workDir, Memo2, red1);
     fmp3_1 = files.firstRecording;
     fmp3_2 = files.secondRecording;
     setUpRecording(fmp3_1);

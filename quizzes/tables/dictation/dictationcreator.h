@@ -3,6 +3,7 @@
 // and listened to, the reference text written and formatted, the package saved back
 // or under a new name.
 
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointer>
@@ -38,6 +39,8 @@ public:
     QString ApInDir;
     QString numearh;
     QString fmp3_1, fmp3_2;
+    // The window's own folder under "Temp" that its packages are unpacked into.
+    zant::PackageFolder workDir;
 
     QPushButton *Button8 = nullptr;  // Încărcare1 *.mp3
     QPushButton *Button10 = nullptr; // Încărcare2 *.mp3

@@ -216,7 +216,7 @@ void TFDictEL::Button7Click()
 void TFDictEL::load(const QString &package)
 {
     numearh = package;
-    const DictationFiles files = openDictationPackage(package, Memo2, red1);
+    const DictationFiles files = openDictationPackage(package, workDir, Memo2, red1);
     fmp3_1 = files.firstRecording;
     fmp3_2 = files.secondRecording;
     if (QFileInfo::exists(files.textFile))

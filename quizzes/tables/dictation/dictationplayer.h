@@ -4,6 +4,7 @@
 // against the reference, with four counts; "Corectura" puts the reference in his place.
 
 #include "quizzes/tables/diff/tdiff.h"
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointer>
@@ -38,6 +39,8 @@ public:
     QString ApInDir;
     QString numearh;
     QString fmp3_1, fmp3_2;
+    // The window's own folder under "Temp" that its packages are unpacked into.
+    zant::PackageFolder workDir;
     QString tss;
 
     QToolButton *Play1 = nullptr;

@@ -8,10 +8,11 @@
 
 namespace zant::tables {
 
-DictationFiles openDictationPackage(const QString &package, QPlainTextEdit *listingBox, RichEditor *textBox)
+DictationFiles openDictationPackage(const QString &package, PackageFolder &folder, QPlainTextEdit *listingBox,
+                                    RichEditor *textBox)
 {
     const DictationFiles files = dictationRoles(
-        kit::unpackShowingListing(listingBox, [&](QStringList &listing) { unpackToWorkFolder(package, listing); }));
+        kit::unpackShowingListing(listingBox, [&](QStringList &listing) { folder.unpack(package, listing); }));
     if (QFileInfo::exists(files.textFile))
         textBox->LoadFromFile(files.textFile);
     return files;

@@ -179,9 +179,9 @@ void TFGLImageCreator::Button2Click()
 
 void TFGLImageCreator::load(const QString &package)
 {
-    DirZip = workFolder();
+    DirZip = workDir.path();
     const QStringList names =
-        kit::unpackShowingListing(Memo1, [&](QStringList &listing) { readGallery(package, listing); });
+        kit::unpackShowingListing(Memo1, [&](QStringList &listing) { readGallery(package, workDir, listing); });
     SpinBox1->setValue(int(names.size()));
     n = int(names.size());
     makeSlots(n, false);

@@ -2,6 +2,7 @@
 // TFGLImageCreator: the teacher's editor of image galleries: a row of picture slots,
 // each filled by double-clicking it, saved as one ".gim" package.
 
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QLabel>
@@ -49,6 +50,8 @@ public:
 
     int n = 0;
     QString DirZip;
+    // The window's own folder under "Temp" that its packages are unpacked into.
+    zant::PackageFolder workDir;
     static constexpr int imw = 150;
     static constexpr int imh = 150;
     const std::vector<QPointer<GallerySlot>> &ims() const { return m_ims; }

@@ -22,9 +22,9 @@ void writeGallery(const QStringList &slots, const QString &package)
     CompressFiles(slots, package);
 }
 
-void readGallery(const QString &package, QStringList &names)
+void readGallery(const QString &package, PackageFolder &folder, QStringList &names)
 {
-    Decomprim(package, freshWorkFolder(), names);
+    Decomprim(package, folder.fresh(), names);
 }
 
 } // namespace zant::tables

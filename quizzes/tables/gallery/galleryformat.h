@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace zant {
+class PackageFolder;
+}
+
 namespace zant::tables {
 
 // The picture extensions a single picture file may have ("bmp,png,jpg,jpeg").
@@ -21,9 +25,9 @@ QString galleryPackagePath(const QString &chosen);
 // writing fails (the old package stays).
 void writeGallery(const QStringList &slots, const QString &package);
 
-// Empties the work folder and unpacks the package into it; the member names (bare,
-// in archive order) are appended to `names`, also those unpacked before a failure,
-// which is then rethrown.
-void readGallery(const QString &package, QStringList &names);
+// Empties the window's own work folder and unpacks the package into it; the member
+// names (bare, in archive order) are appended to `names`, also those unpacked before
+// a failure, which is then rethrown.
+void readGallery(const QString &package, PackageFolder &folder, QStringList &names);
 
 } // namespace zant::tables

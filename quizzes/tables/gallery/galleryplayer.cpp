@@ -169,7 +169,6 @@ void TFGLImage::Button3Click()
 {
     guarded(this, [&] {
         Memo2->clear();
-        QDir().mkpath(workFolder());
         const QFileInfo info(ffile);
         const QString ext = info.isFile() ? info.suffix() : QString();
         if (ext == QLatin1String("gim")) {
@@ -179,7 +178,7 @@ void TFGLImage::Button3Click()
             bool unpacked = true;
             QString failure;
             try {
-                readGallery(ffile, names);
+                readGallery(ffile, workDir, names);
             } catch (const AppError &e) {
                 unpacked = false;
                 failure = e.message();
@@ -189,7 +188,7 @@ void TFGLImage::Button3Click()
             m_encoded.clear();
             m_names.clear();
             for (const QString &n : names) {
-                m_encoded.push_back(encodedPicture(workFolder() + n));
+                m_encoded.push_back(encodedPicture(workDir.path() + n));
                 m_names << n;
             }
             BC.resize(m_encoded.size());

@@ -2,6 +2,7 @@
 // TFGLImage: the gallery player. Shows a gallery package picture by picture with
 // arrows and a zoom bar, or a single picture file without arrows.
 
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QImage>
@@ -42,6 +43,8 @@ public:
     // until then).
     std::vector<QImage> BC;
     int nim = 0;
+    // The window's own folder under "Temp" that its packages are unpacked into.
+    zant::PackageFolder workDir;
 
     // The picture shown (null when none).
     QImage shown() const { return m_shown; }

@@ -67,7 +67,7 @@ void TFOpenEndQuizCreator::Button7Click()
 
 void TFOpenEndQuizCreator::Load()
 {
-    const PackageMembers members = unpackListing(anumearh, Memo2);
+    const PackageMembers members = unpackListing(anumearh, workDir, Memo2);
     appendTextMember(members, red1->doc());
     if (!members.audio.isEmpty())
         fmp3 = members.audio;

@@ -3,6 +3,7 @@
 // pictures and links, RTF documents imported into it) and may attach one audio file;
 // the task is saved as a ".oeqz" package and loaded back for editing.
 
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointer>
@@ -40,6 +41,8 @@ public:
     QString ApInDir; // initial folder of the save and audio dialogs (never set)
     QString fmp3;    // the attached audio file
     QString anumearh; // the package last named by the path box, a dialog or a save
+    // The window's own folder under "Temp" that its packages are unpacked into.
+    zant::PackageFolder workDir;
 
     QTabWidget *TabControl1 = nullptr;
     QPushButton *Button8 = nullptr;     // Încărcare *.mp3

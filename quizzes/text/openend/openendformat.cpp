@@ -29,14 +29,14 @@ QString taskTextFile()
     return QDir::current().filePath(kTaskTextName);
 }
 
-QString recordingFile()
+QString recordingFile(const QString &folder)
 {
-    return workFolder() + kRecordingName;
+    return folder + kRecordingName;
 }
 
-QString answerTextFile()
+QString answerTextFile(const QString &folder)
 {
-    QString p = recordingFile();
+    QString p = recordingFile(folder);
     p.chop(4);
     return p + QStringLiteral(".rte");
 }
@@ -77,10 +77,10 @@ QStringList taskPackingList(const QString &audio, const QString &textFile)
     return list;
 }
 
-QStringList answerPackingList()
+QStringList answerPackingList(const QString &folder)
 {
     QStringList list;
-    for (const QString &f : {recordingFile(), answerTextFile()})
+    for (const QString &f : {recordingFile(folder), answerTextFile(folder)})
         if (isFile(f))
             list << f;
     return list;
@@ -95,18 +95,17 @@ QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio,
     return list;
 }
 
-QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &package)
+QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &folder, const QString &package)
 {
-    QDir().mkpath(workFolder());
-    saveRtfFile(answerTextFile(), answer);
-    const QStringList list = answerPackingList();
+    saveRtfFile(answerTextFile(folder), answer);
+    const QStringList list = answerPackingList(folder);
     CompressFiles(list, package);
     return list;
 }
 
-PackageMembers unpackPackage(const QString &package, QStringList &listing)
+PackageMembers unpackPackage(const QString &package, PackageFolder &folder, QStringList &listing)
 {
-    unpackToWorkFolder(package, listing);
+    folder.unpack(package, listing);
     return classifyMembers(listing);
 }
 

@@ -3,7 +3,7 @@
 // is attached, then "test.rte", the task text as RTF) and the answer package (".oeqs":
 // the spoken answer "temp.mp3" when there is one, then "temp.rte", the answer as RTF),
 // both packed file archives of bare-named members. Readers unpack a package into the
-// work folder and tell the members apart by their names, never by order or count.
+// window's own work folder and tell the members apart by their names, never by order or count.
 // Headless.
 
 #include "shared/rtf/rtf.h"
@@ -12,6 +12,7 @@
 #include <QStringList>
 
 namespace zant {
+class PackageFolder;
 class RichQuizDocument;
 }
 
@@ -24,7 +25,7 @@ inline const QString kTaskFilter = QStringLiteral("Arhiva *.oeqz|*.oeqz");
 // The task text is exported under this name into the current directory itself; the
 // file stays there after saving.
 inline const QString kTaskTextName = QStringLiteral("test.rte");
-// The student's recording in the work folder.
+// The student's recording in the player's work folder.
 inline const QString kRecordingName = QStringLiteral("temp.mp3");
 
 // The package path for a chosen name: ".oeqz" appended unless the name holds ".oeqz"
@@ -32,9 +33,9 @@ inline const QString kRecordingName = QStringLiteral("temp.mp3");
 QString taskPackagePath(const QString &chosen);
 // "<cwd>/test.rte".
 QString taskTextFile();
-// "<work folder>/temp.mp3" and "<work folder>/temp.rte".
-QString recordingFile();
-QString answerTextFile();
+// "<folder>/temp.mp3" and "<folder>/temp.rte" of a player's work folder (ending in "/").
+QString recordingFile(const QString &folder);
+QString answerTextFile(const QString &folder);
 
 // The task name of a task file name (no folders): the name less its last five
 // characters (its ".oeqz"). Throws UserError when what is left is not a usable bare
@@ -56,22 +57,22 @@ PackageMembers classifyMembers(const QStringList &listing);
 // text file.
 QStringList taskPackingList(const QString &audio, const QString &textFile);
 // The answer package's members: the recording when it exists, then the answer text
-// file when it exists.
-QStringList answerPackingList();
+// file when it exists, both in the player's work folder.
+QStringList answerPackingList(const QString &folder);
 
 // Exports the task to "test.rte" in the current directory and writes the package of
 // the audio (when it exists) and that file, whole. Returns the members packed. Throws
 // IoError when a file cannot be written; a package that was there stays as it was.
 QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package);
-// Exports the answer to "temp.rte" in the work folder (created when missing) and writes
-// the package of the recording (when it exists) and that file, whole. Returns the
-// members packed. Throws IoError as writeTaskPackage.
-QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &package);
+// Exports the answer to "temp.rte" in the player's work folder and writes the package
+// of the recording there (when it exists) and that file, whole. Returns the members
+// packed. Throws IoError as writeTaskPackage.
+QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &folder, const QString &package);
 
-// Empties the work folder, unpacks the package into it, appends the sorted listing of
-// the work folder to `listing` and returns the members' roles. On a missing or damaged
-// package the listing is made and the error (IoError, FormatError) rethrown.
-PackageMembers unpackPackage(const QString &package, QStringList &listing);
+// Empties the window's work folder, unpacks the package into it, appends the sorted
+// listing of that folder to `listing` and returns the members' roles. On a missing or
+// damaged package the listing is made and the error (IoError, FormatError) rethrown.
+PackageMembers unpackPackage(const QString &package, PackageFolder &folder, QStringList &listing);
 // Appends the RTF of the text member to doc when the member exists; returns whether it
 // did. Throws FormatError when the member is not RTF.
 bool appendTextMember(const PackageMembers &members, RichQuizDocument &doc);

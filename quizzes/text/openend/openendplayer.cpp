@@ -113,7 +113,8 @@ void TFOpenEndQuiz::Button7Click()
 {
     guarded(this, [&] {
         numearh = ffile;
-        const PackageMembers members = unpackListing(numearh, Memo2);
+        m_hasRecording = false; // the unpacking empties the work folder
+        const PackageMembers members = unpackListing(numearh, workDir, Memo2);
         if (appendTextMember(members, red1->doc())) {
             fsz = 12;
             setWholeFontSize(red1, fsz);
@@ -168,8 +169,9 @@ void TFOpenEndQuiz::SpeedButton4Click()
 void TFOpenEndQuiz::RecButtonClick()
 {
     guarded(this, [&] {
-        QDir().mkpath(workFolder());
-        QFile::remove(recordingFile());
+        const QString recording = recordingFile(workDir.path());
+        QFile::remove(recording);
+        m_hasRecording = false;
         newPlayer(QString(), {});
         Mic = media::makeAudioRecorder();
         connect(Mic.get(), &media::AudioRecorder::finished, this, [this](const QString &file) { recordingFinished(file); });
@@ -177,7 +179,7 @@ void TFOpenEndQuiz::RecButtonClick()
             setCircle(Circle1, kIdle);
             showMessage(this, QStringLiteral("Înregistrarea nu a reușit: ") + message);
         });
-        if (!Mic->start(recordingFile())) {
+        if (!Mic->start(recording)) {
             if (Mic->errorString() == QLatin1String(media::kNoInputDevice))
                 showMessage(this, QStringLiteral("Audio capturing device not available"));
             else
@@ -201,6 +203,7 @@ void TFOpenEndQuiz::StopButtonClick()
 
 void TFOpenEndQuiz::recordingFinished(const QString &file)
 {
+    m_hasRecording = true;
     newPlayer(file, [this](qint64 ms) { kit::setBarDuration(TrackBar2, ms); });
     if (holdsMedia(m_player.get()))
         setCircle(Circle1, kIdle);
@@ -247,12 +250,20 @@ QString TFOpenEndQuiz::answerTaskName() const
 void TFOpenEndQuiz::Button1Click()
 {
     guarded(this, [&] {
+        const QString folder = workDir.path();
+        if (m_hasRecording && !isFile(recordingFile(folder))) {
+            showMessage(this, QStringLiteral("Înregistrarea răspunsului (%1) nu mai există în folderul de lucru, "
+                                             "așa că răspunsul nu a fost salvat. Înregistrați din nou răspunsul "
+                                             "(StartRec), apoi salvați.")
+                                  .arg(kRecordingName));
+            return;
+        }
         numearh = answerTaskName();
         NumeArhS = answerPackagePath(answerFolder(), numearh);
         Memo1->clear();
         newPlayer(QString(), {});
         PauseButton->setEnabled(false);
-        Memo1->setPlainText(writeAnswerPackage(red2->doc(), NumeArhS).join(QLatin1Char('\n')));
+        Memo1->setPlainText(writeAnswerPackage(red2->doc(), folder, NumeArhS).join(QLatin1Char('\n')));
         showMessage(this, QFileInfo::exists(NumeArhS) ? QStringLiteral("Fișierele au fost arhivate!")
                                                       : QStringLiteral("Sunt nprobleme!"));
     });
@@ -270,7 +281,9 @@ void TFOpenEndQuiz::Button2Click()
             showMessage(this, QStringLiteral("Test ne rezolvat!!"));
             return;
         }
-        const PackageMembers members = unpackListing(package, Memo5);
+        m_hasRecording = false; // the unpacking empties the work folder
+        const PackageMembers members = unpackListing(package, workDir, Memo5);
+        m_hasRecording = isFile(recordingFile(workDir.path()));
         if (isFile(members.text)) {
             if (m_beforeLoadedAnswer) {
                 red2->Clear();

@@ -5,6 +5,7 @@
 // saved as a ".oeqs" package in the student's folder and can be loaded again. Nothing
 // is marked.
 
+#include "shared/archive/workfolder.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointer>
@@ -50,6 +51,9 @@ public:
     QString numearh;  // task path during a load, then the task name
     QString NumeArhS; // answer package last saved
     int fsz = 14;     // font size of the task text ("Z +", "Z -")
+    // The window's own folder under "Temp": its packages are unpacked there, and the
+    // recording and the answer text wait there until the answer is saved.
+    zant::PackageFolder workDir;
     // What the answer editor held before the first "LoadSolvedQuiz" added the saved
     // answer behind it; a later load starts again from it, so the answer shows once.
     std::optional<QByteArray> m_beforeLoadedAnswer;
@@ -125,6 +129,9 @@ private:
     void recordingFinished(const QString &file);
 
     std::unique_ptr<zant::media::Playback> m_player;
+    // The answer has a recording in the work folder (recorded, or loaded with a saved
+    // answer): a save without it would lose the spoken answer.
+    bool m_hasRecording = false;
 };
 
 extern QPointer<TFOpenEndQuiz> FOpenEndQuiz;

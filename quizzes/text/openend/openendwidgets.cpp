@@ -119,10 +119,10 @@ void stopPlayback(media::Playback &playback, QTimer *timer)
     timer->stop();
 }
 
-PackageMembers unpackListing(const QString &package, QPlainTextEdit *memo)
+PackageMembers unpackListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo)
 {
     PackageMembers members;
-    kit::unpackShowingListing(memo, [&](QStringList &listing) { members = unpackPackage(package, listing); });
+    kit::unpackShowingListing(memo, [&](QStringList &listing) { members = unpackPackage(package, folder, listing); });
     return members;
 }
 

@@ -15,6 +15,7 @@ class QTimer;
 class QVBoxLayout;
 
 namespace zant {
+class PackageFolder;
 class RichEditor;
 }
 namespace zant::media {
@@ -61,10 +62,10 @@ QString secondsText(qint64 ms);
 // A duration in whole seconds followed by "s" ("42s").
 QString durationText(qint64 ms);
 
-// Unpacks a package into the work folder (unpackPackage) and shows the listing in the
+// Unpacks a package into the window's work folder (unpackPackage) and shows the listing in the
 // memo, also when unpacking failed (the error is then rethrown).
 struct PackageMembers;
-PackageMembers unpackListing(const QString &package, QPlainTextEdit *memo);
+PackageMembers unpackListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo);
 
 // The frame of both windows: a tab control "TabControl1" filling the window, with the
 // first tab's page (its layout returned) and the formula tab.

@@ -70,6 +70,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!FP->isVisible());
     }
 
+    // A damaged or foreign working copy is not taken back: the textbook and the copy
+    // stay, the program keeps running and the message says why.
+    void damagedCopyKeepsTextbookAndCopy_data()
+    {
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<QString>("reason");
+        const QByteArray pdf = makeSampleTextbook(3);
+        QTest::newRow("not a PDF") << QByteArray("PK\x03\x04 a zip, not a PDF") << "File not in PDF format or corrupted";
+        QTest::newRow("cut short") << pdf.left(pdf.size() / 3) << "File not in PDF format or corrupted";
+        QTest::newRow("empty") << QByteArray() << "Cannot load PDF document";
+    }
+    void damagedCopyKeepsTextbookAndCopy()
+    {
+        QFETCH(QByteArray, copy);
+        QFETCH(QString, reason);
+        const QString book = file(QStringLiteral("DUVuzi/DUVuzi/RsZT_E/zpdfzt.pdf"));
+        const QByteArray before = zant::readWhole(book);
+        zant::saveWhole(file(QStringLiteral("Temp/qqq.pdf")), copy);
+        MainForm->SavePDF->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(reason), qPrintable(m_messages[0]));
+        QVERIFY(m_messages[0].contains(QStringLiteral("qqq.pdf")));
+        QCOMPARE(zant::readWhole(book), before);
+        QCOMPARE(zant::readWhole(file(QStringLiteral("Temp/qqq.pdf"))), copy);
+        QVERIFY(m_launcher->calls.empty());
+        QVERIFY(FP->isVisible());
+    }
+
     void missingGuideIsReported()
     {
         MainForm->MenuItem79->trigger();

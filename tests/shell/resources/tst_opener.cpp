@@ -26,6 +26,24 @@ class TestOpener : public QObject {
 
     QString page(const QString &f) const { return ctx.DirResPgZT + f; }
     void put(const QString &path, const QByteArray &bytes = "data") { zant::test::touch(path, bytes); }
+    // A zip of one project file "xxxescape.dpr".
+    QByteArray goodZip() const
+    {
+        const QString src = ws->path(QStringLiteral("zipsrc"));
+        QDir(src).removeRecursively();
+        QDir().mkpath(src);
+        zant::test::touch(src + QStringLiteral("/xxxescape.dpr"), "program");
+        zant::CreateZipArchiv(src, ws->path(QStringLiteral("good.zip")));
+        return zant::test::readBytes(ws->path(QStringLiteral("good.zip")));
+    }
+    // The same zip with its one entry renamed (a name of the same length) in both of
+    // its headers, as a hostile tool would write it.
+    QByteArray zipWithEntry(const QByteArray &name) const
+    {
+        QByteArray zip = goodZip();
+        Q_ASSERT(name.size() == 13);
+        return zip.replace("xxxescape.dpr", name);
+    }
 
 private Q_SLOTS:
     void init()
@@ -178,6 +196,42 @@ private Q_SLOTS:
         zant::CreateZipArchiv(src, page(QStringLiteral("gol.zdpr")));
         opener->ptgDbClick(QStringLiteral("gol.zdpr"), nullptr);
         QCOMPARE(ws->launched().calls.back().kind, QStringLiteral("folder"));
+        QVERIFY(ws->messages.isEmpty());
+    }
+
+    // A project zip that cannot be unpacked opens nothing and says why, from a page
+    // and from the margin.
+    void brokenProjectsSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("margin");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a zip, page") << "p.zdpr" << "not a zip" << false << "Cannot extract";
+        QTest::newRow("cut short, page") << "p.zcbproj" << "cut short" << false << "Cannot extract";
+        QTest::newRow("outside name, page") << "p.zdpr" << "outside name" << false << "outside its folder";
+        QTest::newRow("not a zip, margin") << "p.zdpr" << "not a zip" << true << "Cannot extract";
+    }
+    void brokenProjectsSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        QFETCH(bool, margin);
+        QFETCH(QString, reason);
+        const QByteArray bytes = damage == QLatin1String("cut short")  ? goodZip().left(40)
+                                 : damage == QLatin1String("outside name") ? zipWithEntry("../escape.dpr")
+                                                                            : QByteArray("not a zip at all");
+        if (margin) {
+            put(ctx.DirResCmZTP + name, bytes);
+            opener->MDB(name, ctx.DirResCmZTP + name, QStringLiteral("p000\\"), nullptr);
+        } else {
+            put(page(name), bytes);
+            opener->ptgDbClick(name, nullptr);
+        }
+        QVERIFY(ws->launched().calls.empty());
+        QCOMPARE(ws->messages.size(), 1);
+        QVERIFY2(ws->messages[0].startsWith(QStringLiteral("Proiectul nu a fost deschis: ")), qPrintable(ws->messages[0]));
+        QVERIFY2(ws->messages[0].contains(reason), qPrintable(ws->messages[0]));
     }
 
     void refusals()

@@ -85,17 +85,18 @@ void tst_DictationCore::writesThreeMembersAndReadsRoles()
     const QString pkg = ws.path(QStringLiteral("d.zdtl"));
     writeDictationPackage(a, b, t, pkg);
     QStringList listing;
-    unpackToWorkFolder(pkg, listing);
-    const QString temp = workFolder();
+    PackageFolder work;
+    work.unpack(pkg, listing);
+    const QString temp = work.path();
     QCOMPARE(listing, (QStringList{temp + "lectia.mp3", temp + "lectia.rte", temp + "lectia2.mp3"}));
     const DictationFiles f = dictationRoles(listing);
     QCOMPARE(zant::test::readBytes(f.firstRecording), QByteArray("first"));
     QCOMPARE(zant::test::readBytes(f.textFile), QByteArray("text"));
     QCOMPARE(zant::test::readBytes(f.secondRecording), QByteArray("second"));
-    // A second unpack empties the work folder first.
+    // A second unpack empties the window's work folder first.
     zant::test::touch(temp + "stray.txt", "x");
     listing.clear();
-    unpackToWorkFolder(pkg, listing);
+    work.unpack(pkg, listing);
     QCOMPARE(listing.size(), 3);
 }
 
@@ -109,7 +110,8 @@ void tst_DictationCore::rolesFollowSortedNames()
     zant::test::touch(dictationTextPath(first), "T");
     writeDictationPackage(first, second, dictationTextPath(first), ws.path(QStringLiteral("p.zdtl")));
     QStringList listing;
-    unpackToWorkFolder(ws.path(QStringLiteral("p.zdtl")), listing);
+    PackageFolder work;
+    work.unpack(ws.path(QStringLiteral("p.zdtl")), listing);
     const DictationFiles f = dictationRoles(listing);
     QCOMPARE(QFileInfo(f.firstRecording).fileName(), QStringLiteral("a.mp3"));
     QCOMPARE(QFileInfo(f.textFile).fileName(), QStringLiteral("b.mp3"));
@@ -128,7 +130,8 @@ void tst_DictationCore::fewerThanThreeFilesIsRefused()
     zant::test::touch(dictationTextPath(a), "t");
     writeDictationPackage(a, b, dictationTextPath(a), ws.path(QStringLiteral("p.zdtl")));
     QStringList listing;
-    unpackToWorkFolder(ws.path(QStringLiteral("p.zdtl")), listing);
+    PackageFolder work;
+    work.unpack(ws.path(QStringLiteral("p.zdtl")), listing);
     QCOMPARE(listing.size(), 2);
     try {
         dictationRoles(listing);

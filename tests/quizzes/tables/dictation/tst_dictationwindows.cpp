@@ -54,6 +54,7 @@ private Q_SLOTS:
     void saveWithoutRecordingsIsRefused();
     void cancelledSaveAsSaysSo();
     void damagedPackageKeepsPlayer();
+    void openingKeepsOtherWindowsFiles();
     void grabs();
     void demoSample();
 
@@ -114,8 +115,9 @@ void tst_DictationWindows::createSaveReopenPlay()
     auto *again = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
     QVERIFY(again);
     QCOMPARE(again->red1->GetAsText(), QStringLiteral("Ana are mere."));
-    QCOMPARE(again->fmp3_1, workFolder() + QStringLiteral("dictare1.mp3"));
-    QCOMPARE(again->fmp3_2, workFolder() + QStringLiteral("dictare2.mp3"));
+    QCOMPARE(again->fmp3_1, again->workDir.path() + QStringLiteral("dictare1.mp3"));
+    QCOMPARE(again->fmp3_2, again->workDir.path() + QStringLiteral("dictare2.mp3"));
+    QVERIFY(again->workDir.path().startsWith(workFolder()));
     QVERIFY(again->PauseButton->isEnabled());
     again->red1->setFocus();
     QTest::keyClick(again->red1, Qt::Key_End, Qt::ControlModifier);
@@ -194,6 +196,36 @@ void tst_DictationWindows::damagedPackageKeepsPlayer()
     p->loadClicked(mainWindow);
     QCOMPARE(ws->messages.size(), 1);
     QCOMPARE(p->Mem1->toPlainText(), QStringLiteral("Ana are mere."));
+}
+
+// A package opened in the player neither removes the recordings the creator still
+// saves from nor lands its member "qqq.pdf" on the teacher's working copy of the
+// textbook, which waits in "Temp" for "Save PDF".
+void tst_DictationWindows::openingKeepsOtherWindowsFiles()
+{
+    zant::test::touch(workFolder() + QStringLiteral("qqq.pdf"), "%PDF- the teacher's edited page");
+    QVERIFY(makePackage(ws->path(QStringLiteral("lectia"))));
+    const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
+    auto *c = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
+    QVERIFY(c);
+    QDir().mkpath(ws->path(QStringLiteral("alta")));
+    zant::test::touch(ws->path(QStringLiteral("alta/a.mp3")), "ID3 other");
+    QVERIFY(QFile::copy(ws->path(QStringLiteral("audio/dictare1.rte")), ws->path(QStringLiteral("alta/a.rte"))));
+    zant::test::touch(ws->path(QStringLiteral("alta/qqq.pdf")), "a member, not the textbook");
+    writeDictationPackage(ws->path(QStringLiteral("alta/a.mp3")), ws->path(QStringLiteral("alta/qqq.pdf")),
+                          ws->path(QStringLiteral("alta/a.rte")), ws->path(QStringLiteral("alta.zdtl")));
+    ws->clearMessages();
+    auto *p = qobject_cast<TFDictEL *>(
+        reg->openPlayer(QStringLiteral(".zdtl"), ws->path(QStringLiteral("alta.zdtl")), mainWindow, false, mainWindow));
+    QVERIFY(p);
+    QVERIFY(ws->messages.isEmpty());
+    QCOMPARE(zant::test::readBytes(p->fmp3_2), QByteArray("a member, not the textbook"));
+    QCOMPARE(zant::test::readBytes(workFolder() + QStringLiteral("qqq.pdf")), QByteArray("%PDF- the teacher's edited page"));
+    QCOMPARE(zant::test::readBytes(c->fmp3_1), QByteArray("ID3 first recording"));
+    QCOMPARE(zant::test::readBytes(c->fmp3_2), QByteArray("ID3 second recording"));
+    // The creator still saves its package back whole.
+    QTest::mouseClick(c->Button4, Qt::LeftButton);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
 }
 
 void tst_DictationWindows::grabs()

@@ -107,9 +107,10 @@ void tst_Gallery::packageKeepsSlotOrder()
                                 picture(*ws, "m.png", 0xFF0000FF)};
     writeGallery(slotsList, ws->path("g.gim"));
     QStringList names;
-    readGallery(ws->path("g.gim"), names);
+    PackageFolder work;
+    readGallery(ws->path("g.gim"), work, names);
     QCOMPARE(names, (QStringList{"z.png", "a.png", "m.png"}));
-    QCOMPARE(QImage(workFolder() + "a.png").pixel(0, 0), QRgb(0xFF00FF00));
+    QCOMPARE(QImage(work.path() + "a.png").pixel(0, 0), QRgb(0xFF00FF00));
 }
 
 void tst_Gallery::emptySlotWritesNothing()
@@ -129,7 +130,8 @@ void tst_Gallery::emptyGalleryHasNoMembers()
 {
     writeGallery({}, ws->path("e.gim"));
     QStringList names;
-    readGallery(ws->path("e.gim"), names);
+    PackageFolder work;
+    readGallery(ws->path("e.gim"), work, names);
     QVERIFY(names.isEmpty());
 }
 
@@ -170,9 +172,13 @@ void tst_Gallery::creatorBuildsSavesReopens()
         reg->openCreator(QStringLiteral(".gim"), ws->path("gal.gim"), mainWindow, mainWindow));
     QVERIFY(again);
     QCOMPARE(again->SpinBox1->value(), 3);
-    QCOMPARE(again->slotList(),
-             (QStringList{workFolder() + "unu.png", workFolder() + "doi.jpg", workFolder() + "trei.bmp"}));
+    const QString own = again->workDir.path();
+    QCOMPARE(again->slotList(), (QStringList{own + "unu.png", own + "doi.jpg", own + "trei.bmp"}));
     QCOMPARE(again->ims()[2]->pixmap().toImage().pixel(5, 5), QRgb(0xFF0000FF));
+    // Another gallery opened in the player leaves the pictures this window saves from.
+    writeGallery({picture(*ws, "alta.png", 0xFF00FFFF)}, ws->path("alta.gim"));
+    QVERIFY(reg->openPlayer(QStringLiteral(".gim"), ws->path("alta.gim"), mainWindow, false, mainWindow));
+    QCOMPARE(test::listNames(own), (QStringList{"doi.jpg", "trei.bmp", "unu.png"}));
     // Saved again under a name that holds the extension: not doubled.
     ws->clearMessages();
     ws->dialogAnswers.push_back(ws->path("copie.gim"));

@@ -197,17 +197,17 @@ void tst_OpenEndPackage::answerBytes()
 {
     QFETCH(bool, recorded);
     test::Workspace ws;
-    QDir(workFolder()).removeRecursively();
-    QDir().mkpath(workFolder());
+    PackageFolder work;
+    const QString dir = work.path();
     const QByteArray voice("RIFF student");
     if (recorded)
-        test::touch(recordingFile(), voice);
+        test::touch(recordingFile(dir), voice);
     RichQuizDocument doc;
     doc.AddText(QStringLiteral("Răspunsul meu: ființă."));
     const QString package = ws.path("Eseu1.oeqs");
-    const QStringList list = writeAnswerPackage(doc, package);
+    const QStringList list = writeAnswerPackage(doc, dir, package);
     const QByteArray rtf = toRtf(doc);
-    QCOMPARE(test::readBytes(workFolder() + "temp.rte"), rtf);
+    QCOMPARE(test::readBytes(dir + "temp.rte"), rtf);
     const QByteArray expected = recorded ? le32(2) + member("temp.mp3", voice) + member("temp.rte", rtf)
                                          : le32(1) + member("temp.rte", rtf);
     QCOMPARE(list.size(), recorded ? 2 : 1);
@@ -227,9 +227,10 @@ void tst_OpenEndPackage::taskRoundTrip()
     writeTaskPackage(doc, ws.path("sunet/lectie.mp3"), ws.path("t.oeqz"));
 
     QStringList listing{QStringLiteral("kept")};
-    const PackageMembers m = unpackPackage(ws.path("t.oeqz"), listing);
-    QCOMPARE(listing, (QStringList{"kept", workFolder() + "lectie.mp3", workFolder() + "test.rte"}));
-    QCOMPARE(m.audio, workFolder() + "lectie.mp3");
+    PackageFolder work;
+    const PackageMembers m = unpackPackage(ws.path("t.oeqz"), work, listing);
+    QCOMPARE(listing, (QStringList{"kept", work.path() + "lectie.mp3", work.path() + "test.rte"}));
+    QCOMPARE(m.audio, work.path() + "lectie.mp3");
     QCOMPARE(test::readBytes(m.audio), QByteArray("sound bytes"));
     RichQuizDocument back;
     back.AddText(QStringLiteral("Deja: "));
@@ -247,16 +248,17 @@ void tst_OpenEndPackage::unpackingRemovesTheRecording()
     RichQuizDocument doc;
     task(doc, QStringLiteral("Sarcina"));
     writeTaskPackage(doc, QString(), ws.path("t.oeqz"));
-    QDir().mkpath(workFolder());
-    test::touch(recordingFile(), "unsaved voice");
+    PackageFolder work;
+    const QString dir = work.path();
+    test::touch(recordingFile(dir), "unsaved voice");
     QStringList listing;
-    const PackageMembers m = unpackPackage(ws.path("t.oeqz"), listing);
+    const PackageMembers m = unpackPackage(ws.path("t.oeqz"), work, listing);
     QVERIFY(m.audio.isEmpty());
-    QVERIFY(!QFileInfo::exists(recordingFile()));
+    QVERIFY(!QFileInfo::exists(recordingFile(dir)));
     // The answer saved now holds only its text.
     RichQuizDocument answer;
     answer.AddText(QStringLiteral("text"));
-    QCOMPARE(writeAnswerPackage(answer, ws.path("a.oeqs")), QStringList{answerTextFile()});
+    QCOMPARE(writeAnswerPackage(answer, dir, ws.path("a.oeqs")), QStringList{answerTextFile(dir)});
 }
 
 void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
@@ -272,10 +274,11 @@ void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
     test::touch(ws.path("cut.oeqz"), bytes);
     QStringList listing;
     PackageMembers m;
-    QVERIFY_THROWS_EXCEPTION(AppError, m = unpackPackage(ws.path("cut.oeqz"), listing));
+    PackageFolder work;
+    QVERIFY_THROWS_EXCEPTION(AppError, m = unpackPackage(ws.path("cut.oeqz"), work, listing));
     QVERIFY(m.text.isEmpty());
-    QVERIFY(listing.contains(workFolder() + "lectie.mp3"));
-    QVERIFY_THROWS_EXCEPTION(IoError, unpackPackage(ws.path("none.oeqz"), listing));
+    QVERIFY(listing.contains(work.path() + "lectie.mp3"));
+    QVERIFY_THROWS_EXCEPTION(IoError, unpackPackage(ws.path("none.oeqz"), work, listing));
 }
 
 void tst_OpenEndPackage::failedExportKeepsOldPackage()
@@ -295,7 +298,8 @@ void tst_OpenEndPackage::missingFolderKeepsNothingHalfWritten()
     RichQuizDocument doc;
     doc.AddText(QStringLiteral("r"));
     const QString package = ws.path("DUVuzi/StudentDir/Nimeni/Eseu1.oeqs");
-    QVERIFY_THROWS_EXCEPTION(IoError, writeAnswerPackage(doc, package));
+    PackageFolder work;
+    QVERIFY_THROWS_EXCEPTION(IoError, writeAnswerPackage(doc, work.path(), package));
     QVERIFY(!QFileInfo::exists(package));
 }
 

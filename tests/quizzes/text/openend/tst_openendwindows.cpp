@@ -93,7 +93,8 @@ bool enabled(QWidget *w, const char *name)
 QMap<QString, QByteArray> members(const QString &package)
 {
     QStringList listing;
-    unpackPackage(package, listing);
+    PackageFolder work;
+    unpackPackage(package, work, listing);
     QMap<QString, QByteArray> out;
     for (const QString &p : listing)
         out.insert(QFileInfo(p).fileName(), test::readBytes(p));
@@ -177,6 +178,7 @@ private Q_SLOTS:
     void playerRecordsSavesAndReloads();
     void issue53_secondLoadShowsAnswerOnce();
     void playerRecordingTwiceKeepsTheSecond();
+    void playerRecordingSurvivesOtherWindows();
     void playerWithoutInputDevice();
     void playerAnswerMissingOrWithoutRecording();
     void playerSaveFailureSaysSo();
@@ -246,9 +248,9 @@ void tst_OpenEndWindows::creatorBuildsSavesAndReopens()
     QCOMPARE(again->red1->GetAsText(), kTask);
     QCOMPARE(again->Memo2->toPlainText().split('\n').size(), withAudio ? 2 : 1);
     if (withAudio) {
-        QCOMPARE(again->fmp3, workFolder() + "lectie.mp3");
+        QCOMPARE(again->fmp3, again->workDir.path() + "lectie.mp3");
         QVERIFY(enabled(again, "PauseButton"));
-        QCOMPARE(fakes.player()->source(), workFolder() + "lectie.mp3");
+        QCOMPARE(fakes.player()->source(), again->workDir.path() + "lectie.mp3");
     } else {
         QVERIFY(!enabled(again, "PauseButton"));
     }
@@ -448,7 +450,7 @@ void tst_OpenEndWindows::playerOpenedFromPage()
     QVERIFY(!enabled(p, "Button8"));
     for (const char *hidden : {"Button5", "Button6", "Button7", "Label1", "Label3", "Label4", "Memo1", "Memo5"})
         QVERIFY(!findControl<QWidget>(p, QString::fromLatin1(hidden))->isVisibleTo(p));
-    QCOMPARE(p->Memo2->toPlainText(), workFolder() + "test.rte");
+    QCOMPARE(p->Memo2->toPlainText(), p->workDir.path() + "test.rte");
 }
 
 void tst_OpenEndWindows::playerTaskAudioBar()
@@ -459,7 +461,7 @@ void tst_OpenEndWindows::playerTaskAudioBar()
     QVERIFY(p->Panel11->isVisibleTo(p));
     QVERIFY(enabled(p, "PauseButton"));
     media::FakePlayback *a = fakes.player();
-    QCOMPARE(a->source(), workFolder() + "lectie.mp3");
+    QCOMPARE(a->source(), p->workDir.path() + "lectie.mp3");
     a->loaded(30500);
     QCOMPARE(labelText(p, "Label1"), QStringLiteral("30s"));
     QCOMPARE(slider(p, "TrackBar1")->maximum(), 30500);
@@ -486,15 +488,16 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     click(p, "RecButton");
     media::FakeAudioRecorder *mic = fakes.recorder();
     QVERIFY(mic->isRecording());
-    QCOMPARE(mic->file, recordingFile());
+    const QString recording = recordingFile(p->workDir.path());
+    QCOMPARE(mic->file, recording);
     QCOMPARE(fakes.player()->source(), QString()); // the task audio is released
     QVERIFY(!enabled(p, "RecButton"));
     QVERIFY(enabled(p, "StopButton"));
     QCOMPARE(static_cast<Circle *>(p->Circle1)->fill(), QRgb(0xFFFF0000));
     click(p, "StopButton");
     QVERIFY(!mic->isRecording());
-    QCOMPARE(test::readBytes(recordingFile()), fakes.voice);
-    QCOMPARE(fakes.player()->source(), recordingFile());
+    QCOMPARE(test::readBytes(recording), fakes.voice);
+    QCOMPARE(fakes.player()->source(), recording);
     QCOMPARE(static_cast<Circle *>(p->Circle1)->fill(), QRgb(0xFF000000));
     QVERIFY(enabled(p, "RecButton"));
     fakes.player()->loaded(2000);
@@ -528,7 +531,7 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     QCOMPARE(kit::textColour(q->Button8), QRgb(0xFF008000));
     QVERIFY(enabled(q, "PauseButton"));
     QVERIFY(q->Panel11->isVisibleTo(q));
-    QCOMPARE(fakes.player()->source(), workFolder() + "temp.mp3");
+    QCOMPARE(fakes.player()->source(), q->workDir.path() + "temp.mp3");
     QCOMPARE(q->windowTitle(), appContext().nsdir);
     QCOMPARE(QDir::cleanPath(labelText(q, "Label4")), QDir::cleanPath(answer));
     fakes.player()->loaded(2000);
@@ -575,13 +578,48 @@ void tst_OpenEndWindows::playerRecordingTwiceKeepsTheSecond()
     click(p, "StopButton");
     click(p, "Button1");
     QCOMPARE(members(appContext().nsdir + "Eseu1.oeqs").value("temp.mp3"), QByteArray("RIFF second"));
-    // Another window unpacking before the save removes the recording: only the text is packed.
+}
+
+// A recording waits in the window's own work folder until the answer is saved: other
+// windows opening packages before the save leave it. A recording that has gone all
+// the same (removed from outside) is not reported as saved, and the saved answer stays.
+void tst_OpenEndWindows::playerRecordingSurvivesOtherWindows()
+{
+    Scene scene(false, true);
+    auto &[ws, fakes, reg, path] = scene;
+    test::touch(workFolder() + "qqq.pdf", "%PDF- the teacher's edited page");
     TFOpenEndQuiz *q = reg.player(path);
+    fakes.voice = "RIFF kept";
     click(q, "RecButton");
     click(q, "StopButton");
+    reg.player(path); // each new window unpacks the task
     reg.player(path);
+    ws.clearMessages();
     click(q, "Button1");
-    QCOMPARE(members(appContext().nsdir + "Eseu1.oeqs").keys(), QStringList{"temp.rte"});
+    QCOMPARE(ws.messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    const QString answer = appContext().nsdir + "Eseu1.oeqs";
+    QCOMPARE(members(answer).value("temp.mp3"), QByteArray("RIFF kept"));
+    QCOMPARE(test::readBytes(workFolder() + "qqq.pdf"), QByteArray("%PDF- the teacher's edited page"));
+
+    const QByteArray saved = test::readBytes(answer);
+    click(q, "RecButton");
+    click(q, "StopButton");
+    QVERIFY(QFile::remove(recordingFile(q->workDir.path())));
+    test::typeText(q->red2, QStringLiteral("Mai mult"));
+    ws.clearMessages();
+    click(q, "Button1");
+    QCOMPARE(ws.messages.size(), 1);
+    QVERIFY(ws.messages[0].contains(QStringLiteral("temp.mp3")));
+    QVERIFY(ws.messages[0].contains(QStringLiteral("nu a fost salvat")));
+    QCOMPARE(test::readBytes(answer), saved);
+    // Recorded again, the answer is saved with the new recording.
+    fakes.voice = "RIFF again";
+    click(q, "RecButton");
+    click(q, "StopButton");
+    ws.clearMessages();
+    click(q, "Button1");
+    QCOMPARE(ws.messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    QCOMPARE(members(answer).value("temp.mp3"), QByteArray("RIFF again"));
 }
 
 void tst_OpenEndWindows::playerWithoutInputDevice()
@@ -762,7 +800,7 @@ void tst_OpenEndWindows::realRecordingWhereADeviceExists()
     QVERIFY(p->Mic && p->Mic->isRecording());
     QTest::qWait(300);
     click(p, "StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordingFile()).size() > 44, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordingFile(p->workDir.path())).size() > 44, 5000);
 }
 
 void tst_OpenEndWindows::realPlaybackOfAnAttachedFile()
