@@ -8,7 +8,6 @@
 #include "shell/resources/spreadresources.h"
 #include "shell/viewer/pdfview.h"
 #include "shell/viewer/textbookviewer.h"
-#include "quizzes/text/openend/openendformat.h"
 
 #include "shared/core/appcontext.h"
 #include "shared/core/folders.h"
@@ -461,14 +460,7 @@ void ResourceEditor::MenuItem2Click()
     if (teacher())
         sides.append({m_form->DirResCmZTP, QStringLiteral("ResCMP.txt"), m_form->ListBoxP});
     for (const Side &s : sides) {
-        const QString listFile = QFileInfo(resolveCase(s.folder + s.file)).fileName();
-        // A pupil's margin folder is his own folder, where his open-ended answers are
-        // saved too: they are no margin resources (no margin entry can name one) and stay.
-        emptyFolderExcept(s.folder, [&listFile](const QFileInfo &entry) {
-            return entry.fileName() == listFile
-                || (entry.isFile() && !entry.isSymLink()
-                    && entry.fileName().endsWith(zant::openend::kAnswerExt, Qt::CaseInsensitive));
-        });
+        emptyFolderExcept(s.folder, QFileInfo(resolveCase(s.folder + s.file)).fileName());
         s.list->clear();
         guarded(m_form, [&] { writeListFile(s.folder + s.file, {}, true); });
     }

@@ -216,11 +216,6 @@ bool deleteResourceFile(const QString &folder, const QString &name)
 
 bool emptyFolderExcept(const QString &folder, const QString &keep)
 {
-    return emptyFolderExcept(folder, [&keep](const QFileInfo &entry) { return entry.fileName() == keep; });
-}
-
-bool emptyFolderExcept(const QString &folder, const std::function<bool(const QFileInfo &entry)> &keep)
-{
     if (folder.trimmed().isEmpty() || !insideCurrentDir(folder))
         return false;
     const QString dir = resolveCase(folder);
@@ -231,7 +226,7 @@ bool emptyFolderExcept(const QString &folder, const std::function<bool(const QFi
         return false;
     bool ok = true;
     for (const QString &name : sortedEntries(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (keep(QFileInfo(QDir(dir).filePath(name))))
+        if (name == keep)
             continue;
         std::error_code ec;
         // remove_all removes a link itself, never what it points to.

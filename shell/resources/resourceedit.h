@@ -5,11 +5,8 @@
 // their files. Every list is written whole; a name taken from a box or a line is
 // used as a file name only when it is a bare name. No widgets.
 
-#include <QFileInfo>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace zant::shell {
 
@@ -66,8 +63,6 @@ bool deleteResourceFile(const QString &folder, const QString &name);
 // with their content) but the entry named keep. Refuses (false) an empty path, the
 // root, the current directory and anything not strictly inside the current directory.
 bool emptyFolderExcept(const QString &folder, const QString &keep);
-// The same, keeping every entry for which keep holds.
-bool emptyFolderExcept(const QString &folder, const std::function<bool(const QFileInfo &entry)> &keep);
 
 // Copies a file whole to `to` (a temporary beside it replaces it only when every
 // byte was copied; a link at `to` is replaced, never followed). Copying a file onto

@@ -619,14 +619,10 @@ private Q_SLOTS:
         QVERIFY(ed()->OffPageEditRes->isHidden());
         QVERIFY(MainForm->Resources->cprdr().empty());
 
-        // Reset: his folder holds only an empty list and his saved open-ended answers,
-        // which are no margin resources.
+        // Reset: his folder holds only an empty list.
         touch(folder + "raspuns.oeqz");
-        touch(folder + "Eseu1.oeqs", "the pupil's answer");
-        touch(folder + "dosar.oeqs/x.pdf");
         ed()->MenuItem2->trigger();
-        QCOMPARE(names(folder), QStringList({"Eseu1.oeqs", "ResCME.txt"}));
-        QCOMPARE(bytesOf(folder + "Eseu1.oeqs"), QByteArray("the pupil's answer"));
+        QCOMPARE(names(folder), QStringList({"ResCME.txt"}));
         QCOMPARE(bytesOf(list), kBom);
         QCOMPARE(MainForm->ListBoxE->count(), 0);
         QVERIFY(m_messages.isEmpty());
