@@ -61,7 +61,8 @@ void tst_WorkFolder::damagedPackageStillLists()
     QStringList listing;
     QVERIFY_THROWS_EXCEPTION(AppError, unpackToWorkFolder(ws.path("cut.pak"), listing));
     QVERIFY(!listing.contains(workFolder() + "stray.txt"));
-    QVERIFY(listing.contains(workFolder() + "one.txt"));
+    // A damaged package is extracted all or nothing.
+    QVERIFY(!listing.contains(workFolder() + "one.txt"));
 }
 
 void tst_WorkFolder::linkToElsewhereIsRefused()

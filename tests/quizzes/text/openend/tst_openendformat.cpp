@@ -274,7 +274,8 @@ void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
     PackageMembers m;
     QVERIFY_THROWS_EXCEPTION(AppError, m = unpackPackage(ws.path("cut.oeqz"), listing));
     QVERIFY(m.text.isEmpty());
-    QVERIFY(listing.contains(workFolder() + "lectie.mp3"));
+    // A damaged package is extracted all or nothing.
+    QVERIFY(!listing.contains(workFolder() + "lectie.mp3"));
     QVERIFY_THROWS_EXCEPTION(IoError, unpackPackage(ws.path("none.oeqz"), listing));
 }
 
