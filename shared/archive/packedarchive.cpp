@@ -3,6 +3,7 @@
 #include "zstreams.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/sysreason.h"
 #include "shared/core/paths.h"
 #include "shared/core/textfile.h"
 #include "shared/fileutil/staging.h"
@@ -16,14 +17,11 @@
 #include <QHash>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zant {
 

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "errors.h"
+#include "sysreason.h"
 #include "paths.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QHash>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,11 +22,6 @@ SyncFunction &syncFunction()
 {
     static SyncFunction f;
     return f;
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Syncs fd; the system's reason when that fails. A file system that cannot sync

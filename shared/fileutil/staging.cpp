@@ -1,23 +1,18 @@
 #include "staging.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/sysreason.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 namespace zant {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 StagingFolder::StagingFolder(const QString &dest)
 {

@@ -8,9 +8,6 @@
 
 namespace zant {
 
-// The system's text for an errno value ("No space left on device").
-QString systemReason(int error);
-
 // A new private folder inside `dest` (so on the same file system, and a rename
 // puts a member in place), named ".zant-unpack-" + six random characters. Removed
 // with whatever it still holds when dropped; an empty `dest` it was created in is

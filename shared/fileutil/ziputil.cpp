@@ -3,6 +3,7 @@
 #include "fileutil.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/sysreason.h"
 #include "shared/core/paths.h"
 #include "shared/core/settings.h"
 #include "shared/core/textfile.h"
