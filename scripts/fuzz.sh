@@ -21,9 +21,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(nproc)" --target "fuzz_$name"
 bin="$(find "$build/fuzz" -type f -name "fuzz_$name" | head -n 1)"
 corpus="$build/corpus/$name"
-mkdir -p "$corpus"
+# Crashes, slow and leaking inputs go here, by absolute path: the package harnesses
+# make a scratch folder their current directory and check that nothing but their
+# own files appears in it.
+artifacts="$build/artifacts/$name/"
+mkdir -p "$corpus" "$artifacts"
 export QT_QPA_PLATFORM=offscreen
-args=("$corpus" "$seeds")
+args=("-artifact_prefix=$artifacts" "$corpus" "$seeds")
 # The harness's dictionary, when it has one (fuzz/<folder>/<NAME>.dict).
 dict="$(find "$here/fuzz" -name "$name.dict" -type f | head -n 1)"
 [ -n "$dict" ] && args=("-dict=$dict" "${args[@]}")

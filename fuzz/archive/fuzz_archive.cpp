@@ -2,7 +2,8 @@
 // rest is taken as the archive file itself or as the decompressed contents (which
 // the harness compresses, so the fuzzer reaches the field checks). Whatever the
 // input, extraction must stay inside its folder, create only plain files with bare
-// names, and fail only with the program's own errors.
+// names, each name once, fail only with the program's own errors, and be all or
+// nothing: a failure leaves the (empty) folder empty and lists no name.
 #include "fuzz/support/fuzzinput.h"
 #include "fuzz/support/fuzzscratch.h"
 
@@ -39,12 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer buf(&archive);
     buf.open(QIODevice::ReadOnly);
     QStringList names;
+    bool failed = false;
     try {
         zant::readPackedArchive(buf, out, [&names](const QString &n) { names << n; });
     } catch (const zant::AppError &) {
+        failed = true;
     }
-    for (const QString &n : names)
+    check(!failed || names.isEmpty());
+    QStringList folded;
+    for (const QString &n : names) {
         check(zant::isBareName(n) && !n.contains(QLatin1Char('\\')));
+        folded << n.toCaseFolded();
+    }
+    folded.removeDuplicates();
+    check(folded.size() == names.size());
     // Only the destination folder in the whole scratch tree, nothing new beside it,
     // and only plain files inside it.
     check(zant::fuzz::onlyInside(zant::fuzz::treeUnder(dir), {QStringLiteral("out")}, QStringLiteral("out")));
@@ -52,9 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto inside = QDir(out).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &fi : inside) {
         check(fi.isFile() && !fi.isSymLink());
-        check(!fi.fileName().startsWith(QStringLiteral(".zant-member-")));
+        check(!fi.fileName().startsWith(QStringLiteral(".zant-")));
         check(names.contains(fi.fileName()));
     }
+    check(!failed || inside.isEmpty());
     check(zant::emptyFolder(out));
     return 0;
 }

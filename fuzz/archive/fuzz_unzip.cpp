@@ -1,7 +1,7 @@
 // Zip extraction on arbitrary input: whatever the entries say, nothing may be
 // written outside the target folder (checked over the whole scratch tree and
-// beside it), no link may be created, and the call must
-// end with a result rather than a crash.
+// beside it), no link may be created, a refusal or failure leaves the target as it
+// was (empty), and the call must end with a result rather than a crash.
 #include "fuzz/support/fuzzscratch.h"
 
 #include "shared/core/paths.h"
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
     static const QStringList beside = zant::fuzz::besideScratch(dir);
-    (void)zant::UnZipFile(zip, out);
+    const bool ok = zant::UnZipFile(zip, out);
     // Nothing anywhere in the scratch tree but the zip and the target folder's
     // contents, and nothing new beside the scratch folder.
     check(zant::fuzz::onlyInside(zant::fuzz::treeUnder(dir), {QStringLiteral("in.zip"), QStringLiteral("out")},
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (it.hasNext()) {
         const QFileInfo fi(it.next());
         check(!fi.isSymLink());
-        check(!fi.fileName().startsWith(QStringLiteral(".zant-unzip-")));
+        check(!fi.fileName().startsWith(QStringLiteral(".zant-")));
+        check(ok);
     }
     check(zant::emptyFolder(out));
     return 0;

@@ -833,11 +833,11 @@ zant::FileDialogRequest rtfDialog()
 
 void TFM5Un1::Button27Click()
 {
-    QString file = zant::askSaveFileName(this, rtfDialog());
+    const QString file = zant::askSaveFileName(this, rtfDialog(), QStringLiteral(".rtf"), [](const QString &answer) {
+        return QFileInfo(answer).suffix().isEmpty() ? answer + QStringLiteral(".rtf") : answer;
+    });
     if (file.isEmpty())
         return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".rtf");
     zant::saveRtfFile(file, red1->constDoc());
 }
 

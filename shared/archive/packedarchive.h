@@ -5,35 +5,43 @@
 // the dictation and the gallery keep their files in it.
 //
 // Member names come from outside, so the readers keep only the part after the last
-// "/" or "\", refuse empty, ".", ".." and NUL names, check every length and size
-// against what the stream can still hold, and write each member to a temporary
-// file in the target folder that replaces the old file of its name only once the
-// member is whole (a link of that name is replaced, never written through).
+// "/" or "\", refuse empty, ".", ".." and NUL names and names met twice, check
+// every length and size against what the stream can still hold, and extract all
+// or nothing (a link of a member's name is replaced, never written through).
 
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace zant {
 
+// The first two of `files` that an archive would hold under one name (the part
+// after the last "/" or "\", compared without regard to case, as the program finds
+// files), by their index; {-1, -1} when every name is its own.
+std::pair<int, int> sharedMemberName(const QStringList &files);
+
 // Writes the archive of `files` (in list order) to `out`, which must be open for
-// writing. Throws IoError when a file cannot be opened or read, or is 2 GiB or
-// larger; `out` then holds an incomplete stream.
+// writing. Throws UserError, before writing anything, when two files share a name
+// (sharedMemberName): the reader refuses such an archive. Throws IoError when a
+// file cannot be opened or read, or is 2 GiB or larger; `out` then holds an
+// incomplete stream.
 void writePackedArchive(QIODevice &out, const QStringList &files);
 
-// Extracts every member of the archive read from `in` into `folder`. What the
-// members declare is first added up without writing anything: past the bounds of
-// extraction (unzipLimits: 1 GiB in all, and 100 times the compressed size once
-// past 16 MiB) the archive is refused with FormatError and nothing is written.
-// `onFile` is called with each extracted name (without folder) after its file is
-// closed, and also for a member whose content could not be copied, just before
-// the error is thrown (not for one whose file could not be created). Throws
-// FormatError for damaged or truncated data, lying lengths or refused names,
-// IoError when a file cannot be written. Files extracted before the failure stay;
-// a member that failed leaves the old file of its name as it was (or none, when
-// there was none), and no temporary file.
+// Extracts every member of the archive read from `in` into `folder`, all or
+// nothing. The stream is first read whole without writing anything: every name,
+// size and separator is checked, two members of one name (in any case) are
+// refused, and past the bounds of extraction (unzipLimits: 1 GiB in all, and 100
+// times the archive's size once past 16 MiB) the archive is refused. The members
+// are then written into a staging folder inside `folder` and take their places
+// (replacing old files of their names, and links without following them) only
+// once every one is whole. `onFile` is then called with each name (without
+// folder), in archive order. Throws FormatError for damaged or truncated data,
+// lying lengths (also a member holding more bytes than its size says), refused or
+// repeated names, IoError with the system's reason when a file cannot be written;
+// `folder` is then as it was, and `onFile` is not called.
 void readPackedArchive(QIODevice &in, const QString &folder,
                        const std::function<void(const QString &)> &onFile = {});
 
@@ -48,7 +56,8 @@ inline void ComprimFiles(const QStringList &files, const QString &archive)
 // Extracts every member into `folder` (created when missing). Throws IoError for a
 // missing or unreadable archive, otherwise as readPackedArchive.
 void Descomprimir(const QString &archive, const QString &folder);
-// As Descomprimir, appending each extracted name (without folder) to `names`.
+// As Descomprimir, appending each extracted name (without folder) to `names` once
+// all are in place (nothing on a failure).
 void Decomprim(const QString &archive, const QString &folder, QStringList &names);
 
 // Appends the full path (folder + name) of every file of `folder`, hidden ones

@@ -45,8 +45,9 @@ public:
     // Fills exactly `size` bytes or throws.
     void read(char *data, qint64 size);
     int32_t readInt32();
-    // Reads one byte when the stream has one; false at the stream's end.
-    bool readOptionalByte();
+    // Reads one byte (into `c` when given) when the stream has one; false at the
+    // stream's end, or where the stream is cut or damaged.
+    bool readOptionalByte(char *c = nullptr);
     // An upper bound of the decompressed bytes the stream can still deliver,
     // from the compressed bytes left and deflate's largest ratio.
     qint64 remainingBound() const;

@@ -2,6 +2,7 @@
 #include "filecommits.h"
 
 #include "errors.h"
+#include "sysreason.h"
 #include "paths.h"
 
 #include <QFile>
@@ -10,7 +11,49 @@
 #include <QStringDecoder>
 #include <QHash>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zant {
+
+namespace {
+SyncFunction &syncFunction()
+{
+    static SyncFunction f;
+    return f;
+}
+
+// Syncs fd; the system's reason when that fails. A file system that cannot sync
+// this kind of file (EINVAL) has nothing to make durable.
+QString syncFailure(int fd)
+{
+    int rc;
+    do {
+        errno = 0;
+        rc = syncFunction() ? syncFunction()(fd) : ::fdatasync(fd);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0 || errno == EINVAL)
+        return QString();
+    return systemReason(errno ? errno : EIO);
+}
+} // namespace
+
+void setSyncFunction(SyncFunction sync) { syncFunction() = std::move(sync); }
+
+qint64 WholeFile::File::writeData(const char *data, qint64 len)
+{
+    errno = 0;
+    const qint64 n = QSaveFile::writeData(data, len);
+    if (n != len && m_failure.isEmpty()) {
+        // Qt's file engine returns a write the system cut short without an error;
+        // errno still holds the system's reason for the part that did not fit.
+        m_failure = errno ? systemReason(errno) : errorString();
+        setErrorString(m_failure);
+    }
+    return n == len ? n : -1;
+}
 
 WholeFile::WholeFile(const QString &path)
     : m_path(path), m_file(resolveCase(path))
@@ -22,9 +65,8 @@ WholeFile::WholeFile(const QString &path)
         throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, m_file.errorString()));
 }
 
-void WholeFile::fail()
+void WholeFile::fail(const QString &why)
 {
-    const QString why = m_file.errorString();
     m_file.cancelWriting();
     throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, why));
 }
@@ -39,11 +81,30 @@ void WholeFile::commit()
 {
     // commit() may report success although its own last flush failed (a full disk
     // then leaves the old file cut short), so everything is flushed and checked first.
+    if (!m_file.failure().isEmpty())
+        fail(m_file.failure());
+    errno = 0;
     if (m_file.error() != QFileDevice::NoError || !m_file.flush() || m_file.error() != QFileDevice::NoError)
-        fail();
+        fail(errno && errno != EINTR ? systemReason(errno) : m_file.errorString());
+    // commit() syncs but ignores the result: an error that shows only then (a network
+    // or removable file system) would replace the old file with a damaged one.
+    const QString unsynced = syncFailure(m_file.handle());
+    if (!unsynced.isEmpty())
+        fail(unsynced);
     if (!m_file.commit())
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, m_file.errorString()));
     ++g_committed;
+    // The rename is durable only once the folder is.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_file.fileName()).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        throw IoError(QStringLiteral("The file \"%1\" was written, but its folder could not be synced. %2")
+                          .arg(m_path, systemReason(errno)));
+    const QString folderUnsynced = syncFailure(dir);
+    ::close(dir);
+    if (!folderUnsynced.isEmpty())
+        throw IoError(QStringLiteral("The file \"%1\" was written, but its folder could not be synced. %2")
+                          .arg(m_path, folderUnsynced));
 }
 
 void saveWhole(const QString &path, const std::function<void(QIODevice &)> &write)

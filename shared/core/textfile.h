@@ -14,11 +14,13 @@ namespace zant {
 
 // The one way the program writes a file: the bytes go to a new file beside the
 // old one (unnamed where the system allows, so a save killed part-way leaves
-// nothing behind), every byte is flushed and checked, and only then does the new
-// file take the old one's place. Any failure (full disk, read-only file or folder,
-// a writer that throws) throws IoError naming the file and the reason, and the
-// old file keeps every byte. A file whose owner may not write it counts as
-// read-only for every user.
+// nothing behind), every byte is flushed and checked and the new file synced to
+// the disk, and only then does it take the old one's place; the folder is synced
+// after that. Any failure (full disk, read-only file or folder, a sync the file
+// system refuses, a writer that throws) throws IoError naming the file and the
+// system's reason, and the old file keeps every byte (a folder sync that fails
+// after the new file took its place is reported as well). A file whose owner may
+// not write it counts as read-only for every user.
 class WholeFile {
 public:
     // Throws IoError when the file cannot be created or the old one is read-only.
@@ -28,16 +30,40 @@ public:
     WholeFile(const WholeFile &) = delete;
     WholeFile &operator=(const WholeFile &) = delete;
 
+    // A write the system cuts short (a disk that fills part-way) fails, and the
+    // device's errorString() then gives the system's reason.
     QIODevice &device() { return m_file; }
-    // Flushes and checks every byte, then puts the file in place. Throws IoError.
+    // Flushes and checks every byte, syncs the file, then puts it in place and
+    // syncs its folder. Throws IoError.
     void commit();
 
 private:
-    [[noreturn]] void fail();
+    // The temporary file, keeping the system's reason of a failed or short write:
+    // Qt reports a write the system cut short as "Unknown error", or not at all.
+    class File : public QSaveFile {
+    public:
+        using QSaveFile::QSaveFile;
+        // The reason of the first failed write; empty while every write went whole.
+        const QString &failure() const { return m_failure; }
+
+    protected:
+        qint64 writeData(const char *data, qint64 len) override;
+
+    private:
+        QString m_failure;
+    };
+
+    [[noreturn]] void fail(const QString &why);
 
     QString m_path;
-    QSaveFile m_file;
+    File m_file;
 };
+
+// How WholeFile makes a written file and its folder durable: fdatasync(fd), 0 on
+// success, otherwise -1 with errno set. Tests put in one that fails; an empty
+// function puts the system's back.
+using SyncFunction = std::function<int(int fd)>;
+void setSyncFunction(SyncFunction sync);
 
 // Writes `path` through WholeFile: `write` fills the device; an exception from it
 // leaves the old file as it was and propagates.

@@ -3,15 +3,17 @@
 #include "fileutil.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/sysreason.h"
 #include "shared/core/paths.h"
 #include "shared/core/settings.h"
 #include "shared/core/textfile.h"
+#include "staging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <memory>
@@ -79,6 +81,22 @@ bool makeFolders(const QString &base, const QStringList &parts, QString &path)
     return true;
 }
 
+// True when the folders of `parts` below `base` can be made without passing
+// through a link or a file (those that exist are real folders).
+bool foldersPossible(const QString &base, const QStringList &parts)
+{
+    QString path = base;
+    for (const QString &part : parts) {
+        path += QLatin1Char('/') + part;
+        const QFileInfo fi(path);
+        if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+            return false;
+        if (!fi.exists())
+            return true;
+    }
+    return true;
+}
+
 bool isLinkEntry(zip_t *za, zip_uint64_t i)
 {
     zip_uint8_t opsys = 0;
@@ -88,41 +106,40 @@ bool isLinkEntry(zip_t *za, zip_uint64_t i)
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Streams one entry into a temporary file beside its destination, then renames it
-// over the destination entry (a link there is replaced, not followed).
-// `budget` is what may still be written in all; it shrinks by what is written.
-bool extractEntry(zip_t *za, zip_uint64_t i, const QString &dest, char *block, qint64 &budget)
+// A refusal or failure of extraction, with the text UnZipFile gives.
+struct Refused {
+    QString why;
+};
+
+// Streams one entry into a new file at `path` (in the staging folder); it must
+// give exactly the `size` bytes it declares.
+void extractEntry(zip_t *za, zip_uint64_t i, const QString &path, const QString &shown, const QString &entry,
+                  qint64 size, char *block, const QString &zipName)
 {
     std::unique_ptr<zip_file_t, ZipFileCloser> zf(zip_fopen_index(za, i, 0));
     if (!zf)
-        return false;
-    const QString folder = QFileInfo(dest).path();
-    QTemporaryFile tmp(folder + QStringLiteral("/.zant-unzip-XXXXXX"));
-    if (!tmp.open())
-        return false;
+        throw Refused{QStringLiteral("Cannot extract \"%1\": %2").arg(zipName, QString::fromUtf8(zip_strerror(za)))};
+    NewFile file(path, shown);
+    qint64 written = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(zf.get(), block, kBlock);
         if (n < 0)
-            return false;
+            throw Refused{QStringLiteral("Cannot extract \"%1\": %2")
+                              .arg(zipName, QString::fromUtf8(zip_file_strerror(zf.get())))};
         if (n == 0)
             break;
-        budget -= n;
-        if (budget < 0 || tmp.write(block, n) != n)
-            return false;
+        written += n;
+        if (written > size)
+            throw Refused{QStringLiteral("The archive \"%1\" holds more bytes in \"%2\" than it declares; "
+                                         "nothing was extracted")
+                              .arg(zipName, entry)};
+        file.write(block, n);
     }
-    tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                       | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!tmp.flush())
-        return false;
-    tmp.close();
-    if (QFileInfo(dest).isDir() && !QFileInfo(dest).isSymLink())
-        return false;
-    const QByteArray from = QFile::encodeName(tmp.fileName());
-    const QByteArray to = QFile::encodeName(dest);
-    if (std::rename(from.constData(), to.constData()) != 0)
-        return false;
-    tmp.setAutoRemove(false);
-    return true;
+    if (written != size)
+        throw Refused{QStringLiteral("The archive \"%1\" holds fewer bytes in \"%2\" than it declares; "
+                                     "nothing was extracted")
+                          .arg(zipName, entry)};
+    file.finish();
 }
 
 } // namespace
@@ -151,28 +168,42 @@ bool UnZipFile(const QString &zip, const QString &folder, QString *why)
     const QString cannot = QStringLiteral("Cannot extract \"%1\"").arg(zip);
     if (folder.trimmed().isEmpty())
         return fail(QStringLiteral("No destination folder given"));
+    const QString zipPath = resolveCase(zip);
     int err = 0;
-    ZipPtr za(zip_open(QFile::encodeName(resolveCase(zip)).constData(), ZIP_RDONLY, &err));
-    if (!za)
-        return fail(cannot);
+    ZipPtr za(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &err));
+    if (!za) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        const QString reason = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return fail(cannot + QStringLiteral(": ") + reason);
+    }
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     if (count < 0)
         return fail(cannot);
 
-    // What the entries declare, checked before anything is written.
+    // What the entries declare, checked before anything is written. The ratio is
+    // taken against the archive file's real size: the compressed sizes are the
+    // archive's own word.
     const UnzipLimits limits = unzipLimits();
-    qint64 declared = 0, packed = 0;
+    const qint64 packed = QFileInfo(zipPath).size();
+    qint64 declared = 0;
+    struct Entry {
+        QStringList parts;
+        bool isDir = false;
+        qint64 size = 0;
+    };
+    std::vector<Entry> entries(static_cast<size_t>(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(za.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
-            || !(st.valid & ZIP_STAT_COMP_SIZE))
+        if (zip_stat_index(za.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return fail(cannot);
         if (st.size > zip_uint64_t(limits.maxBytes) || (declared += qint64(st.size)) > limits.maxBytes)
             return fail(QStringLiteral("The archive \"%1\" would take more than %2 bytes when extracted; "
                                        "nothing was extracted")
                             .arg(zip)
                             .arg(limits.maxBytes));
-        packed += qint64(std::min<zip_uint64_t>(st.comp_size, zip_uint64_t(limits.maxBytes)));
+        entries[size_t(i)].size = qint64(st.size);
     }
     if (limits.exceeded(declared, packed))
         return fail(QStringLiteral("The archive \"%1\" would grow more than %2 times when extracted; "
@@ -180,13 +211,9 @@ bool UnZipFile(const QString &zip, const QString &folder, QString *why)
                         .arg(zip)
                         .arg(limits.maxRatio));
 
-    struct Entry {
-        QStringList parts;
-        bool isDir = false;
-    };
-    std::vector<Entry> entries(static_cast<size_t>(count));
     // Every name is checked before anything is written, so a refused zip leaves
     // the folder as it was.
+    QSet<QString> seen;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(za.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!raw || isLinkEntry(za.get(), zip_uint64_t(i)))
@@ -195,27 +222,74 @@ bool UnZipFile(const QString &zip, const QString &folder, QString *why)
         if (!entryParts(QString::fromUtf8(raw), e.parts, e.isDir))
             return fail(QStringLiteral("The archive \"%1\" holds an entry outside its folder; nothing was extracted")
                             .arg(zip));
+        // A second entry of one name would silently replace the first.
+        const QString key = e.parts.join(QLatin1Char('/'));
+        if (!e.isDir && seen.contains(key))
+            return fail(QStringLiteral("The archive \"%1\" holds two entries named \"%2\"; nothing was extracted")
+                            .arg(zip, key));
+        seen.insert(key);
     }
 
     QString base = resolveCase(folder);
     while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
+    // The folders mkpath makes for the target are removed again when nothing is
+    // extracted.
+    QString made;
+    for (QString p = QDir::cleanPath(QFileInfo(base).absoluteFilePath()); !QFileInfo::exists(p);
+         p = QFileInfo(p).path())
+        made = p;
     if (!QDir().mkpath(base))
-        return fail(cannot);
+        return fail(cannot + QStringLiteral(": ") + QStringLiteral("the folder cannot be created"));
     std::unique_ptr<char[]> block(new char[kBlock]);
-    qint64 budget = declared;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const Entry &e = entries[size_t(i)];
+    try {
+        const StagingFolder staging(base);
+        const QString stage = staging.path().chopped(1);
         QString path;
-        if (e.isDir) {
-            if (!makeFolders(base, e.parts, path))
-                return fail(cannot);
-            continue;
+        QSet<QString> moved;
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const Entry &e = entries[size_t(i)];
+            const QStringList folders = e.isDir ? e.parts : e.parts.mid(0, e.parts.size() - 1);
+            if (!makeFolders(stage, folders, path))
+                throw Refused{QStringLiteral("The archive \"%1\" holds an entry that is both a file and a folder; "
+                                             "nothing was extracted")
+                                  .arg(zip)};
+            if (!e.isDir)
+                extractEntry(za.get(), zip_uint64_t(i), path + QLatin1Char('/') + e.parts.last(),
+                             base + QLatin1Char('/') + e.parts.join(QLatin1Char('/')), e.parts.join(QLatin1Char('/')),
+                             e.size, block.get(), zip);
         }
-        if (!makeFolders(base, e.parts.mid(0, e.parts.size() - 1), path))
-            return fail(cannot);
-        if (!extractEntry(za.get(), zip_uint64_t(i), path + QLatin1Char('/') + e.parts.last(), block.get(), budget))
-            return fail(cannot);
+        // Every place is checked before the first entry moves: no link or file
+        // where a folder goes, no folder where a file goes.
+        for (const Entry &e : entries) {
+            const QStringList folders = e.isDir ? e.parts : e.parts.mid(0, e.parts.size() - 1);
+            const QString dest = base + QLatin1Char('/') + e.parts.join(QLatin1Char('/'));
+            if (!foldersPossible(base, folders) || (!e.isDir && QFileInfo(dest).isDir() && !QFileInfo(dest).isSymLink()))
+                throw Refused{cannot + QStringLiteral(": \"%1\" cannot be put in place").arg(e.parts.join(QLatin1Char('/')))};
+        }
+        for (const Entry &e : entries) {
+            const QStringList folders = e.isDir ? e.parts : e.parts.mid(0, e.parts.size() - 1);
+            if (!makeFolders(base, folders, path))
+                throw Refused{cannot + QStringLiteral(": \"%1\" cannot be put in place").arg(e.parts.join(QLatin1Char('/')))};
+            if (e.isDir)
+                continue;
+            const QString rel = e.parts.join(QLatin1Char('/'));
+            if (std::rename(QFile::encodeName(stage + QLatin1Char('/') + rel).constData(),
+                            QFile::encodeName(path + QLatin1Char('/') + e.parts.last()).constData())
+                != 0)
+                throw Refused{cannot + QStringLiteral(": ") + systemReason(errno)};
+            moved.insert(path);
+        }
+        for (const QString &f : std::as_const(moved))
+            syncFolder(f);
+    } catch (const Refused &r) {
+        if (!made.isEmpty())
+            QDir(made).removeRecursively();
+        return fail(r.why);
+    } catch (const AppError &e) {
+        if (!made.isEmpty())
+            QDir(made).removeRecursively();
+        return fail(cannot + QStringLiteral(": ") + e.message());
     }
     return true;
 }

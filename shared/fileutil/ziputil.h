@@ -8,17 +8,20 @@
 
 namespace zant {
 
-// Extracts every entry of `zip` into `folder` (created when missing), making
-// sub-folders as the entry names say ("/" or "\" between parts) and replacing
-// existing files. Returns false, and writes nothing, when any entry name is
-// absolute, carries a drive letter or a ".." part, or is a link; returns false
-// after a partial extraction when the zip is damaged or the folder cannot be
-// written. Never writes through an existing link. A zip whose entries declare
-// more than the "limits/unzipMaxBytes" setting in all (default 1 GiB), or that
-// would grow more than "limits/unzipMaxRatio" times (default 100; checked once
-// the declared total passes 16 MiB), is refused before anything is written;
-// extraction also stops when the bytes written pass the declared total. `why`,
-// when given, receives the reason of a refusal or failure.
+// Extracts every entry of `zip` into `folder` (created when missing), all or
+// nothing, making sub-folders as the entry names say ("/" or "\" between parts)
+// and replacing existing files. Returns false, and writes nothing, when any entry
+// name is absolute, carries a drive letter or a ".." part, is a link or names a
+// file twice, or when the entries declare more than the "limits/unzipMaxBytes"
+// setting in all (default 1 GiB) or more than "limits/unzipMaxRatio" times
+// (default 100; checked once the declared total passes 16 MiB) the zip file's own
+// size. The entries are extracted into a staging folder inside `folder` and moved
+// to their places only once every one is whole and gave exactly the bytes it
+// declares; a damaged zip, an entry of another size than declared, a place taken
+// by a link, a file or a folder, or a write that fails returns false and leaves
+// `folder` as it was (a folder created for it is removed again). Never writes
+// through an existing link. `why`, when given, receives the reason of a refusal
+// or failure, with the system's own words where the system refused.
 bool UnZipFile(const QString &zip, const QString &folder, QString *why = nullptr);
 
 // The bounds UnZipFile applies, read from the program's settings.

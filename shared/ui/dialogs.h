@@ -20,15 +20,26 @@ struct FileDialogRequest {
     QString filter;    // "Desc|*.EXT|..." (empty: every file)
 };
 
-// Asks for a file; "" when cancelled. A save answer gets defaultExt appended
-// when the chosen name does not already hold it (defaultExt with its dot; empty:
-// nothing appended).
+// The name a save answer becomes before the file is written (a caller's own
+// extension rule).
+using SaveNameRule = std::function<QString(const QString &answer)>;
+
+// Asks for a file; "" when cancelled.
 QString askOpenFileName(QWidget *parent, const FileDialogRequest &request);
+// Asks for a file to save; "" when cancelled. defaultExt (with its dot; empty:
+// none) is the dialog's default suffix, so a name typed without an extension
+// gets it in the dialog. The answer then becomes the name written: defaultExt
+// appended when the name does not hold it anywhere (kit::withExtension), or what
+// `rule` makes of it when one is given. Before the dialog closes it asks whether
+// to replace the file that will really be replaced: that final name, found
+// without regard to case ("quiz.txt" replaces an existing "Quiz.txt"); "No"
+// keeps the dialog open.
 QString askSaveFileName(QWidget *parent, const FileDialogRequest &request,
-                        const QString &defaultExt = QString());
+                        const QString &defaultExt = QString(), const SaveNameRule &rule = {});
 QString askFolder(QWidget *parent, const FileDialogRequest &request);
 
-// Replaces the dialogs (tests); an empty function restores the real ones.
+// Replaces the dialogs (tests), questions and all: the hook's answer is taken as
+// the user's final one. An empty function restores the real dialogs.
 using FileDialogHook = std::function<QString(QWidget *parent, const FileDialogRequest &)>;
 void setFileDialogHook(FileDialogHook hook);
 

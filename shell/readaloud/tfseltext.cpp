@@ -203,10 +203,11 @@ void TFSelText::saveBuffer(const QString &filter, const QString &ext,
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Save;
     request.filter = filter;
-    const QString chosen = zant::askSaveFileName(this, request);
+    const QString chosen =
+        zant::askSaveFileName(this, request, ext, [&ext](const QString &answer) { return savedName(answer, ext); });
     if (chosen.isEmpty())
         return;
-    fn = savedName(chosen, ext);
+    fn = chosen;
     zant::saveWhole(fn, content(m_recording->bytes()));
 }
 

@@ -149,7 +149,11 @@ int iconForExtension(const QString &ext)
 
 QStringList readListFile(const QString &path, bool *utf8Mark)
 {
-    const QByteArray bytes = readWhole(path);
+    return decodeListLines(readWhole(path), utf8Mark);
+}
+
+QStringList decodeListLines(const QByteArray &bytes, bool *utf8Mark)
+{
     if (utf8Mark)
         *utf8Mark = bytes.startsWith("\xEF\xBB\xBF");
     QString text = decodeText(bytes);
@@ -161,12 +165,17 @@ QStringList readListFile(const QString &path, bool *utf8Mark)
     return lines;
 }
 
-void writeListFile(const QString &path, const QStringList &lines, bool utf8Mark)
+QByteArray encodeListLines(const QStringList &lines, bool utf8Mark)
 {
     QString text;
     for (const QString &l : lines)
         text += l + QLatin1String("\r\n");
-    saveWhole(path, encodeText(text, utf8Mark ? TextEncoding::Utf8Bom : TextEncoding::Windows1250));
+    return encodeText(text, utf8Mark ? TextEncoding::Utf8Bom : TextEncoding::Windows1250);
+}
+
+void writeListFile(const QString &path, const QStringList &lines, bool utf8Mark)
+{
+    saveWhole(path, encodeListLines(lines, utf8Mark));
 }
 
 } // namespace zant::shell

@@ -4,6 +4,7 @@
 // ("p" + three-digit page + "\" + file part). Reading, writing, spread membership and
 // the picture each resource kind gets. No widgets.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +48,12 @@ int iconForExtension(const QString &ext);
 // lines split at CR LF, CR or LF; a final empty line dropped. Throws IoError when the
 // file cannot be read. utf8Mark tells whether the file began with a UTF-8 mark.
 QStringList readListFile(const QString &path, bool *utf8Mark = nullptr);
+// The lines of a list file's bytes, as readListFile takes them.
+QStringList decodeListLines(const QByteArray &bytes, bool *utf8Mark = nullptr);
 // Writing a list file whole: every line followed by CR LF, in UTF-8 with a mark or in
 // the default code page (Windows-1250). Throws IoError.
 void writeListFile(const QString &path, const QStringList &lines, bool utf8Mark);
+// The bytes writeListFile writes.
+QByteArray encodeListLines(const QStringList &lines, bool utf8Mark);
 
 } // namespace zant::shell

@@ -257,12 +257,12 @@ void TFTestAsociereCV_Creator::Button4Click()
     req.title = Button4->text();
     req.directory = QDir::currentPath();
     req.filter = kSaveFilter;
-    const QString name = askSaveFileName(this, req);
+    const QString name = askSaveFileName(this, req, QStringLiteral(".ascv"));
     if (name.isEmpty()) {
         showMessage(this, QStringLiteral("Salvare anulată: testul nu a fost scris."));
         return;
     }
-    red0->SaveToFile(kit::withExtension(name, QStringLiteral(".ascv")));
+    red0->SaveToFile(name);
 }
 
 void TFTestAsociereCV_Creator::Button8Click()

@@ -304,12 +304,12 @@ bool TFTestARscCreator::saveAs(const QString &directory)
     req.title = QStringLiteral("Save As");
     req.directory = directory;
     req.filter = kFilter;
-    const QString name = askSaveFileName(this, req);
+    const QString name = askSaveFileName(this, req, QStringLiteral(".arcx"));
     if (name.isEmpty()) {
         showMessage(this, QStringLiteral("Salvare anulată: testul nu a fost scris."));
         return false;
     }
-    RedT->SaveToFile(kit::withExtension(name, QStringLiteral(".arcx")));
+    RedT->SaveToFile(name);
     return true;
 }
 

@@ -337,13 +337,15 @@ void TickCreator::Button3Click()
     req.title = Button3->text();
     req.directory = QDir::currentPath();
     req.filter = tickKind(m_kind).saveFilter;
-    const QString name = askSaveFileName(this, req);
+    const TickKindInfo &k = tickKind(m_kind);
+    const QString name = askSaveFileName(this, req, k.ext, [&k](const QString &answer) {
+        return kit::withExtension(answer, k.saveTest, k.ext);
+    });
     if (name.isEmpty()) {
         showMessage(this, QStringLiteral("Salvare anulată: testul nu a fost scris."));
         return;
     }
-    const TickKindInfo &k = tickKind(m_kind);
-    saveTick(quiz, m_kind, kit::withExtension(name, k.saveTest, k.ext));
+    saveTick(quiz, m_kind, name);
 }
 
 void TickCreator::Button8Click()

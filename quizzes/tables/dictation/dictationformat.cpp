@@ -23,7 +23,15 @@ void writeDictationPackage(const QString &first, const QString &second, const QS
         if (f.trimmed().isEmpty() || !QFileInfo(f).isFile())
             throw UserError(QStringLiteral("Alegeți ambele înregistrări înainte de salvare (lipsește %1).")
                                 .arg(f.trimmed().isEmpty() ? QStringLiteral("o înregistrare") : QFileInfo(f).fileName()));
-    CompressFiles({first, second, textFile}, package);
+    // The package keeps each file under its bare name: two of one name would leave
+    // one recording at the next opening.
+    const QStringList files{first, second, textFile};
+    const auto [a, b] = sharedMemberName(files);
+    if (a >= 0)
+        throw UserError(QStringLiteral("Fișierele %1 și %2 au același nume; pachetul păstrează un singur fișier cu "
+                                       "un nume. Redenumiți unul dintre ele.")
+                            .arg(files[a], files[b]));
+    CompressFiles(files, package);
 }
 
 DictationFiles dictationRoles(const QStringList &listing)

@@ -20,7 +20,8 @@ QString dictationTextPath(const QString &firstRecording);
 
 // Packs first recording, second recording and text file, in this order, into the
 // package, written whole. Throws UserError when a recording or the text file is
-// missing (nothing is written) and IoError when writing fails (the old package stays).
+// missing, or when two of the files have one file name (the message names both;
+// nothing is written), and IoError when writing fails (the old package stays).
 void writeDictationPackage(const QString &first, const QString &second, const QString &textFile,
                            const QString &package);
 

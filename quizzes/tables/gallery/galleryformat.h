@@ -21,13 +21,14 @@ inline const QString kGalleryExt = QStringLiteral(".gim");
 QString galleryPackagePath(const QString &chosen);
 
 // Packs the slot pictures in order into the package, written whole. Throws UserError
-// when a slot holds no picture or its file is missing (nothing written), IoError when
-// writing fails (the old package stays).
+// when a slot holds no picture or its file is missing, or when two pictures have one
+// file name (the message names both slots; nothing written), IoError when writing
+// fails (the old package stays).
 void writeGallery(const QStringList &slots, const QString &package);
 
 // Empties the window's own work folder and unpacks the package into it; the member
-// names (bare, in archive order) are appended to `names`, also those unpacked before
-// a failure, which is then rethrown.
+// names (bare, in archive order) are appended to `names` once all are unpacked
+// (nothing is unpacked when the package is refused).
 void readGallery(const QString &package, PackageFolder &folder, QStringList &names);
 
 } // namespace zant::tables

@@ -152,11 +152,11 @@ void TFHTMLEditor::Button10Click()
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Save;
     request.filter = htxtFilter();
-    const QString chosen = zant::askSaveFileName(this, request);
-    if (chosen.isEmpty())
+    // The dialog adds ".htxt" and asks about the file that name replaces.
+    const QString file = zant::askSaveFileName(this, request, QStringLiteral(".htxt"), &zant::shell::htxtFileName);
+    if (file.isEmpty())
         return;
-    zant::saveWhole(zant::shell::htxtFileName(chosen),
-                    zant::shell::encodeLines(memoLines(), zant::TextEncoding::Utf8Bom));
+    zant::saveWhole(file, zant::shell::encodeLines(memoLines(), zant::TextEncoding::Utf8Bom));
 }
 
 QString TFHTMLEditor::pageFolder() const

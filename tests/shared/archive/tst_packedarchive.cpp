@@ -105,15 +105,15 @@ private Q_SLOTS:
     void mostCompressibleContentPassesSizeChecks();
     void handBuiltNames_data();
     void handBuiltNames();
-    void damagedArchiveFailsInside_data();
-    void damagedArchiveFailsInside();
-    void decomprimListsFailedMember();
-    void decomprimSkipsMemberNotCreated();
+    void issue64_failedExtractionLeavesFolderAsItWas_data();
+    void issue64_failedExtractionLeavesFolderAsItWas();
+    void issue64_twoFilesOfOneNameAreNotPacked_data();
+    void issue64_twoFilesOfOneNameAreNotPacked();
+    void issue64_twoMembersOfOneNameAreRefused_data();
+    void issue64_twoMembersOfOneNameAreRefused();
     void missingArchiveRaises();
     void failedSaveKeepsOldArchive();
     void extractionReplacesLinkNotItsTarget();
-    void failedMemberKeepsOldFile_data();
-    void failedMemberKeepsOldFile();
     void listingGivesSortedFullPaths();
     void issue53_bombRefusedBeforeWriting_data();
     void issue53_bombRefusedBeforeWriting();
@@ -171,18 +171,15 @@ void tst_PackedArchive::roundTripKeepsNamesOrderAndContent()
 {
     QVERIFY(QDir().mkpath(m_root + "src/other"));
     writeFile(m_root + "src/dictare.rtf", "first");
-    writeFile(m_root + "src/other/dictare.rtf", "second");
     writeFile(m_root + "src/înregistrare ță.wav", QByteArray(70000, 'w'));
-    writeFile(m_root + "src/gol", "");
+    writeFile(m_root + "src/other/gol", "");
     const QString archive = m_root + "d.zdtl";
-    ComprimFiles({m_root + "src/dictare.rtf", m_root + "src/înregistrare ță.wav", m_root + "src/gol",
-                  m_root + "src/other/dictare.rtf"},
-                 archive);
+    ComprimFiles({m_root + "src/dictare.rtf", m_root + "src/înregistrare ță.wav", m_root + "src/other/gol"}, archive);
 
     QStringList names{"kept"};
     Decomprim(archive, m_out, names);
-    QCOMPARE(names, QStringList({"kept", "dictare.rtf", "înregistrare ță.wav", "gol", "dictare.rtf"}));
-    QCOMPARE(readFile(m_out + "dictare.rtf"), QByteArray("second")); // the later one wins
+    QCOMPARE(names, QStringList({"kept", "dictare.rtf", "înregistrare ță.wav", "gol"}));
+    QCOMPARE(readFile(m_out + "dictare.rtf"), QByteArray("first"));
     QCOMPARE(readFile(m_out + "înregistrare ță.wav"), QByteArray(70000, 'w'));
     QVERIFY(QFileInfo(m_out + "gol").isFile());
     QCOMPARE(QFileInfo(m_out + "gol").size(), 0);
@@ -252,76 +249,129 @@ void tst_PackedArchive::handBuiltNames()
     QCOMPARE(allUnder(m_root), expected);
 }
 
-void tst_PackedArchive::damagedArchiveFailsInside_data()
+void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas_data()
 {
     QTest::addColumn<QByteArray>("stream");
-    QTest::addColumn<QStringList>("left"); // what the destination holds afterwards
+    QTest::addColumn<bool>("folderInTheWay"); // a folder "b.txt" in the destination
 
     const QByteArray good = le32(2) + member("ok.txt", "fine") + member("b.txt", QByteArray(5000, 'b'));
     const QByteArray goodStream = deflated(good);
-    QTest::addRow("truncated stream") << goodStream.left(goodStream.size() / 2) << QStringList();
-    QTest::addRow("cut inside the last content") << deflated(good.left(good.size() - 100)) << QStringList{"ok.txt"};
+    QTest::addRow("truncated stream") << goodStream.left(goodStream.size() / 2) << false;
+    QTest::addRow("cut inside the last content") << deflated(good.left(good.size() - 100)) << false;
+    QTest::addRow("stream cut in the last member") << goodStream.left(goodStream.size() - 8) << false;
     QByteArray flipped = goodStream;
     for (qsizetype i = 6; i < 12; ++i)
         flipped[i] = char(flipped[i] ^ 0x5A);
-    QTest::addRow("corrupted data") << flipped << QStringList();
-    QTest::addRow("not zlib") << QByteArray("PK\x03\x04 this is no zlib stream at all") << QStringList();
-    QTest::addRow("empty file") << QByteArray() << QStringList();
+    QTest::addRow("corrupted data") << flipped << false;
+    QByteArray lateDamage = deflated(le32(2) + member("ok.txt", "fine") + member("b.txt", "bbbbbbbbbbbbbbbbbbbb"));
+    lateDamage[lateDamage.size() / 2] = char(lateDamage[lateDamage.size() / 2] ^ 0x55);
+    lateDamage[lateDamage.size() / 2 + 1] = char(lateDamage[lateDamage.size() / 2 + 1] ^ 0x55);
+    QTest::addRow("damaged data in the second member") << lateDamage << false;
+    QTest::addRow("not zlib") << QByteArray("PK\x03\x04 this is no zlib stream at all") << false;
+    QTest::addRow("empty file") << QByteArray() << false;
     QTest::addRow("size larger than content")
-        << deflated(le32(1) + le32(1) + "a" + le32(100) + QByteArray(10, 'x')) << QStringList();
+        << deflated(le32(1) + le32(1) + "a" + le32(100) + QByteArray(10, 'x')) << false;
     QTest::addRow("size beyond what the stream can hold")
-        << deflated(le32(1) + le32(1) + "a" + le32(0x7FFFFFFF) + QByteArray(10, 'x')) << QStringList();
-    QTest::addRow("negative size") << deflated(le32(1) + le32(1) + "a" + le32(-5)) << QStringList();
-    QTest::addRow("huge name length") << deflated(le32(1) + le32(1000000000) + "abc") << QStringList();
-    QTest::addRow("negative name length") << deflated(le32(1) + le32(-1) + "abc") << QStringList();
-    QTest::addRow("empty name") << deflated(le32(1) + member("", "x")) << QStringList();
-    QTest::addRow("dot dot name") << deflated(le32(1) + member("..", "x")) << QStringList();
-    QTest::addRow("dot name") << deflated(le32(1) + member(".", "x")) << QStringList();
-    QTest::addRow("name ending in a folder delimiter") << deflated(le32(1) + member("sub\\", "x")) << QStringList();
-    QTest::addRow("parent after delimiter") << deflated(le32(1) + member("x/..", "x")) << QStringList();
-    QTest::addRow("nul in name") << deflated(le32(1) + member(QByteArray("a\0b", 3), "x")) << QStringList();
-    QTest::addRow("impossible count") << deflated(le32(0x7FFFFFFF) + member("a", "x")) << QStringList();
-    QTest::addRow("more members announced") << deflated(le32(3) + member("ok.txt", "fine")) << QStringList{"ok.txt"};
-    QTest::addRow("second member refused")
-        << deflated(le32(2) + member("ok.txt", "fine") + member("../", "x")) << QStringList{"ok.txt"};
+        << deflated(le32(1) + le32(1) + "a" + le32(0x7FFFFFFF) + QByteArray(10, 'x')) << false;
+    QTest::addRow("negative size") << deflated(le32(1) + le32(1) + "a" + le32(-5)) << false;
+    QTest::addRow("huge name length") << deflated(le32(1) + le32(1000000000) + "abc") << false;
+    QTest::addRow("negative name length") << deflated(le32(1) + le32(-1) + "abc") << false;
+    QTest::addRow("empty name") << deflated(le32(1) + member("", "x")) << false;
+    QTest::addRow("dot dot name") << deflated(le32(1) + member("..", "x")) << false;
+    QTest::addRow("dot name") << deflated(le32(1) + member(".", "x")) << false;
+    QTest::addRow("name ending in a folder delimiter") << deflated(le32(1) + member("sub\\", "x")) << false;
+    QTest::addRow("parent after delimiter") << deflated(le32(1) + member("x/..", "x")) << false;
+    QTest::addRow("nul in name") << deflated(le32(1) + member(QByteArray("a\0b", 3), "x")) << false;
+    QTest::addRow("impossible count") << deflated(le32(0x7FFFFFFF) + member("a", "x")) << false;
+    QTest::addRow("more members announced") << deflated(le32(3) + member("ok.txt", "fine")) << false;
+    QTest::addRow("second member refused") << deflated(le32(2) + member("ok.txt", "fine") + member("../", "x")) << false;
+    QTest::addRow("second member cut short")
+        << deflated(le32(2) + member("ok.txt", "fine") + le32(5) + "b.txt" + le32(50) + "short") << false;
+    // A member whose size says fewer bytes than it holds: the rest is taken for
+    // the separator and what follows.
+    QTest::addRow("first member holds more than its size")
+        << deflated(le32(2) + le32(6) + "ok.txt" + le32(2) + "fine" + QByteArray(1, '\0') + member("b.txt", "b"))
+        << false;
+    QTest::addRow("last member holds more than its size")
+        << deflated(le32(2) + member("ok.txt", "fine") + le32(5) + "b.txt" + le32(2) + "bbbb" + QByteArray(1, '\0'))
+        << false;
+    QTest::addRow("data after the last member")
+        << deflated(le32(1) + member("ok.txt", "fine") + "more") << false;
+    QTest::addRow("folder in the way of the second member")
+        << deflated(le32(2) + member("ok.txt", "fine") + member("b.txt", "bbb")) << true;
 }
 
-void tst_PackedArchive::damagedArchiveFailsInside()
+void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas()
 {
     QFETCH(QByteArray, stream);
-    QFETCH(QStringList, left);
+    QFETCH(bool, folderInTheWay);
+    writeFile(m_out + "ok.txt", "old");
+    writeFile(m_out + "a.txt", "old content");
+    if (folderInTheWay)
+        QVERIFY(QDir().mkdir(m_out + "b.txt"));
     writeFile(m_root + "bad.gim", stream);
-    QVERIFY_THROWS_EXCEPTION(AppError, Descomprimir(m_root + "bad.gim", m_out));
-    // Nothing outside the folder, no temporary or partial file inside it.
-    QStringList expected{"bad.gim", "out", "src"};
-    for (const QString &f : left)
-        expected << "out/" + f;
-    expected.sort();
-    QStringList actual = allUnder(m_root);
-    actual.sort();
-    QCOMPARE(actual, expected);
-    if (left.contains("ok.txt"))
-        QCOMPARE(readFile(m_out + "ok.txt"), QByteArray("fine"));
+    const QStringList before = allUnder(m_root);
+    QStringList names;
+    QVERIFY_THROWS_EXCEPTION(AppError, Decomprim(m_root + "bad.gim", m_out, names));
+    // Nothing written, nothing replaced, no staging or temporary file, nothing listed.
+    QCOMPARE(allUnder(m_root), before);
+    QCOMPARE(readFile(m_out + "ok.txt"), QByteArray("old"));
+    QCOMPARE(readFile(m_out + "a.txt"), QByteArray("old content"));
+    QCOMPARE(names, QStringList());
 }
 
-void tst_PackedArchive::decomprimListsFailedMember()
+void tst_PackedArchive::issue64_twoFilesOfOneNameAreNotPacked_data()
 {
-    const QByteArray payload = le32(2) + member("ok.txt", "fine") + le32(5) + "b.txt" + le32(50) + "short";
-    writeFile(m_root + "cut.oeqz", deflated(payload));
-    QStringList names;
-    QVERIFY_THROWS_EXCEPTION(FormatError, Decomprim(m_root + "cut.oeqz", m_out, names));
-    QCOMPARE(names, QStringList({"ok.txt", "b.txt"}));
-    QCOMPARE(allUnder(m_out), QStringList{"ok.txt"});
+    QTest::addColumn<QString>("second");
+    QTest::addRow("same name") << "b/img.png";
+    QTest::addRow("name in another case") << "b/IMG.png";
 }
 
-void tst_PackedArchive::decomprimSkipsMemberNotCreated()
+void tst_PackedArchive::issue64_twoFilesOfOneNameAreNotPacked()
 {
-    // A folder in the way: the member's file is never created, so it is not listed.
-    QVERIFY(QDir().mkdir(m_out + "b.txt"));
-    writeFile(m_root + "blocked.oeqz", deflated(le32(2) + member("ok.txt", "fine") + member("b.txt", "bbb")));
+    QFETCH(QString, second);
+    QVERIFY(QDir().mkpath(m_root + "src/a") && QDir().mkpath(m_root + "src/b"));
+    writeFile(m_root + "src/a/img.png", "first picture");
+    writeFile(m_root + "src/" + second, "second picture");
+    const QString archive = m_root + "g.gim";
+    writeFile(archive, "old package");
+    QString message;
+    try {
+        CompressFiles({m_root + "src/a/img.png", m_root + "src/" + second}, archive);
+    } catch (const UserError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains(m_root + "src/a/img.png") && message.contains(m_root + "src/" + second),
+             qPrintable(message));
+    QCOMPARE(readFile(archive), QByteArray("old package"));
+    QCOMPARE(sharedMemberName({"x/a.txt", "y/b.txt", "z\\A.TXT"}), std::make_pair(0, 2));
+    QCOMPARE(sharedMemberName({"x/a.txt", "x/b.txt"}), std::make_pair(-1, -1));
+}
+
+void tst_PackedArchive::issue64_twoMembersOfOneNameAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addRow("same name") << QByteArray("img.png");
+    QTest::addRow("same name after a folder part") << QByteArray("b\\img.png");
+    QTest::addRow("name in another case") << QByteArray("IMG.PNG");
+}
+
+void tst_PackedArchive::issue64_twoMembersOfOneNameAreRefused()
+{
+    QFETCH(QByteArray, second);
+    writeFile(m_root + "two.gim", deflated(le32(3) + member("a/img.png", "first picture") + member("c.png", "c")
+                                           + member(second, "second picture")));
     QStringList names;
-    QVERIFY_THROWS_EXCEPTION(IoError, Decomprim(m_root + "blocked.oeqz", m_out, names));
-    QCOMPARE(names, QStringList{"ok.txt"});
+    QString message;
+    try {
+        Decomprim(m_root + "two.gim", m_out, names);
+    } catch (const FormatError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains("two files named \"img.png\"") && message.contains("nothing was extracted"),
+             qPrintable(message));
+    QCOMPARE(allUnder(m_out), QStringList());
+    QCOMPARE(names, QStringList());
 }
 
 void tst_PackedArchive::missingArchiveRaises()
@@ -351,37 +401,6 @@ void tst_PackedArchive::extractionReplacesLinkNotItsTarget()
     QVERIFY(!QFileInfo(m_out + "a.txt").isSymLink());
     QCOMPARE(readFile(m_out + "a.txt"), QByteArray("new"));
     QCOMPARE(readFile(m_root + "src/secret.txt"), QByteArray("untouched"));
-}
-
-void tst_PackedArchive::failedMemberKeepsOldFile_data()
-{
-    QTest::addColumn<QByteArray>("stream");
-    QTest::addColumn<QByteArray>("okContent");
-    const QByteArray whole = le32(2) + member("ok.txt", "new") + member("a.txt", "new content");
-    QTest::addRow("content cut short") << deflated(le32(2) + member("ok.txt", "new") + le32(5) + "a.txt" + le32(50) + "short")
-                                       << QByteArray("new");
-    QTest::addRow("stream cut in the member") << deflated(whole).left(deflated(whole).size() - 8) << QByteArray("new");
-    QTest::addRow("damaged data") << [&] {
-        QByteArray d = deflated(whole);
-        d[d.size() / 2] = char(d[d.size() / 2] ^ 0x55);
-        d[d.size() / 2 + 1] = char(d[d.size() / 2 + 1] ^ 0x55);
-        return d;
-    }() << QByteArray();
-}
-
-void tst_PackedArchive::failedMemberKeepsOldFile()
-{
-    QFETCH(QByteArray, stream);
-    QFETCH(QByteArray, okContent);
-    writeFile(m_out + "a.txt", "old content");
-    writeFile(m_out + "ok.txt", "old");
-    writeFile(m_root + "cut.gim", stream);
-    QVERIFY_THROWS_EXCEPTION(AppError, Descomprimir(m_root + "cut.gim", m_out));
-    // The member that failed left the old file whole, and no temporary file.
-    QCOMPARE(readFile(m_out + "a.txt"), QByteArray("old content"));
-    QCOMPARE(allUnder(m_out), QStringList({"a.txt", "ok.txt"}));
-    if (!okContent.isEmpty())
-        QCOMPARE(readFile(m_out + "ok.txt"), okContent);
 }
 
 void tst_PackedArchive::listingGivesSortedFullPaths()

@@ -108,7 +108,8 @@ void tst_WorkFolder::damagedPackageStillLists()
     QStringList listing;
     QVERIFY_THROWS_EXCEPTION(AppError, folder.unpack(ws.path("cut.pak"), listing));
     QVERIFY(!listing.contains(folder.path() + "stray.txt"));
-    QVERIFY(listing.contains(folder.path() + "one.txt"));
+    // A damaged package is extracted all or nothing.
+    QVERIFY(!listing.contains(folder.path() + "one.txt"));
 }
 
 void tst_WorkFolder::linkToElsewhereIsRefused()

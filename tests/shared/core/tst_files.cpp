@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 using namespace zant;
 
 class tst_Files : public QObject {
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void emptyFolderRefuses();
     void saveWholeKeepsOldFileOnFailure();
     void issue53_readOnlyFileAndFailedWriterKeepOldFile();
+    void issue64_failedSyncIsReported_data();
+    void issue64_failedSyncIsReported();
     void decode_data();
     void decode();
     void windows1250RoundTrip();
@@ -175,6 +180,55 @@ void tst_Files::issue53_readOnlyFileAndFailedWriterKeepOldFile()
     QCOMPARE(readWhole("d/w.txt"), QByteArray("old"));
     QCOMPARE(QDir("d").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"ro.txt", "w.txt"}));
+}
+
+void tst_Files::issue64_failedSyncIsReported_data()
+{
+    QTest::addColumn<bool>("folder"); // the folder's sync fails, not the file's
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("file") << false << QByteArray("old") << "Cannot write file \"d/f.txt\". Input/output error";
+    QTest::addRow("folder") << true << QByteArray("new")
+                            << "The file \"d/f.txt\" was written, but its folder could not be synced. "
+                               "Input/output error";
+}
+
+void tst_Files::issue64_failedSyncIsReported()
+{
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, why);
+    QDir().mkdir("d");
+    saveWhole("d/f.txt", "old");
+    // The file is synced before it takes the old one's place, the folder after.
+    QByteArray seenAtFileSync;
+    bool folderSynced = false;
+    setSyncFunction([&](int fd) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0)
+            return -1;
+        const bool isFolder = S_ISDIR(st.st_mode);
+        if (isFolder)
+            folderSynced = true;
+        else
+            seenAtFileSync = readWhole("d/f.txt");
+        if (isFolder != folder)
+            return 0;
+        errno = EIO;
+        return -1;
+    });
+    QString message;
+    try {
+        saveWhole("d/f.txt", "new");
+    } catch (const IoError &e) {
+        message = e.message();
+    }
+    setSyncFunction({});
+    QCOMPARE(message, why);
+    QCOMPARE(seenAtFileSync, QByteArray("old"));
+    QCOMPARE(folderSynced, folder);
+    QCOMPARE(readWhole("d/f.txt"), after);
+    QCOMPARE(QDir("d").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"f.txt"}));
 }
 
 void tst_Files::decode_data()

@@ -48,9 +48,11 @@ private Q_SLOTS:
     void cleanupTestCase();
     void issue53_saveKeepsOldFileOnFullDisk_data();
     void issue53_saveKeepsOldFileOnFullDisk();
+    void issue64_fullDiskGivesTheSystemsReason_data();
+    void issue64_fullDiskGivesTheSystemsReason();
 
 private:
-    void fill();
+    void fill(qint64 spare = 0);
 
     QTemporaryDir m_src;
     QTemporaryDir m_mountDir;
@@ -82,9 +84,11 @@ void tst_FullDisk::cleanupTestCase()
         ::umount2(QFile::encodeName(m_mountDir.path()).constData(), MNT_DETACH);
 }
 
-// Fills the file system to its last byte with one file.
-void tst_FullDisk::fill()
+// Fills the file system with one file, to its last byte but `spare` ones.
+void tst_FullDisk::fill(qint64 spare)
 {
+    if (spare > 0)
+        saveWhole(m_disk + QStringLiteral("spare"), QByteArray(spare, 's'));
     QFile filler(m_disk + QStringLiteral("filler"));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'f');
@@ -97,6 +101,8 @@ void tst_FullDisk::fill()
     QCOMPARE(probe.write("x", 1), qint64(-1));
     probe.close();
     QVERIFY(QFile::remove(probe.fileName()));
+    if (spare > 0)
+        QVERIFY(QFile::remove(m_disk + QStringLiteral("spare")));
 }
 
 void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk_data()
@@ -152,6 +158,66 @@ void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk()
     QVERIFY2(message.contains(name) && message.contains(QStringLiteral("No space left")), qPrintable(message));
     QCOMPARE(readWhole(target), old);
     QCOMPARE(after, before);
+    QVERIFY(QFile::remove(target));
+}
+
+void tst_FullDisk::issue64_fullDiskGivesTheSystemsReason_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addRow("saving helper, disk full part-way") << Writer::TextList;
+    QTest::addRow("packed archive extraction") << Writer::PackedArchive;
+    QTest::addRow("zip extraction") << Writer::Zip;
+}
+
+// Where the disk fills part-way through a write, Qt's file engine reports no
+// reason ("Unknown error"); each writer gives the system's own.
+void tst_FullDisk::issue64_fullDiskGivesTheSystemsReason()
+{
+    QFETCH(Writer, writer);
+    const QByteArray big = noise(200 * 1024, 64);
+    const QString src = m_src.path() + QStringLiteral("/full64/");
+    QVERIFY(QDir().mkpath(src + QStringLiteral("proj")));
+    saveWhole(src + QStringLiteral("proj/mare.bin"), big);
+    saveWhole(src + QStringLiteral("mic.txt"), "mic");
+    CompressFiles({src + QStringLiteral("mic.txt"), src + QStringLiteral("proj/mare.bin")},
+                  src + QStringLiteral("p.oeqz"));
+    CreateZipArchiv(src + QStringLiteral("proj"), src + QStringLiteral("p.zdpr"));
+    const QString target = m_disk + QStringLiteral("List.txt");
+    saveWhole(target, "old list");
+    QVERIFY(QDir().mkpath(m_disk + QStringLiteral("out")));
+    saveWhole(m_disk + QStringLiteral("out/mic.txt"), "old");
+
+    fill(16 * 1024);
+    const QStringList before = QDir(m_disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QString message;
+    try {
+        switch (writer) {
+        case Writer::TextList:
+            saveWhole(target, big);
+            break;
+        case Writer::PackedArchive:
+            Descomprimir(src + QStringLiteral("p.oeqz"), m_disk + QStringLiteral("out"));
+            break;
+        case Writer::Zip:
+            if (!UnZipFile(src + QStringLiteral("p.zdpr"), m_disk + QStringLiteral("out"), &message))
+                QVERIFY(!message.isEmpty());
+            break;
+        case Writer::QuizFile:
+            break;
+        }
+    } catch (const IoError &e) {
+        message = e.message();
+    }
+    const QStringList after = QDir(m_disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList outAfter =
+        QDir(m_disk + QStringLiteral("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY(QFile::remove(m_disk + QStringLiteral("filler")));
+    QVERIFY2(message.contains(QStringLiteral("No space left on device")), qPrintable(message));
+    QCOMPARE(after, before);
+    QCOMPARE(outAfter, QStringList{QStringLiteral("mic.txt")});
+    QCOMPARE(readWhole(m_disk + QStringLiteral("out/mic.txt")), QByteArray("old"));
+    QCOMPARE(readWhole(target), QByteArray("old list"));
+    QVERIFY(QDir(m_disk + QStringLiteral("out")).removeRecursively());
     QVERIFY(QFile::remove(target));
 }
 

@@ -128,7 +128,19 @@ void tst_DictationCore::fewerThanThreeFilesIsRefused()
     zant::test::touch(a, "1");
     zant::test::touch(b, "2");
     zant::test::touch(dictationTextPath(a), "t");
-    writeDictationPackage(a, b, dictationTextPath(a), ws.path(QStringLiteral("p.zdtl")));
+    // Two recordings of one name are not packed: the package would keep one.
+    QString message;
+    try {
+        writeDictationPackage(a, b, dictationTextPath(a), ws.path(QStringLiteral("p.zdtl")));
+    } catch (const UserError &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, QStringLiteral("Fișierele %1 și %2 au același nume; pachetul păstrează un singur fișier cu "
+                                     "un nume. Redenumiți unul dintre ele.")
+                          .arg(a, b));
+    QVERIFY(!QFile::exists(ws.path(QStringLiteral("p.zdtl"))));
+    // A package made elsewhere with two files only is refused when it is read.
+    CompressFiles({a, dictationTextPath(a)}, ws.path(QStringLiteral("p.zdtl")));
     QStringList listing;
     PackageFolder work;
     work.unpack(ws.path(QStringLiteral("p.zdtl")), listing);

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void emptyGalleryHasNoMembers();
     void creatorBuildsSavesReopens();
     void twelveSlots();
+    void issue64_picturesOfOneNameAreNotPacked();
     void cancelledLoadKeepsSlots();
     void playerArrowsAndZoom();
     void playerDecodesPicturesWhenShown();
@@ -185,6 +186,29 @@ void tst_Gallery::creatorBuildsSavesReopens()
     QTest::mouseClick(again->Button2, Qt::LeftButton);
     QVERIFY(QFile::exists(ws->path("copie.gim")));
     QVERIFY(!QFile::exists(ws->path("copie.gim.gim")));
+}
+
+void tst_Gallery::issue64_picturesOfOneNameAreNotPacked()
+{
+    // Pictures from two folders with one file name: the package would keep one.
+    TFGLImageCreator c;
+    c.SpinBox1->setValue(2);
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    QVERIFY(QDir().mkpath(ws->path("a")) && QDir().mkpath(ws->path("b")));
+    const QStringList pics{picture(*ws, "a/img.png", 0xFFFF0000), picture(*ws, "b/IMG.png", 0xFF00FF00)};
+    for (int i = 0; i < 2; ++i) {
+        ws->dialogAnswers.push_back(pics[i]);
+        QTest::mouseDClick(c.ims()[size_t(i)], Qt::LeftButton);
+    }
+    test::touch(ws->path("g.gim"), "old gallery");
+    ws->clearMessages();
+    ws->dialogAnswers.push_back(ws->path("g.gim"));
+    QTest::mouseClick(c.Button2, Qt::LeftButton);
+    QCOMPARE(ws->messages,
+             QStringList{QStringLiteral("Imaginile 1 și 2 au același nume de fișier (%1 și %2); galeria păstrează "
+                                        "un singur fișier cu un nume. Redenumiți una dintre ele.")
+                             .arg(pics[0], pics[1])});
+    QCOMPARE(test::readBytes(ws->path("g.gim")), QByteArray("old gallery"));
 }
 
 void tst_Gallery::twelveSlots()

@@ -277,7 +277,8 @@ void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
     PackageFolder work;
     QVERIFY_THROWS_EXCEPTION(AppError, m = unpackPackage(ws.path("cut.oeqz"), work, listing));
     QVERIFY(m.text.isEmpty());
-    QVERIFY(listing.contains(work.path() + "lectie.mp3"));
+    // A damaged package is extracted all or nothing.
+    QVERIFY(!listing.contains(work.path() + "lectie.mp3"));
     QVERIFY_THROWS_EXCEPTION(IoError, unpackPackage(ws.path("none.oeqz"), work, listing));
 }
 
