@@ -89,6 +89,23 @@ function(zant_add_laptop_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
+# zant_add_x11_test(<name> COMMAND <executable> [args...])
+# Runs a test executable (usually some of its functions; name it with
+# $<TARGET_FILE:...>) on Qt's X11 platform under a virtual X server of 1366 x 768
+# (xvfb-run), for what only a real window system does, such as which windows it
+# maps. Registered only where xvfb-run is installed.
+function(zant_add_x11_test name)
+  cmake_parse_arguments(T "" "" "COMMAND" ${ARGN})
+  find_program(ZANT_XVFB_RUN xvfb-run)
+  if(NOT ZANT_XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${ZANT_XVFB_RUN} -a -s "-screen 0 1366x768x24" ${T_COMMAND})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
+    TIMEOUT 300)
+endfunction()
+
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])
 # A benchmark program, linked with what the benchmarks share (bench/support).
 function(zant_add_bench name)

@@ -18,8 +18,13 @@ struct AppContext {
     QString profile = QStringLiteral("Real");  // "Real" or "Uman"
     double scsc = 1.0;                         // screen scale; pasted pictures are divided by it
     QString nsdir;                             // the student's folder
-    // The formula picture last captured in the formula editor window (Ctrl+B).
-    std::function<QImage()> formulaPicture;
+    // Ctrl+B: asks the formula editor window for the picture of the formula it shows
+    // now and returns at once. `done` gets the picture once it is drawn (later, from the
+    // event loop), or a null picture and the reason when it could not be drawn in time;
+    // it is not called once `requester` is gone. Throws when the request is refused
+    // (the window's scale box holds no number).
+    using FormulaPictureDone = std::function<void(const QImage &picture, const QString &error)>;
+    std::function<void(QObject *requester, FormulaPictureDone done)> formulaPicture;
     // Shows the symbol picker for the given window.
     std::function<void(QWidget *)> showSymbolPicker;
     // Shows the program's own formula editor window.

@@ -87,6 +87,10 @@ quint32 FormulaBrowser::nextSeq()
     return m_seq;
 }
 
+// The engine draws only for a view that is shown: a browser without a parent is
+// shown off the screen. Its page must hold its content view by then (the first load
+// makes it): a window that takes that view in only once shown is made again by Qt,
+// and made again as a visible window on the screen, empty, that keeps the focus.
 void FormulaBrowser::ensureRendering()
 {
     if (isVisible() || parentWidget())
@@ -97,7 +101,6 @@ void FormulaBrowser::ensureRendering()
 
 void FormulaBrowser::loadPage(const QString &html)
 {
-    ensureRendering();
     m_typesetPageReady = false;
     const quint32 seq = nextSeq();
     QWebEngineScriptCollection &scripts = page()->scripts();
@@ -112,6 +115,7 @@ void FormulaBrowser::loadPage(const QString &html)
     setUpdatesEnabled(false);
     showHtml(html);
     setUpdatesEnabled(true);
+    ensureRendering(); // after the load, which gave the page its content view
 }
 
 QImage FormulaBrowser::waitForMarker(quint32 seq, QDeadlineTimer deadline)

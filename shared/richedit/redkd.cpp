@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace zant {
 
@@ -66,9 +67,23 @@ void RedKD(RichEditor *sender, const QKeyEvent *event)
         return;
     }
     if (isFormulaPictureKey(KeyTable::Rich, k.vk, k.ctrl)) {
-        // The most recent capture of the formula editor (an empty picture before the first).
         const auto &source = appContext().formulaPicture;
-        sender->insertPicture(source ? source() : QImage());
+        if (!source) {
+            sender->insertPicture(QImage()); // no formula editor: an empty picture
+            return;
+        }
+        // The picture of the formula the editor shows now arrives once it is drawn; the
+        // editor stays usable meanwhile, and the picture goes where the caret stood.
+        const RichEditor::Spot at = sender->caretSpot();
+        const QPointer<RichEditor> editor(sender);
+        source(sender, [editor, at](const QImage &picture, const QString &error) {
+            if (!editor)
+                return;
+            if (!error.isEmpty())
+                showMessage(editor, error);
+            else
+                guarded(editor, [&] { editor->insertPictureAt(at, picture); });
+        });
     }
 }
 

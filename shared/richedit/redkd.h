@@ -12,7 +12,10 @@ namespace zant {
 class RichEditor;
 
 // Inserts at the sender's caret what the key calls for; nothing for other keys. Ctrl+B
-// passes on whatever the formula-picture source throws (nothing is inserted then).
+// asks the formula-picture source for the picture of the formula shown now and inserts
+// it, once drawn, where the caret stood (the editor stays usable while it is drawn); a
+// picture that cannot be drawn in time is reported in a message. It passes on whatever
+// the source throws when asked (nothing is inserted then).
 void RedKD(RichEditor *sender, const QKeyEvent *event);
 
 // Runs RedKD before the editor handles each key (an event filter on the editor); an error

@@ -89,6 +89,7 @@ void RichEditor::syncView()
         return;
     m_building = true;
     m_map = toTextDocument(m_model, *QTextEdit::document());
+    ++m_builds;
     applyModelCursor();
     if (m_scrollFromModel)
         applyModelScroll();
@@ -359,6 +360,38 @@ void RichEditor::insertPicture(const QImage &image)
     TPictureElement pic;
     pic.setImage(image);
     insertElementAtCaret(pic);
+}
+
+RichEditor::Spot RichEditor::caretSpot()
+{
+    syncView();
+    const QTextCursor caret = textCursor();
+    Spot spot{QTextCursor(QTextEdit::document()), QTextCursor(QTextEdit::document()), m_builds};
+    spot.from.setPosition(caret.selectionStart());
+    spot.to.setPosition(caret.selectionEnd());
+    spot.from.setKeepPositionOnInsert(true);
+    spot.to.setKeepPositionOnInsert(true);
+    return spot;
+}
+
+void RichEditor::insertPictureAt(const Spot &spot, const QImage &image)
+{
+    syncView();
+    if (spot.build != m_builds || spot.from.document() != QTextEdit::document()) {
+        insertPicture(image);
+        return;
+    }
+    QTextCursor at(QTextEdit::document());
+    at.setPosition(spot.from.position());
+    at.setPosition(std::max(spot.from.position(), spot.to.position()), QTextCursor::KeepAnchor);
+    const QTextCursor caret = textCursor();
+    const bool caretThere =
+        caret.selectionStart() == at.selectionStart() && caret.selectionEnd() == at.selectionEnd();
+    TPictureElement pic;
+    pic.setImage(image);
+    insertElement(at, pic);
+    if (caretThere)
+        setTextCursor(at);
 }
 
 void RichEditor::insertTextAtCaret(const QString &text)

@@ -74,6 +74,17 @@ public:
     // Inserts at the caret (replacing the selection), as typing would: a picture element of
     // the image's own size (an empty picture for a null image), text, one element.
     void insertPicture(const QImage &image);
+    // The caret's place (its selection) now, kept in step with the edits made after it:
+    // what is typed at it later comes after it.
+    struct Spot {
+        QTextCursor from, to;
+        quint64 build = 0;
+    };
+    Spot caretSpot();
+    // Inserts a picture element at a spot taken earlier, replacing what it holds (at the
+    // caret instead when the view was rebuilt from the model meanwhile). The caret moves
+    // behind the picture when it stands at the spot; otherwise it stays where it is.
+    void insertPictureAt(const Spot &spot, const QImage &image);
     void insertTextAtCaret(const QString &text);
     void insertElementAtCaret(const TREElement &element);
 
@@ -142,6 +153,7 @@ private:
     bool m_building = false;
     bool m_scrollFromModel = false; // a load brought scroll offsets the view must take
     bool m_rebuildPosted = false;
+    quint64 m_builds = 0;           // how often the view was built from the model
     double m_displayScale = 1.0;
 };
 

@@ -16,10 +16,6 @@
 using zant::named;
 using zant::mathinput::MathFieldView;
 
-namespace {
-constexpr int kCaptureMs = 30000;
-} // namespace
-
 TMathEditor::TMathEditor(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
@@ -90,10 +86,11 @@ void TMathEditor::showStatus()
     m_status->setVisible(!text.isEmpty());
 }
 
-void TMathEditor::CaptureScreenShot()
+quint64 TMathEditor::CaptureScreenShot()
 {
-    ++m_captures;
+    ++m_requested;
     QTimer::singleShot(0, this, &TMathEditor::pump);
+    return m_requested;
 }
 
 // Draws the formula for as long as captures wait. The browser runs the event loop
@@ -105,8 +102,8 @@ void TMathEditor::pump()
         return;
     QPointer<TMathEditor> self(this);
     m_running = true;
-    while (m_captures > 0) {
-        m_captures = 0;
+    while (m_served < m_requested) {
+        const quint64 serving = m_requested;
         const double scale = m_field->scale();
         QImage shot;
         try {
@@ -118,12 +115,17 @@ void TMathEditor::pump()
         } catch (const zant::AppError &) {
             if (!self)
                 return;
+            m_served = serving;
             m_captureError = QStringLiteral("The formula could not be drawn in time.");
             showStatus();
+            Q_EMIT captureFailed(m_captureError);
+            if (!self)
+                return;
             continue;
         }
         if (!self)
             return; // the control went away while the browser worked
+        m_served = serving;
         m_captureError.clear();
         showStatus();
         Q_EMIT captureScreenShot(shot);

@@ -32,10 +32,16 @@ public:
     void setScale(double scale);
     static constexpr double kMinScale = 0.25;
     static constexpr double kMaxScale = 5.0;
+    // The bound on drawing one capture.
+    static constexpr int kCaptureMs = 30000;
 
     // Asks for a picture of the formula as drawn; returns at once. The picture
-    // arrives later through captureScreenShot.
-    void CaptureScreenShot();
+    // arrives later through captureScreenShot (or captureFailed). Returns the
+    // request's number: the first capture with servedRequest() at or above it
+    // draws the formula as it stood when it was asked for, or later.
+    quint64 CaptureScreenShot();
+    // The newest request that the capture just delivered (or failed) served.
+    quint64 servedRequest() const { return m_served; }
 
     // Shows or hides the virtual keyboards.
     void setKeyboardVisible(bool visible);
@@ -43,7 +49,7 @@ public:
     // Why the formula cannot be read or drawn (empty when it can).
     QString errorText() const;
     // True while no capture waits.
-    bool isIdle() const { return !m_running && m_captures == 0; }
+    bool isIdle() const { return !m_running && m_served == m_requested; }
 
     zant::mathinput::MathFieldView *field() const { return m_field; }
 
@@ -52,6 +58,8 @@ Q_SIGNALS:
     void changed();
     // A capture completed: the picture of the formula as the control draws it.
     void captureScreenShot(const QImage &picture);
+    // A capture could not be drawn in time; why.
+    void captureFailed(const QString &reason);
 
 private:
     zant::formula::FormulaBrowser *browser();
@@ -63,5 +71,6 @@ private:
     zant::formula::FormulaBrowser *m_browser = nullptr;
     QString m_captureError;
     bool m_running = false;
-    int m_captures = 0;
+    quint64 m_requested = 0; // the newest request
+    quint64 m_served = 0;    // the newest request a finished capture served
 };

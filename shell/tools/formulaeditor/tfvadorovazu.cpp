@@ -21,11 +21,20 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using zant::named;
 
 QPointer<TFVadoRovazu> FVadoRovazu;
+
+namespace {
+// How long Ctrl+B waits for its picture: a capture being drawn when the key is
+// pressed, then its own (each bounded by the control).
+constexpr int kCtrlBWaitMs = 2 * TMathEditor::kCaptureMs + 10000;
+} // namespace
 
 TFVadoRovazu::TFVadoRovazu(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
@@ -141,10 +150,38 @@ void showFormulaEditor(QWidget *)
     FVadoRovazu->activateWindow();
 }
 
-QImage formulaPictureForCtrlB()
+void formulaPictureForCtrlB(QObject *requester, zant::AppContext::FormulaPictureDone done)
 {
     zant::onDemand(FVadoRovazu);
-    FVadoRovazu->fsc = zant::StrToFloat(FVadoRovazu->Edit1->text());
-    FVadoRovazu->med->CaptureScreenShot();
-    return FVadoRovazu->bmpmed;
+    TFVadoRovazu *w = FVadoRovazu;
+    w->fsc = zant::StrToFloat(w->Edit1->text());
+    TMathEditor *med = w->med;
+    const quint64 ticket = med->CaptureScreenShot();
+    // The wait: it ends at the first capture that drew the formula as it stands now, at
+    // a failed one, at the bound, or with the requester or the window.
+    auto *wait = new QObject(med);
+    auto over = std::make_shared<bool>(false);
+    auto finish = [wait, over, done = std::move(done)](const QImage &picture, const QString &error) {
+        if (*over)
+            return;
+        *over = true;
+        wait->deleteLater();
+        done(picture, error);
+    };
+    const QString late = QStringLiteral("The formula editor could not draw the formula in time; no picture was inserted.");
+    // The window's own handler, connected first, has put the capture's crop in bmpmed.
+    QObject::connect(med, &TMathEditor::captureScreenShot, wait, [w, med, ticket, finish] {
+        if (med->servedRequest() >= ticket)
+            finish(w->bmpmed, QString());
+    });
+    QObject::connect(med, &TMathEditor::captureFailed, wait, [med, ticket, finish, late] {
+        if (med->servedRequest() >= ticket)
+            finish(QImage(), late);
+    });
+    QTimer::singleShot(kCtrlBWaitMs, wait, [finish, late] { finish(QImage(), late); });
+    if (requester)
+        QObject::connect(requester, &QObject::destroyed, wait, [over, wait] {
+            *over = true;
+            wait->deleteLater();
+        });
 }

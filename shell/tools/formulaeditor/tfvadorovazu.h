@@ -4,6 +4,8 @@
 // the clipboard and in bmpmed, from which Ctrl+B in the rich editors inserts it.
 // Created once at start-up and reused.
 
+#include "shared/core/appcontext.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -57,7 +59,10 @@ extern QPointer<TFVadoRovazu> FVadoRovazu;
 
 // Shows the formula editor window (created when there is none).
 void showFormulaEditor(QWidget *caller);
-// Ctrl+B in a rich editor: stores Edit1's number in fsc (a text that is not a
-// number throws ConvertError), asks for a capture that serves the next Ctrl+B,
-// and returns the picture of the capture completed before (null when none).
-QImage formulaPictureForCtrlB();
+// Ctrl+B in a rich editor (the application context's formulaPicture): stores
+// Edit1's number in fsc (a text that is not a number throws ConvertError) and asks
+// for a capture of the formula shown now; returns at once. `done` gets that
+// capture's crop (also in bmpmed and on the clipboard) once drawn, or a null picture
+// and the reason when it fails or the wait passes its bound; never once the
+// requester is gone.
+void formulaPictureForCtrlB(QObject *requester, zant::AppContext::FormulaPictureDone done);

@@ -140,18 +140,21 @@ void TFFsymbol::buildForm()
     Splitter2->addWidget(Button1);
     Splitter2->addWidget(TMSWB);
 
-    StatusBar1 = named<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusLabel = named<QLabel>("StatusLabel", QStringLiteral("Double click pour copier le symbole dans le Presse-papier"));
-    StatusBar1->addWidget(StatusLabel);
-    outer->addWidget(StatusBar1);
-
-    // The memo lies in front of the tabs, across the window, at its vertical centre.
+    // The memo runs across the window below the tabs: lying in front of them, it
+    // would cover the middle rows of cells, which could then not be clicked.
     Memo1 = named<QPlainTextEdit>("Memo1", this);
     QFont memoFont = Memo1->font();
     memoFont.setPixelSize(30);
     Memo1->setFont(memoFont);
     Memo1->setPlainText(QStringLiteral("⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ ⁻ ∕ · \n"));
+    Memo1->setFixedHeight(kMemoHeight);
+    outer->addWidget(Memo1);
+
+    StatusBar1 = named<QStatusBar>("StatusBar1", this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusLabel = named<QLabel>("StatusLabel", QStringLiteral("Double click pour copier le symbole dans le Presse-papier"));
+    StatusBar1->addWidget(StatusLabel);
+    outer->addWidget(StatusBar1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { zant::guarded(this, [&] { Button1Click(); }); });
 }
@@ -221,13 +224,6 @@ void TFFsymbol::Button1Click()
     // The charts are a web page: they open in the browser, never inside the program.
     TMSWB->setText(symbolChartsAddress());
     zant::launcher().openUrl(QUrl(symbolChartsAddress()));
-}
-
-void TFFsymbol::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    Memo1->setGeometry(0, (height() - kMemoHeight) / 2, width(), kMemoHeight);
-    Memo1->raise();
 }
 
 bool TFFsymbol::eventFilter(QObject *watched, QEvent *event)

@@ -47,7 +47,6 @@ public:
     static QString symbolChartsAddress();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 #include <QWebEngineLoadingInfo>
 
 using namespace zant::formula;
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void markupInFormulaIsNotRun();
     void remoteAddressIsBlocked();
     void issue54_formulaPageReadsNoFileAndOpensNothing();
+    void issue66_browserShowsNoWindow();
 };
 
 void tst_FormulaRender::initTestCase()
@@ -107,6 +109,26 @@ void tst_FormulaRender::typesetRepeatedly()
     QVERIFY(!browser.typeset(QStringLiteral("\\frac{"), 6, QDeadlineTimer(30000)).isNull());
     QVERIFY(!browser.typeset(QStringLiteral("a</div><b>"), 6, QDeadlineTimer(30000)).isNull());
     QCOMPARE(browser.typeset(QStringLiteral("x"), 6, QDeadlineTimer(30000)).size(), narrow.size());
+}
+
+// The browser draws off the screen: no window of the window system is ever shown
+// for it, at the first page nor at later ones.
+void tst_FormulaRender::issue66_browserShowsNoWindow()
+{
+    auto shownWindows = [] {
+        QStringList shown;
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (w->isVisible())
+                shown << w->objectName();
+        return shown;
+    };
+    FormulaBrowser browser;
+    browser.resize(800, 300);
+    QVERIFY(!LatexToPictureM(&browser, QDeadlineTimer(30000), 6, QStringLiteral("x^2")).isNull());
+    QCOMPARE(shownWindows(), QStringList());
+    QVERIFY(!browser.typeset(QStringLiteral("\\frac{a}{b}"), 6, QDeadlineTimer(30000)).isNull());
+    QCOMPARE(shownWindows(), QStringList());
+    QVERIFY(QApplication::focusWidget() == nullptr);
 }
 
 void tst_FormulaRender::pageOfFormulasCutsAtRules()

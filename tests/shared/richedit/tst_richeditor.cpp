@@ -305,25 +305,52 @@ void tst_RichEditor::specialKeys()
 
 void tst_RichEditor::ctrlBInsertsFormulaPicture()
 {
+    // The picture is drawn after the key: it goes where the caret stood when the key was
+    // pressed, before what was typed meanwhile; one that is not drawn is reported.
     attachRedKD(m_ed.get());
-    int calls = 0;
-    appContext().formulaPicture = [&calls] {
-        ++calls;
-        return sampleImage(calls == 1 ? 0 : 30, calls == 1 ? 0 : 12);
-    };
+    QList<AppContext::FormulaPictureDone> asked;
+    appContext().formulaPicture = [&asked](QObject *, AppContext::FormulaPictureDone done) { asked << done; };
+    QStringList shown;
+    setMessageSink([&shown](QWidget *, const QString &text) { shown << text; });
     m_ed->AddText(QStringLiteral("ab"));
     m_ed->SetSelStart(1);
     m_ed->syncView();
     QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
-    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(describe(m_ed->constDoc()), QStringList{"\"ab\""});
+    QTest::keyClicks(m_ed.get(), QStringLiteral("x"));
+    asked[0](sampleImage(30, 12), QString());
     const RichQuizDocument &d = m_ed->constDoc();
-    QCOMPARE(describe(d), (QStringList{"\"a\"", "TPictureElement", "TPictureElement", "\"b\""}));
-    const auto &first = static_cast<const TPictureElement &>(d.element(1));
-    const auto &second = static_cast<const TPictureElement &>(d.element(2));
-    QVERIFY(first.isEmptyPicture());
-    QCOMPARE(second.PictureWidth(), 30);
-    QCOMPARE(second.PictureHeight(), 12);
-    QCOMPARE(m_ed->GetAsText(), QStringLiteral("ab"));
+    QCOMPARE(describe(d), (QStringList{"\"a\"", "TPictureElement", "\"xb\""}));
+    const auto &picture = static_cast<const TPictureElement &>(d.element(1));
+    QCOMPARE(picture.PictureWidth(), 30);
+    QCOMPARE(picture.PictureHeight(), 12);
+    QTest::keyClicks(m_ed.get(), QStringLiteral("y")); // the caret stayed behind what was typed
+    QCOMPARE(describe(m_ed->constDoc()), (QStringList{"\"a\"", "TPictureElement", "\"xyb\""}));
+    // Nothing moved meanwhile: the caret goes behind the picture, as typing would.
+    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    asked[1](sampleImage(5, 5), QString());
+    QTest::keyClicks(m_ed.get(), QStringLiteral("z"));
+    QCOMPARE(describe(m_ed->constDoc()).mid(0, 4), (QStringList{"\"a\"", "TPictureElement", "\"xy\"", "TPictureElement"}));
+    QCOMPARE(m_ed->GetAsText(), QStringLiteral("axyzb"));
+    // Not drawn in time: the reason, no picture.
+    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    asked[2](QImage(), QStringLiteral("not in time"));
+    QCOMPARE(shown, QStringList{QStringLiteral("not in time")});
+    QCOMPARE(describe(m_ed->constDoc()).count(QStringLiteral("TPictureElement")), 2);
+    // A selection is replaced by the picture, as by typing.
+    m_ed->SetSelStart(2);
+    m_ed->SetSelLength(1);
+    m_ed->syncView();
+    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    asked[3](sampleImage(6, 6), QString());
+    QCOMPARE(m_ed->GetAsText(), QStringLiteral("axzb"));
+    QCOMPARE(describe(m_ed->constDoc()).count(QStringLiteral("TPictureElement")), 3);
+    // Without a formula editor: an empty picture.
+    appContext().formulaPicture = nullptr;
+    QTest::keyClick(m_ed.get(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(describe(m_ed->constDoc()).count(QStringLiteral("TPictureElement")), 4);
+    setMessageSink({});
 }
 
 void tst_RichEditor::ctrlBFailureIsShownAndInsertsNothing()
@@ -333,7 +360,9 @@ void tst_RichEditor::ctrlBFailureIsShownAndInsertsNothing()
     attachRedKD(m_ed.get());
     QStringList shown;
     setMessageSink([&shown](QWidget *, const QString &text) { shown << text; });
-    appContext().formulaPicture = []() -> QImage { throw ConvertError(QStringLiteral("'1,5x' is not a valid floating point value")); };
+    appContext().formulaPicture = [](QObject *, AppContext::FormulaPictureDone) {
+        throw ConvertError(QStringLiteral("'1,5x' is not a valid floating point value"));
+    };
     m_ed->AddText(QStringLiteral("ab"));
     m_ed->SetSelStart(1);
     m_ed->syncView();

@@ -1,7 +1,7 @@
 // The formula editor window, off screen: the formula typed in the formula-input
 // field and read back as LaTeX, the memo, the scale, the capture cropped into
 // bmpmed and the clipboard (also of a window never shown), the help and the
-// picture source of Ctrl+B.
+// picture source of Ctrl+B, also through a creator's statement.
 
 #include "shell/tools/formulaeditor/formulaeditorcore.h"
 #include "shell/tools/formulaeditor/matheditor.h"
@@ -9,17 +9,22 @@
 #include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
+#include "quizzes/choice/multichoice/multichoicecreator.h"
+#include "shared/core/appcontext.h"
 #include "shared/core/errors.h"
 #include "shared/mathinput/mathfieldview.h"
+#include "shared/richedit/richeditor.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
 
 using zant::test::darkPixels;
@@ -46,6 +51,16 @@ int firstInkRow(const QImage &img, int maxX)
             if ((a.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 return y;
     return -1;
+}
+
+// The windows the window system shows (a widget kept off the screen has none).
+QSet<QWindow *> visibleWindows()
+{
+    QSet<QWindow *> shown;
+    for (QWindow *t : QGuiApplication::topLevelWindows())
+        if (t->isVisible())
+            shown << t;
+    return shown;
 }
 
 // Clicks "Copy Formula as image to clipboard " and waits for the capture; returns
@@ -262,30 +277,110 @@ private Q_SLOTS:
         QCOMPARE(ws.launched().calls[0].kind, QStringLiteral("url"));
     }
 
-    void ctrlBServesTheNextCtrlB()
+    // The picture source of Ctrl+B: the capture of the formula shown when asked, also
+    // before any other capture; a scale box without a number refuses the request.
+    void ctrlBGetsTheFormulaShownNow()
     {
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
         w.Edit1->setText(QStringLiteral("1.5"));
-        QSignalSpy spy(w.med, &TMathEditor::captureScreenShot);
-        // The first Ctrl+B: nothing captured yet, the request serves the next one.
-        QVERIFY(formulaPictureForCtrlB().isNull());
+        QObject requester;
+        QList<QImage> pictures;
+        QStringList errors;
+        auto done = [&](const QImage &picture, const QString &error) {
+            pictures << picture;
+            errors << error;
+        };
+        formulaPictureForCtrlB(&requester, done);
         QCOMPARE(w.fsc, 1.5);
-        QVERIFY(spy.wait(kFieldWaitMs));
-        const QImage first = w.bmpmed;
-        QVERIFY(!first.isNull());
-        spy.clear();
-        QCOMPARE(formulaPictureForCtrlB(), first);
-        QVERIFY(spy.wait(kFieldWaitMs)); // the second Ctrl+B's capture
+        QVERIFY(pictures.isEmpty()); // it comes once drawn
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.size(), 1, kFieldWaitMs);
+        QCOMPARE(errors, QStringList{QString()});
+        QVERIFY(darkPixels(pictures[0]) > 30);
+        QCOMPARE(pictures[0], w.bmpmed);
         // A text that is not a number: the conversion error, no capture asked for.
         w.Edit1->setText(QStringLiteral("x"));
-        spy.clear();
-        QVERIFY_THROWS_EXCEPTION(zant::ConvertError, formulaPictureForCtrlB());
+        QSignalSpy spy(w.med, &TMathEditor::captureScreenShot);
+        QVERIFY_THROWS_EXCEPTION(zant::ConvertError, formulaPictureForCtrlB(&requester, done));
         QCOMPARE(w.fsc, 1.5);
         QVERIFY(w.med->isIdle());
-        QVERIFY(spy.isEmpty());
-        delete FVadoRovazu.data();
-        QVERIFY(formulaPictureForCtrlB().isNull());
+        // A requester gone before the picture is drawn gets nothing.
+        w.Edit1->setText(QStringLiteral("1"));
+        auto *gone = new QObject;
+        formulaPictureForCtrlB(gone, done);
+        delete gone;
+        QVERIFY(spy.wait(kFieldWaitMs));
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(ws.messages.isEmpty());
+    }
+
+    // Through the windows: the formula editor and the statement of the multiple-choice
+    // creator. Each Ctrl+B inserts the picture of the formula the editor shows when the
+    // key is pressed, the first one after start included; no other window appears and
+    // the keyboard stays in the statement.
+    void issue66_ctrlBInsertsTheFormulaShown()
+    {
+        zant::test::Workspace ws;
+        zant::appContext().formulaPicture = formulaPictureForCtrlB;
+        TFVadoRovazu &w = *FVadoRovazu;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TFTestARscCreator creator;
+        creator.show();
+        creator.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&creator));
+        const QSet<QWindow *> windows = visibleWindows();
+        QCOMPARE(windows, (QSet<QWindow *>{w.windowHandle(), creator.windowHandle()}));
+        zant::RichEditor *statement = creator.red1;
+        const QStringList formulas = {QStringLiteral("\\sqrt{2}+1+\\pi r^2=S"), QStringLiteral("E=mc^2")};
+        auto showFormula = [&](const QString &latex) {
+            w.mMemo1->setPlainText(latex);
+            QTest::mouseDClick(w.mMemo1->viewport(), Qt::LeftButton);
+            QCOMPARE(w.med->Math(), latex);
+        };
+        auto pictures = [&] {
+            QList<QImage> found;
+            const zant::RichQuizDocument &d = statement->constDoc();
+            for (int i = 0; i < d.count(); ++i)
+                if (d.element(i).kind() == zant::ElementKind::Picture)
+                    found << static_cast<const zant::TPictureElement &>(d.element(i)).image().convertToFormat(
+                        QImage::Format_ARGB32);
+            return found;
+        };
+        for (int i = 0; i < formulas.size(); ++i) {
+            showFormula(formulas[i]);
+            creator.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&creator));
+            statement->setFocus();
+            statement->moveCursor(QTextCursor::End);
+            QTest::keyClick(statement, Qt::Key_B, Qt::ControlModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(pictures().size(), i + 1, kFieldWaitMs);
+            QCOMPARE(visibleWindows(), windows);
+            QCOMPARE(QApplication::focusWidget(), statement);
+        }
+        QVERIFY(ws.messages.isEmpty());
+        // What "Copy Formula as image to clipboard " makes of each formula.
+        QList<QImage> expected;
+        for (const QString &latex : formulas) {
+            showFormula(latex);
+            QVERIFY(!captureNow(w).isNull());
+            expected << w.bmpmed.convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(visibleWindows(), windows);
+        }
+        QVERIFY(expected[0] != expected[1]);
+        QCOMPARE(pictures(), expected);
+        zant::appContext().formulaPicture = nullptr;
+    }
+
+    // A capture, from the window's button or from Ctrl+B, opens no window of its own.
+    void issue66_captureShowsNoWindow()
+    {
+        TFVadoRovazu &w = *FVadoRovazu;
+        QVERIFY(QApplication::topLevelWidgets().contains(&w));
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(!captureNow(w).isNull());
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(darkPixels(w.bmpmed) > 30);
     }
 
     void showFormulaEditorMakesOne()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -240,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(cell->text(), copied); // read-only: the cell keeps its character
     }
 
-    void memoIsTypedIntoAndCentred()
+    void memoIsTypedIntoBelowTheCells()
     {
         zant::test::Workspace ws;
         TFFsymbol w;
@@ -249,15 +251,61 @@ private Q_SLOTS:
         QVERIFY(memo);
         QCOMPARE(memo->toPlainText(), QStringLiteral("⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ ⁻ ∕ · \n"));
         QCOMPARE(memo->font().pixelSize(), 30);
-        QCOMPARE(memo->geometry(), QRect(0, (690 - 105) / 2, 848, 105));
+        // Across the window, between the tabs and the status bar.
+        for (const QSize size : {QSize(848, 690), QSize(900, 800)}) {
+            w.resize(size);
+            QTRY_COMPARE(memo->geometry(),
+                         QRect(0, w.StatusBar1->y() - 105, size.width(), 105));
+            QCOMPARE(w.TabControl1->geometry().bottom() + 1, memo->y());
+        }
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, QStringLiteral("x2"));
         QVERIFY(memo->toPlainText().endsWith(QStringLiteral("x2")));
-        w.resize(900, 800);
-        QCOMPARE(memo->geometry(), QRect(0, (800 - 105) / 2, 900, 105));
         // A new picker starts with the same text.
         TFFsymbol again;
         QCOMPARE(again.Memo1->toPlainText(), QStringLiteral("⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹ ⁻ ∕ · \n"));
+    }
+
+    // No cell is covered by another control: the one the mouse finds at a cell's centre
+    // is the cell itself, on every tab (also at scale 1.5, see CMakeLists.txt).
+    void issue66_everyCellCanBeClicked_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char *tab : {"TabItem1", "TabItem3", "TabItem2", "TabItem4", "TabItem5", "TabItem6"})
+            QTest::newRow(tab) << QString::fromLatin1(tab);
+    }
+    void issue66_everyCellCanBeClicked()
+    {
+        QFETCH(QString, tab);
+        zant::test::Workspace ws;
+        TFFsymbol w;
+        // The picker's design height. The last column of "Miscellaneous Technical" and
+        // the Letterlike Symbols lie right of the design width and of the left panel:
+        // the user widens the window and the panel to see them.
+        w.resize(900, 690);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *page = zant::test::findControl<QWidget>(&w, tab);
+        QVERIFY(page);
+        w.TabControl1->setCurrentWidget(page);
+        w.Splitter1->setSizes({660, 900 - 660});
+        int checked = 0;
+        for (QLineEdit *cell : page->findChildren<QLineEdit *>()) {
+            const QPoint centre = cell->mapTo(&w, cell->rect().center());
+            QWidget *found = w.childAt(centre);
+            QVERIFY2(found == cell,
+                     qPrintable(QStringLiteral("%1 at %2,%3 is under %4")
+                                    .arg(cell->text())
+                                    .arg(cell->x())
+                                    .arg(cell->y())
+                                    .arg(found ? QString::fromLatin1(found->metaObject()->className()) + QLatin1Char(' ')
+                                                     + found->objectName()
+                                               : QStringLiteral("nothing"))));
+            ++checked;
+        }
+        QVERIFY(checked >= 32);
+        const QString name = QStringLiteral("symbols_%1_%2").arg(tab).arg(w.devicePixelRatioF() > 1 ? 15 : 1);
+        zant::test::grabToFile(&w, name);
     }
 
     void moreSymbolsGoToTheBrowser()
