@@ -177,12 +177,14 @@ QString tickDamagedMessage()
 
 TickQuiz readTick(const QByteArray &bytes, TickKind kind)
 {
-    return decodeBytes(bytes, tickDamagedMessage(), [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
+    return decodeBytes(bytes, tickDamagedMessage(),
+                       [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 TickQuiz loadTick(const QString &fileName, TickKind kind)
 {
-    return decodeFile(fileName, tickDamagedMessage(), [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
+    return decodeFile(fileName, tickDamagedMessage(),
+                      [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 } // namespace zant::choice

@@ -46,7 +46,8 @@ SchoolCrossword readSchoolCrossword(RichQuizDocument &doc)
         throw FormatError(QStringLiteral("Cuvântul cheie are mai mult de %1 de litere.").arg(kMaxRows));
     // The rows are written in order: a file cut short lacks the last row's closing marker.
     const int rows = int(data.keyWord.size());
-    const QString last = rows > 0 ? QStringLiteral("$D") + IntToStrM(rows - 1) + QLatin1Char('&') : QStringLiteral("$N&");
+    const QString last =
+        rows > 0 ? QStringLiteral("$D") + IntToStrM(rows - 1) + QLatin1Char('&') : QStringLiteral("$N&");
     if (find1(doc, last) == 0)
         throw FormatError(kNotSchoolCrossword);
     for (int i = 0; i < data.keyWord.size(); ++i) {

@@ -145,7 +145,8 @@ StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
                               .arg(kMaxClues));
     // The clues are written in order: a file cut short lacks the last one's closing marker.
     if (nv + nh > 0) {
-        const QString last = nh > 0 ? QStringLiteral("$H&") + IntToStrM(nh - 1) : QStringLiteral("$V&") + IntToStrM(nv - 1);
+        const QString last =
+            nh > 0 ? QStringLiteral("$H&") + IntToStrM(nh - 1) : QStringLiteral("$V&") + IntToStrM(nv - 1);
         if (find1(text, last) == 0)
             throw FormatError(kNotStaticCrossword);
     }
