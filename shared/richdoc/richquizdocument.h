@@ -157,6 +157,9 @@ public:
     void LoadFromFile(const QString &fileName);
     // Appends the file's document.
     void AppendFile(const QString &fileName);
+    // Whether a stream read into the document since its last Clear ended inside a record
+    // (its last pair was dropped for want of bytes: a file cut short).
+    bool CutShort() const { return m_cutShort; }
     // Inserts a document's elements at the caret (at the end when there is none) instead of
     // appending them; a fontScale other than 1 multiplies each inserted element's font size
     // (rounded). No state is applied; a leading tab record is not inserted. Throws as
@@ -248,6 +251,7 @@ private:
     QString m_tabs;
     bool m_wantTabs = false;
     bool m_modified = false;
+    bool m_cutShort = false;
 
     // Running ends of the selection counts (prefix sums), valid for indexes below
     // m_prefixValid; rebuilt lazily from the first changed element.
@@ -257,5 +261,13 @@ private:
     mutable QString m_textCache;
     mutable bool m_textValid = false;
 };
+
+// Loads a quiz file, which is of use only whole, into doc (cleared first): a file that is
+// not a rich document or whose stream ends inside a record (cut short) throws
+// FormatError(damaged), the message of the quiz kind, and leaves doc empty. A file that
+// cannot be read throws IoError as LoadFromFile (doc is then empty too).
+void loadQuizFile(RichQuizDocument &doc, const QString &fileName, const QString &damaged);
+// The same for a quiz file's bytes.
+void loadQuizBytes(RichQuizDocument &doc, const QByteArray &bytes, const QString &damaged);
 
 } // namespace zant

@@ -37,11 +37,15 @@ struct ReadResult {
     TMemoState state;
     std::vector<std::unique_ptr<TREElement>> elements;
     int droppedPairs = 0;  // damaged pairs skipped
+    // The stream ends inside a record: its last pair wanted more bytes than the stream
+    // holds and no record follows, as in a file cut short. That pair is among the dropped.
+    bool cutShort = false;
 };
 
 // Reads a whole stream. Throws FormatError("Invalid stream format") when the first record
 // is not a well-formed state record; every later failure only drops the pair it is in and
-// reading resumes at the next class record. Never reads past the data; every count is
+// reading resumes at the next class record (a stream that ends inside its last pair
+// sets cutShort). Never reads past the data; every count is
 // checked against the bytes left before anything is allocated.
 ReadResult readDocument(const char *data, qsizetype size);
 inline ReadResult readDocument(const QByteArray &bytes) { return readDocument(bytes.constData(), bytes.size()); }

@@ -44,16 +44,20 @@ public:
     qsizetype left() const { return m_end - m_p; }
     bool atEnd() const { return m_p >= m_end; }
 
+    // Whether a read wanted more bytes than were left since the last clearRanOut().
+    bool ranOut() const { return m_ranOut; }
+    void clearRanOut() { m_ranOut = false; }
+
     quint8 byte()
     {
         if (m_p >= m_end)
-            throw Bad{};
+            runOut();
         return quint8(*m_p++);
     }
     Bytes take(quint64 n)
     {
         if (n > quint64(left()))
-            throw Bad{};
+            runOut();
         Bytes b(m_p, size_t(n));
         m_p += n;
         return b;
@@ -182,9 +186,16 @@ public:
     }
 
 private:
+    [[noreturn]] void runOut()
+    {
+        m_ranOut = true;
+        throw Bad{};
+    }
+
     const char *m_p;
     const char *m_begin;
     const char *m_end;
+    bool m_ranOut = false;
 };
 
 constexpr Bytes kAlignments[] = {"taLeftJustify", "taRightJustify", "taCenter"};
@@ -403,6 +414,7 @@ ReadResult readDocument(const char *data, qsizetype size)
     qint64 rereadBudget = 4 * qint64(size) + (1 << 20);
     while (!c.atEnd()) {
         const qsizetype start = c.pos();
+        c.clearRanOut();
         try {
             std::unique_ptr<TREElement> e = readClassRecord(c);
             readElementRecord(c, *e, fonts);
@@ -413,8 +425,11 @@ ReadResult readDocument(const char *data, qsizetype size)
             rereadBudget -= stopped - start;
             const qsizetype from = rereadBudget > 0 ? start + 1 : std::max(stopped, start + 1);
             const qsizetype next = nextClassRecord(data, size, from);
-            if (next < 0)
+            if (next < 0) {
+                // The last pair wanted bytes beyond the end: the stream was cut inside it.
+                r.cutShort = c.ranOut();
                 break;
+            }
             c.seek(next);
         }
     }

@@ -220,6 +220,14 @@ void RichEditor::LoadFromFile(const QString &fileName)
     m_scrollFromModel = true;
 }
 
+void RichEditor::LoadQuizFile(const QString &fileName, const QString &damaged)
+{
+    ensureModel();
+    modelChanged();
+    m_scrollFromModel = true;
+    loadQuizFile(m_model, fileName, damaged);
+}
+
 void RichEditor::AppendFile(const QString &fileName)
 {
     doc().AppendFile(fileName);

@@ -41,6 +41,9 @@ public:
     // Loading: LoadFromFile clears first; the others append. Failures are the model's
     // (IoError, FormatError); the view then shows whatever the model holds.
     void LoadFromFile(const QString &fileName);
+    // A quiz file, as zant::loadQuizFile: one that is damaged or cut short throws
+    // FormatError(damaged) and leaves the editor empty.
+    void LoadQuizFile(const QString &fileName, const QString &damaged);
     void AppendFile(const QString &fileName);
     void LoadFromStream(QIODevice &in);
     void LoadFromBytes(const QByteArray &bytes);

@@ -290,7 +290,7 @@ void TFTestAsociereCV_Creator::Button5Click()
     const QString name = askOpenFileName(this, req);
     if (name.isEmpty())
         return;
-    red2->LoadFromFile(name);
+    red2->LoadQuizFile(name, ascvDamagedMessage());
     const AscvQuiz quiz = decodeAscv(red2->doc());
     red1->Clear();
     if (!quiz.statement.isEmpty())
@@ -309,7 +309,7 @@ void TFTestAsociereCV_Creator::pathBoxDoubleClicked(QObject *)
 void TFTestAsociereCV_Creator::Edit1DblClick()
 {
     red2->Clear();
-    red2->LoadFromFile(Edit1->text());
+    red2->LoadQuizFile(Edit1->text(), ascvDamagedMessage());
     const AscvQuiz quiz = decodeAscv(red2->doc());
     red1->Clear();
     if (!quiz.statement.isEmpty())

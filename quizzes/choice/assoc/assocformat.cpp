@@ -11,9 +11,14 @@ namespace zant::choice {
 
 namespace {
 
+QString notAscv(const QString &why)
+{
+    return QStringLiteral("Fișierul nu este un test de asociere (%1).").arg(why);
+}
+
 [[noreturn]] void bad(const QString &why)
 {
-    throw FormatError(QStringLiteral("Fișierul nu este un test de asociere (%1).").arg(why));
+    throw FormatError(notAscv(why));
 }
 
 void mergePiece(const Fragment &piece, RichQuizDocument &doc)
@@ -136,14 +141,19 @@ AscvQuiz decodeAscv(const RichQuizDocument &doc)
     return quiz;
 }
 
+QString ascvDamagedMessage()
+{
+    return notAscv(QStringLiteral("este deteriorat sau incomplet"));
+}
+
 AscvQuiz readAscv(const QByteArray &bytes)
 {
-    return decodeBytes(bytes, decodeAscv);
+    return decodeBytes(bytes, ascvDamagedMessage(), decodeAscv);
 }
 
 AscvQuiz loadAscv(const QString &fileName)
 {
-    return decodeFile(fileName, decodeAscv);
+    return decodeFile(fileName, ascvDamagedMessage(), decodeAscv);
 }
 
 // ---- the board ---------------------------------------------------------------------------

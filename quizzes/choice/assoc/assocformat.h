@@ -54,6 +54,9 @@ void saveAscv(const AscvQuiz &quiz, const QString &fileName);
 // for a document without the header, a field that is not a whole number, a negative count,
 // or a missing item marker.
 AscvQuiz decodeAscv(const RichQuizDocument &doc);
+// The message for a file that is not a rich document, or is cut short (readAscv and
+// loadAscv throw it).
+QString ascvDamagedMessage();
 AscvQuiz readAscv(const QByteArray &bytes);
 AscvQuiz loadAscv(const QString &fileName);
 

@@ -55,19 +55,21 @@ void saveEncoded(Encode &&encode, const QString &fileName)
     doc.SaveToFile(fileName);
 }
 
+// Bytes or a file that are not a rich document, or are cut short, throw
+// FormatError(damaged), the kind's message.
 template <typename Decode>
-auto decodeBytes(const QByteArray &bytes, Decode &&decode)
+auto decodeBytes(const QByteArray &bytes, const QString &damaged, Decode &&decode)
 {
     RichQuizDocument doc;
-    doc.LoadFromBytes(bytes);
+    loadQuizBytes(doc, bytes, damaged);
     return decode(doc);
 }
 
 template <typename Decode>
-auto decodeFile(const QString &fileName, Decode &&decode)
+auto decodeFile(const QString &fileName, const QString &damaged, Decode &&decode)
 {
     RichQuizDocument doc;
-    doc.LoadFromFile(fileName);
+    loadQuizFile(doc, fileName, damaged);
     return decode(doc);
 }
 

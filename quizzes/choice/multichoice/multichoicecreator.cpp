@@ -341,7 +341,7 @@ void TFTestARscCreator::Panel2Click()
 void TFTestARscCreator::loadFile(const QString &fileName, bool withKeys)
 {
     // Read and check the whole file first: a file that fails leaves the window as it was.
-    RedV->LoadFromFile(fileName);
+    RedV->LoadQuizFile(fileName, arcxDamagedMessage());
     const ArcxQuiz quiz = decodeArcx(RedV->constDoc());
     RedV->SelectAll();
     red1->Clear();

@@ -22,10 +22,11 @@ void appendMarker(RichQuizDocument &doc, const QString &marker)
     doc.AddText(marker);
 }
 
+const QString kNotArcx = QStringLiteral("Fișierul nu este un test cu alegere multiplă (%1).");
+
 [[noreturn]] void missing(const QString &marker)
 {
-    throw FormatError(QStringLiteral("Fișierul nu este un test cu alegere multiplă (lipsește marcajul %1).")
-                          .arg(marker));
+    throw FormatError(kNotArcx.arg(QStringLiteral("lipsește marcajul %1").arg(marker)));
 }
 
 bool twoDigits(QStringView s, int &value)
@@ -166,14 +167,19 @@ ArcxQuiz decodeArcx(const RichQuizDocument &doc)
     return quiz;
 }
 
+QString arcxDamagedMessage()
+{
+    return kNotArcx.arg(QStringLiteral("este deteriorat sau incomplet"));
+}
+
 ArcxQuiz readArcx(const QByteArray &bytes)
 {
-    return decodeBytes(bytes, decodeArcx);
+    return decodeBytes(bytes, arcxDamagedMessage(), decodeArcx);
 }
 
 ArcxQuiz loadArcx(const QString &fileName)
 {
-    return decodeFile(fileName, decodeArcx);
+    return decodeFile(fileName, arcxDamagedMessage(), decodeArcx);
 }
 
 } // namespace zant::choice

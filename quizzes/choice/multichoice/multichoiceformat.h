@@ -52,9 +52,12 @@ void saveArcx(const ArcxQuiz &quiz, const QString &fileName);
 // fragment is kept. Throws FormatError naming the first marker that is missing or bad;
 // nothing is read past the document.
 ArcxQuiz decodeArcx(const RichQuizDocument &doc);
-// Decodes file bytes (FormatError also for bytes that are not a rich document).
+// The message for a file that is not a rich document, or is cut short.
+QString arcxDamagedMessage();
+// Decodes file bytes (FormatError(arcxDamagedMessage()) also for bytes that are not a
+// rich document or are cut short).
 ArcxQuiz readArcx(const QByteArray &bytes);
-// Loads and decodes a file (IoError when it cannot be read).
+// Loads and decodes a file (IoError when it cannot be read, FormatError as readArcx).
 ArcxQuiz loadArcx(const QString &fileName);
 
 } // namespace zant::choice

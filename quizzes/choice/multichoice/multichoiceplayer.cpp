@@ -153,7 +153,7 @@ void TFTestARsC::FormResize()
 void TFTestARsC::Button2Click()
 {
     // The whole file is read and checked before anything is freed or built.
-    RedT->LoadFromFile(ffile);
+    RedT->LoadQuizFile(ffile, arcxDamagedMessage());
     const ArcxQuiz quiz = decodeArcx(RedT->constDoc());
     RedT->SelectAll();
     m_zoom->withDesignScale([&] { build(quiz); });

@@ -230,7 +230,7 @@ void TickCreator::Button14Click()
 void TickCreator::readQuiz(const QString &fileName, bool fromPathBox)
 {
     // The whole file is read and checked first: a file that fails changes nothing.
-    red0->LoadFromFile(fileName);
+    red0->LoadQuizFile(fileName, tickDamagedMessage());
     const TickQuiz quiz = decodeTick(red0->constDoc(), m_kind);
     TickCreatorState &s = tickCreatorState(m_kind);
     const TickHeader &h = quiz.header;

@@ -11,9 +11,14 @@ namespace {
 const QChar kColon = QLatin1Char(':');
 const QChar kQuote = QLatin1Char('"');
 
+QString notTick(const QString &why)
+{
+    return QStringLiteral("Fișierul nu este un test cu itemi de bifat (%1).").arg(why);
+}
+
 [[noreturn]] void bad(const QString &why)
 {
-    throw FormatError(QStringLiteral("Fișierul nu este un test cu itemi de bifat (%1).").arg(why));
+    throw FormatError(notTick(why));
 }
 
 int field(const QString &text, const QString &name)
@@ -165,14 +170,21 @@ TickQuiz decodeTick(const RichQuizDocument &doc, TickKind kind)
     return quiz;
 }
 
+QString tickDamagedMessage()
+{
+    return notTick(QStringLiteral("este deteriorat sau incomplet"));
+}
+
 TickQuiz readTick(const QByteArray &bytes, TickKind kind)
 {
-    return decodeBytes(bytes, [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
+    return decodeBytes(bytes, tickDamagedMessage(),
+                       [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 TickQuiz loadTick(const QString &fileName, TickKind kind)
 {
-    return decodeFile(fileName, [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
+    return decodeFile(fileName, tickDamagedMessage(),
+                      [kind](const RichQuizDocument &doc) { return decodeTick(doc, kind); });
 }
 
 } // namespace zant::choice

@@ -80,6 +80,9 @@ void saveTick(const TickQuiz &quiz, TickKind kind, const QString &fileName);
 // line or the header, a field that is not a whole number, a count below one, or fewer item
 // lines than the header announces.
 TickQuiz decodeTick(const RichQuizDocument &doc, TickKind kind);
+// The message for a file that is not a rich document, or is cut short (readTick and
+// loadTick throw it).
+QString tickDamagedMessage();
 TickQuiz readTick(const QByteArray &bytes, TickKind kind);
 TickQuiz loadTick(const QString &fileName, TickKind kind);
 

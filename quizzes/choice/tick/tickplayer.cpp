@@ -117,7 +117,7 @@ void TickPlayer::loadClicked(QObject *)
 void TickPlayer::Button6Click()
 {
     // The whole file is read and checked before anything is freed or built.
-    red0->LoadFromFile(ffile);
+    red0->LoadQuizFile(ffile, tickDamagedMessage());
     const TickQuiz quiz = decodeTick(red0->constDoc(), m_kind);
     m_zoom->withDesignScale([&] { build(quiz); });
 }

@@ -537,7 +537,7 @@ void TFPBICreator::Button12Click()
         return; // cancelled: the tables stay
     // A file that cannot be read leaves the tables as they were.
     auto doc = std::make_unique<zant::RichQuizDocument>();
-    doc->LoadFromFile(path);
+    loadQuizFile(*doc, path, damagedFileMessage());
     readPbif(*doc, TypeFields::GandY);
     Richedit1->Clear();
     Richedit1->LoadFromFile(path);
@@ -551,7 +551,7 @@ void TFPBICreator::Edit3DblClick()
             return;
         m_saveName = Edit3->text();
         auto doc = std::make_unique<zant::RichQuizDocument>();
-        doc->LoadFromFile(Edit3->text());
+        loadQuizFile(*doc, Edit3->text(), damagedFileMessage());
         readPbif(*doc, TypeFields::YOnly);
         Richedit1->Clear();
         Richedit1->LoadFromFile(Edit3->text());

@@ -74,10 +74,18 @@ QString typeField(const QString &text, const QString &open, const QString &close
 
 } // namespace
 
+QString damagedFileMessage()
+{
+    return QStringLiteral("Fișierul nu conține o problemă clonată.");
+}
+
 PbiProblem readPbif(RichQuizDocument &doc, TypeFields types)
 {
     PbiProblem p;
     const QString text = doc.GetAsText();
+    // The formula count comes after the other two: a file cut short before it lacks "F$".
+    if (!text.contains(QLatin1String("F$")))
+        throw FormatError(damagedFileMessage());
     const qsizetype q = text.indexOf(QLatin1String("Q$"));
     // Pictures standing first or last in the statement are kept, also when the
     // statement is only pictures.
@@ -124,6 +132,13 @@ PbiProblem readPbif(RichQuizDocument &doc, TypeFields types)
     }
 
     const int nexp = countAfter(text, QStringLiteral("F$"));
+    // The entries are written in order, the positions last: a file cut short lacks the
+    // closing marker of the last one.
+    const QString last = nrsp > 0 ? QStringLiteral("M&") + IntToStrM(nrsp - 1)
+                         : nexp > 0 ? QStringLiteral("E&") + IntToStrM(nexp - 1)
+                                    : QString();
+    if (!last.isEmpty() && !text.contains(last))
+        throw FormatError(damagedFileMessage());
     for (int i = 0; i < nexp; ++i) {
         const QString ii = IntToStrM(i);
         PbiFormula f;
@@ -150,7 +165,7 @@ PbiProblem readPbif(RichQuizDocument &doc, TypeFields types)
 PbiProblem readPbifFile(const QString &path, TypeFields types)
 {
     RichQuizDocument doc;
-    doc.LoadFromFile(path);
+    loadQuizFile(doc, path, damagedFileMessage());
     return readPbif(doc, types);
 }
 

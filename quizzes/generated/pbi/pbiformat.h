@@ -53,10 +53,14 @@ enum class TypeFields { GandY, YOnly };
 // Reads a problem out of a loaded document by the markers. An entry whose own markers
 // are missing or out of order is left empty (its row has empty fields). Throws
 // ConvertError when a count ("Q$", "W$", "F$": the two characters after the first
-// occurrence) or a position is not a number; nothing is returned then.
+// occurrence) or a position is not a number, and FormatError(damagedFileMessage())
+// without "F$" or without the last entry's closing marker (a file cut short); nothing is
+// returned then.
 PbiProblem readPbif(RichQuizDocument &doc, TypeFields types = TypeFields::GandY);
-// Loads the file, then reads it. Throws IoError / FormatError for a file that cannot be
-// read as a rich quiz document, ConvertError as readPbif.
+// The message for a file that is not a cloned problem, damaged or cut short.
+QString damagedFileMessage();
+// Loads the file, then reads it. Throws IoError, FormatError(damagedFileMessage()) for a
+// file that is not a rich document or is cut short, and as readPbif.
 PbiProblem readPbifFile(const QString &path, TypeFields types = TypeFields::GandY);
 
 // Assembles the document ("Criptare"): the statement and one blank, then the marker

@@ -110,7 +110,7 @@ void TFPBI::Button26Click(QObject *)
 {
     if (ffile.isEmpty() || !QFileInfo::exists(ffile))
         return; // a missing file leaves the window as created
-    const bool loaded = zant::guarded(this, [&] { Richedit1->LoadFromFile(ffile); });
+    const bool loaded = zant::guarded(this, [&] { Richedit1->LoadQuizFile(ffile, damagedFileMessage()); });
     if (loaded)
         Button12Click();
 }

@@ -41,13 +41,23 @@ void trimLeadingBlank(RichQuizDocument &doc)
 
 } // namespace
 
+QString damagedFileMessage()
+{
+    return QStringLiteral("Fișierul nu conține un rebus dinamic.");
+}
+
 RebusDData readRebusD(RichQuizDocument &doc, StatementRange range)
 {
     RebusDData data;
     const QString text = doc.GetAsText();
     const int a = find(text, QStringLiteral("@"));
-    copyRange(doc, *data.statement, 0, range == StatementRange::Player ? a - 2 : a - 4);
+    if (a == 0)
+        throw FormatError(damagedFileMessage());
     const int n = std::clamp(StrToInt(text.mid(a, 2)), 0, kMaxStoredWords);
+    // The words are written in order: a file cut short lacks the last one's closing marker.
+    if (n > 0 && find(text, QStringLiteral("$D&") + IntToStrM(n - 1)) == 0)
+        throw FormatError(damagedFileMessage());
+    copyRange(doc, *data.statement, 0, range == StatementRange::Player ? a - 2 : a - 4);
     for (int i = 0; i < n; ++i) {
         const QString ii = IntToStrM(i);
         const int c1 = find(text, QStringLiteral("$C") + ii);
@@ -71,7 +81,7 @@ RebusDData readRebusD(RichQuizDocument &doc, StatementRange range)
 RebusDData readRebusDFile(const QString &path, StatementRange range)
 {
     RichQuizDocument doc;
-    doc.LoadFromFile(path);
+    loadQuizFile(doc, path, damagedFileMessage());
     return readRebusD(doc, range);
 }
 

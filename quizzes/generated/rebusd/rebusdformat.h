@@ -28,12 +28,17 @@ enum class StatementRange { Creator, Player };
 // The most words a file holds (the count is read as two characters).
 inline constexpr int kMaxStoredWords = 99;
 
-// Reads a crossword out of a loaded document. A missing marker gives an empty word or
-// description; ranges are kept inside the document. Throws ConvertError when the two
-// characters after "@" (or at the start, without "@") are not a number.
+// The message for a file that is not a dynamic crossword, damaged or cut short.
+QString damagedFileMessage();
+// Reads a crossword out of a loaded document. A missing word or description marker
+// gives an empty word or description; ranges are kept inside the document. Throws
+// ConvertError when the two characters after "@" are not a number, and
+// FormatError(damagedFileMessage()) without "@" or without the last word's closing
+// "$D&" marker (a file cut short).
 RebusDData readRebusD(RichQuizDocument &doc, StatementRange range);
-// Loads the file, then reads it. Throws IoError / FormatError for a file that cannot
-// be read or is not a rich quiz document, ConvertError as readRebusD.
+// Loads the file, then reads it. Throws IoError for a file that cannot be read,
+// FormatError(damagedFileMessage()) for one that is not a rich document or is cut short,
+// and as readRebusD.
 RebusDData readRebusDFile(const QString &path, StatementRange range);
 
 // Builds the document: words holding "**" are left out with their descriptions and the

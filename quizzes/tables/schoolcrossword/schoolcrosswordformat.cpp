@@ -26,6 +26,11 @@ int find1(const RichQuizDocument &doc, const QString &marker)
 
 } // namespace
 
+QString damagedFileMessage()
+{
+    return kNotSchoolCrossword;
+}
+
 SchoolCrossword readSchoolCrossword(RichQuizDocument &doc)
 {
     SchoolCrossword data;
@@ -39,6 +44,12 @@ SchoolCrossword readSchoolCrossword(RichQuizDocument &doc)
     data.keyWord = selected(text, m + 4, k - m - 7);
     if (data.keyWord.size() > kMaxRows)
         throw FormatError(QStringLiteral("Cuvântul cheie are mai mult de %1 de litere.").arg(kMaxRows));
+    // The rows are written in order: a file cut short lacks the last row's closing marker.
+    const int rows = int(data.keyWord.size());
+    const QString last =
+        rows > 0 ? QStringLiteral("$D") + IntToStrM(rows - 1) + QLatin1Char('&') : QStringLiteral("$N&");
+    if (find1(doc, last) == 0)
+        throw FormatError(kNotSchoolCrossword);
     for (int i = 0; i < data.keyWord.size(); ++i) {
         const QString ii = IntToStrM(i);
         int s = find1(doc, QStringLiteral("$N") + ii + QLatin1Char('@'));
@@ -58,7 +69,7 @@ SchoolCrossword readSchoolCrossword(RichQuizDocument &doc)
 SchoolCrossword readSchoolCrosswordFile(const QString &path)
 {
     RichQuizDocument doc;
-    doc.LoadFromFile(path);
+    loadQuizFile(doc, path, kNotSchoolCrossword);
     return readSchoolCrossword(doc);
 }
 

@@ -30,10 +30,14 @@ inline constexpr int kMaxRows = 100;
 // before the "$M@" line, with the blank and the line break behind it (an "@" typed in
 // the statement stays in it); answers and descriptions come from their own markers (a
 // missing one gives an empty row); every description keeps the blank the writer put
-// after it. Throws FormatError when the key word's markers are missing (not a school
-// crossword) or the key word is longer than the markers can number.
+// after it. Throws FormatError when the key word's markers or the last row's closing
+// marker are missing (not a school crossword, or one cut short) or the key word is
+// longer than the markers can number.
 SchoolCrossword readSchoolCrossword(RichQuizDocument &doc);
-// Loads the file, then reads it. Throws IoError / FormatError.
+// The message for a file that is not a school crossword, damaged or cut short.
+QString damagedFileMessage();
+// Loads the file, then reads it. Throws IoError / FormatError (damagedFileMessage() for a
+// file that is not a rich document or is cut short).
 SchoolCrossword readSchoolCrosswordFile(const QString &path);
 
 // Builds the document in out. answers and descriptions must hold one entry per

@@ -54,7 +54,7 @@ SchoolLayout showLayout(crosscell::CellGrid &grid, kit::PlayerZoom &zoom, QWidge
 
 void readIntoWindow(RichEditor *reader, const QString &path, const WindowRows &rows)
 {
-    reader->LoadFromFile(path);
+    reader->LoadQuizFile(path, damagedFileMessage());
     SchoolCrossword data = readSchoolCrossword(reader->doc());
     rows.statement->Clear();
     rows.statement->LoadFromBytes(data.statement->SaveToBytes());

@@ -440,7 +440,7 @@ void TFRebusSt_Creator::Button17Click()
 void TFRebusSt_Creator::readFile(const QString &path)
 {
     RedRS->Clear();
-    RedRS->LoadFromFile(path);
+    RedRS->LoadQuizFile(path, damagedFileMessage());
     // Read whole first: a file that fails leaves the grid and the clues as they were.
     StaticCrossword data = readStaticCrossword(RedRS->doc(), StatementRange::Creator);
     EnttRbss->Clear();

@@ -95,6 +95,11 @@ QString descriptorLine(const CellDescriptor &cell)
            QString::number(cell.colour);
 }
 
+QString damagedFileMessage()
+{
+    return kNotStaticCrossword;
+}
+
 StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
 {
     StaticCrossword data;
@@ -138,6 +143,13 @@ StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
                               .arg(nv)
                               .arg(nh)
                               .arg(kMaxClues));
+    // The clues are written in order: a file cut short lacks the last one's closing marker.
+    if (nv + nh > 0) {
+        const QString last =
+            nh > 0 ? QStringLiteral("$H&") + IntToStrM(nh - 1) : QStringLiteral("$V&") + IntToStrM(nv - 1);
+        if (find1(text, last) == 0)
+            throw FormatError(kNotStaticCrossword);
+    }
     readClues(doc, text, QStringLiteral("$V"), QStringLiteral("$V&"), nv, data.vertical);
     readClues(doc, text, QStringLiteral("$H"), QStringLiteral("$H&"), nh, data.horizontal);
     doc.ClearSelection();
@@ -147,7 +159,7 @@ StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range)
 StaticCrossword readStaticCrosswordFile(const QString &path, StatementRange range)
 {
     RichQuizDocument doc;
-    doc.LoadFromFile(path);
+    loadQuizFile(doc, path, kNotStaticCrossword);
     return readStaticCrossword(doc, range);
 }
 

@@ -56,9 +56,11 @@ enum class StatementRange { Player, Creator };
 // Reads a static crossword out of a loaded document. The header is the line before
 // "$M@", so an "@" or ";" typed in the statement stays in it. Throws FormatError for a
 // document without the markers, a size outside 1..99, fewer descriptor lines than
-// cells or more than 100 clues in a list; ConvertError for a size, count or colour
-// that is not a number.
+// cells, more than 100 clues in a list or without the last clue's closing marker (a
+// file cut short); ConvertError for a size, count or colour that is not a number.
 StaticCrossword readStaticCrossword(RichQuizDocument &doc, StatementRange range);
+// The message for a file that is not a static crossword, damaged or cut short.
+QString damagedFileMessage();
 // Loads the file, then reads it. Throws IoError / FormatError / ConvertError.
 StaticCrossword readStaticCrosswordFile(const QString &path, StatementRange range);
 

@@ -189,7 +189,7 @@ void TFRebusC::Button14Click(QObject *)
     zant::guarded(this, [&] {
         Button4->hide();
         ninc = 0;
-        redRS->LoadFromFile(ffile);
+        redRS->LoadQuizFile(ffile, damagedFileMessage());
         // Read whole first: a file that fails leaves the window as it was.
         StaticCrossword data = readStaticCrossword(redRS->doc(), StatementRange::Player);
         EnttRbss->Clear();

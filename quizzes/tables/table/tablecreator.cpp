@@ -217,7 +217,7 @@ void TFTabelTestCreator::loadFile(const QString &path)
 {
     // Read the whole file before touching the window: a damaged file changes nothing.
     RichQuizDocument statement;
-    red2->doc().LoadFromFile(path);
+    loadQuizFile(red2->doc(), path, damagedFileMessage());
     const TableQuizFile quiz = readTableDocument(red2->doc(), statement);
 
     Memo4->clear();

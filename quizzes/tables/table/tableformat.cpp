@@ -100,10 +100,18 @@ TableCellLine parseCellLine(const QString &line)
     return cell;
 }
 
+QString damagedFileMessage()
+{
+    return QStringLiteral("Fișierul nu conține un test de completat tabelul.");
+}
+
 TableQuizFile readTableDocument(RichQuizDocument &work, RichQuizDocument &statement)
 {
     const QString T = work.GetAsText();
     const int P = int(T.indexOf(QStringLiteral("$$$$"))) + 1; // 1-based, 0 when missing
+    // The file ends with "&&&&" after "$$$$": one cut short lacks either.
+    if (P == 0 || T.indexOf(QStringLiteral("&&&&"), P + 3) < 0)
+        throw FormatError(damagedFileMessage());
     // Positions 0 ... P-4: the header and the cell lines.
     const QString head = P >= 4 ? T.left(P - 3) : QString();
     const QStringList lines = head.split(QStringLiteral("\r\n"));
@@ -132,7 +140,7 @@ TableQuizFile readTableDocument(RichQuizDocument &work, RichQuizDocument &statem
 TableQuizFile readTableFile(const QString &path, RichQuizDocument &statement)
 {
     RichQuizDocument work;
-    work.LoadFromFile(path);
+    loadQuizFile(work, path, damagedFileMessage());
     return readTableDocument(work, statement);
 }
 

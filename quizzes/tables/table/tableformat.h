@@ -56,12 +56,16 @@ bool buildTableDocument(RichQuizDocument &statement, int width, int height, int 
 
 // Reads a quiz from the document loaded from a ".ctbl" file. The statement (formats
 // and pictures kept) is put into `statement`, which is cleared first. Throws
-// ConvertError for a header field that is not a decimal integer (a document without
-// "$$$$" included) and for a position or size that is not a number, FormatError when
-// there are fewer cell lines than the header counts or more cells than kMaxCells.
+// ConvertError for a header field that is not a decimal integer and for a position or
+// size that is not a number, FormatError when there are fewer cell lines than the header
+// counts or more cells than kMaxCells, and FormatError(damagedFileMessage()) without
+// "$$$$" or without "&&&&" after it (a file cut short).
 // `statement` is only changed when reading succeeds.
 TableQuizFile readTableDocument(RichQuizDocument &work, RichQuizDocument &statement);
-// Loads the file and reads it (IoError and FormatError of the document reader too).
+// The message for a file that is damaged or cut short.
+QString damagedFileMessage();
+// Loads the file and reads it: IoError, FormatError(damagedFileMessage()) for a file that
+// is not a rich document or is cut short, and as readTableDocument.
 TableQuizFile readTableFile(const QString &path, RichQuizDocument &statement);
 
 // Parses the header line; throws ConvertError.

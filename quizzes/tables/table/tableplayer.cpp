@@ -278,7 +278,7 @@ void TFTabelTest::Button9Click()
     guarded(this, [&] {
         // Read the whole file first: a damaged file leaves the window as it was.
         RichQuizDocument statement;
-        red2->doc().LoadFromFile(ffile);
+        loadQuizFile(red2->doc(), ffile, damagedFileMessage());
         const TableQuizFile quiz = readTableDocument(red2->doc(), statement);
 
         Memo4->clear();

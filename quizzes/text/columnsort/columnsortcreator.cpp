@@ -186,7 +186,8 @@ void TFTestSCCCreator::loadFile(const QString &path, Build how)
 {
     // Read and check the whole file first: a file that cannot be read, or is not a
     // column-sorting quiz, leaves every box as it was.
-    const int n = qBound(0, textquiz::loadChecked(m_work, path, columnsort::readCount), columnsort::kMaxColumns);
+    const int n = qBound(0, textquiz::loadChecked(m_work, path, columnsort::damagedFileMessage(), columnsort::readCount),
+                         columnsort::kMaxColumns);
     RichEdit3->Clear();
     columnsort::readStatement(m_work, RichEdit3->doc(), Reader::Creator);
     freeColumns();

@@ -49,12 +49,26 @@ void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, con
     work.AddText(QStringLiteral("&&&"));
 }
 
+static FormatError notColumnSort(const QString &why)
+{
+    return FormatError(QStringLiteral("The file is not a column-sorting quiz: %1.").arg(why));
+}
+
+QString damagedFileMessage()
+{
+    return notColumnSort(QStringLiteral("it is damaged or cut short")).message();
+}
+
 int readCount(const RichQuizDocument &work)
 {
     const int p = Find(work, QStringLiteral("Q$"));
     if (p < 0)
-        throw FormatError(QStringLiteral("The file is not a column-sorting quiz: its count marker \"Q$\" is missing."));
-    return StrToInt(QStringView(work.GetAsText()).mid(p + 2, 1));
+        throw notColumnSort(QStringLiteral("its count marker \"Q$\" is missing"));
+    const int n = StrToInt(QStringView(work.GetAsText()).mid(p + 2, 1));
+    // The file ends with "&&&": one cut short lacks it.
+    if (Find(work, QStringLiteral("&&&")) < 0)
+        throw FormatError(damagedFileMessage());
+    return n;
 }
 
 // The half-open range [a, b): the player's own LoadRED copies b - a positions; the

@@ -29,8 +29,11 @@ struct ColumnRef {
 // an item whose text is blank is not written and item numbers have no gaps.
 void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, const std::vector<ColumnRef> &columns);
 
-// The count: the one character behind the first "Q$". Throws FormatError without "Q$"
-// and ConvertError when that character is not a digit.
+// The message for a file that is damaged or cut short.
+QString damagedFileMessage();
+// The count: the one character behind the first "Q$". Throws FormatError without "Q$",
+// ConvertError when that character is not a digit and FormatError(damagedFileMessage())
+// without the closing "&&&".
 int readCount(const RichQuizDocument &work);
 // The statement [0, Find("Q$") - 2). The creator leaves out the closing blank the
 // writer added, so loading and saving again does not grow the statement.

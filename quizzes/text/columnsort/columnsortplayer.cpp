@@ -142,7 +142,7 @@ void TFTestSCC::Button3Click(QObject *)
         RichEdit3->show();
         // Read and check the file first: a file that cannot be read, or is not a
         // column-sorting quiz, leaves the previous quiz as it was.
-        const int n = qMax(0, loadWork(columnsort::readCount));
+        const int n = qMax(0, loadWork(columnsort::damagedFileMessage(), columnsort::readCount));
         b = false;
         m_zoom.withDesignScale([&] {
             const int panelWidth = Panel1->width();

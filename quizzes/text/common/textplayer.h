@@ -41,9 +41,9 @@ protected:
     TextQuizPlayer(double &zoomFactor, QWidget *parent);
 
     // Loads the file ffile names into the work document (loadChecked). Returns its count.
-    int loadWork(const std::function<int(const RichQuizDocument &)> &check)
+    int loadWork(const QString &damaged, const std::function<int(const RichQuizDocument &)> &check)
     {
-        return loadChecked(m_work, ffile, check);
+        return loadChecked(m_work, ffile, damaged, check);
     }
 
     // A control of the pool and the place its random draws gave it.

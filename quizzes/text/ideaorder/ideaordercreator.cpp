@@ -133,7 +133,7 @@ void TFTestOID_CreatorFMX::loadFile()
 {
     // Read and check the whole file first: a file that cannot be read, or is not an
     // idea-order quiz, leaves the editors as they were.
-    const int count = textquiz::loadChecked(m_work, ffile, ideaorder::readCount);
+    const int count = textquiz::loadChecked(m_work, ffile, ideaorder::damagedFileMessage(), ideaorder::readCount);
     SpinBox1->setValue(count); // kept within 1..9 by the spin box
     RichEditor1->Clear();
     ideaorder::readPart(m_work, 0, RichEditor1->doc());

@@ -36,12 +36,26 @@ void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::v
     }
 }
 
+static FormatError notIdeaOrder(const QString &why)
+{
+    return FormatError(QStringLiteral("The file is not an idea-order quiz: %1.").arg(why));
+}
+
+QString damagedFileMessage()
+{
+    return notIdeaOrder(QStringLiteral("it is damaged or cut short")).message();
+}
+
 int readCount(const RichQuizDocument &work)
 {
     const QString text = work.GetAsText();
     if (text.isEmpty())
-        throw FormatError(QStringLiteral("The file is not an idea-order quiz: it holds no text."));
-    return StrToInt(QStringView(text).left(1));
+        throw notIdeaOrder(QStringLiteral("it holds no text"));
+    const int n = StrToInt(QStringView(text).left(1));
+    // The parts are written in order: a file cut short lacks the last one's end marker.
+    if (Find(work, QStringLiteral("&E") + QString::number(n)) < 0)
+        throw FormatError(damagedFileMessage());
+    return n;
 }
 
 void readPart(RichQuizDocument &work, int k, RichQuizDocument &target)

@@ -19,8 +19,11 @@ constexpr int kMaxIdeas = 9;
 // does not grow the ideas.
 void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas);
 
+// The message for a file that is damaged or cut short.
+QString damagedFileMessage();
 // The count: the first character of the text. Throws FormatError for a document
-// without text and ConvertError when that character is not a digit.
+// without text, ConvertError when that character is not a digit and
+// FormatError(damagedFileMessage()) when the last part's end marker is missing.
 int readCount(const RichQuizDocument &work);
 // Part k (0 = statement) into target, cleared first; a missing marker gives an empty part.
 void readPart(RichQuizDocument &work, int k, RichQuizDocument &target);

@@ -120,7 +120,7 @@ void TFTestOID_FMX::Button2Click(QObject *)
         const QString path = resolveCase(ffile);
         if (ffile.isEmpty() || !QFileInfo::exists(path))
             return; // the quiz shown before stays
-        const int n = loadWork(ideaorder::readCount); // checked before anything is freed
+        const int n = loadWork(ideaorder::damagedFileMessage(), ideaorder::readCount); // checked before anything is freed
         m_zoom.withDesignScale([&] {
             freeParts();
             m_n = qMax(0, n);

@@ -292,7 +292,7 @@ void TFLabeledTextCreator::loadFile(const QString &path, bool editKeys)
     // The file is read and checked whole before the window shows any of it. It is read
     // into a document of its own: red2 only builds what the saves write.
     RichQuizDocument work;
-    work.LoadFromFile(resolveCase(path));
+    loadQuizFile(work, resolveCase(path), labelled::damagedFileMessage());
     RichQuizDocument statement;
     const labelled::LbttQuiz quiz = labelled::readLbtt(work, statement);
 

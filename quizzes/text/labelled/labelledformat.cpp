@@ -171,6 +171,11 @@ StatementRange statementRange(const RichQuizDocument &work)
     return {begin, end};
 }
 
+QString damagedFileMessage()
+{
+    return damaged(QStringLiteral("it is damaged or cut short")).message();
+}
+
 LbttQuiz readLbtt(RichQuizDocument &work, RichQuizDocument &statement)
 {
     const QString T = work.GetAsText();
@@ -213,6 +218,9 @@ LbttQuiz readLbtt(RichQuizDocument &work, RichQuizDocument &statement)
         quiz.boxes.push_back(box);
     }
 
+    // The statement ends with "&&&&": a file cut short lacks it.
+    if (T.lastIndexOf(kEndMarker) < k + int(kHeadMarker.size()))
+        throw FormatError(damagedFileMessage());
     const StatementRange r = statementRange(work);
     copyElements(work, r.begin, r.end, statement);
     return quiz;
@@ -221,7 +229,7 @@ LbttQuiz readLbtt(RichQuizDocument &work, RichQuizDocument &statement)
 LbttQuiz readLbttFile(const QString &path, RichQuizDocument &statement)
 {
     RichQuizDocument work;
-    work.LoadFromFile(path);
+    loadQuizFile(work, path, damagedFileMessage());
     return readLbtt(work, statement);
 }
 

@@ -76,9 +76,13 @@ void buildLbtt(RichQuizDocument &work, RichQuizDocument &statement, int width, i
 // "&&&&" (the last "&&&&" of the document, so a statement that holds the marker text
 // keeps it). Pictures at either end of the statement are kept.
 // Throws FormatError when "$$$$" is missing, a header or box field is not a number (or
-// out of range), or there are fewer box lines than the header counts.
+// out of range), or there are fewer box lines than the header counts, and
+// FormatError(damagedFileMessage()) when the closing "&&&&" is missing (a file cut short).
 LbttQuiz readLbtt(RichQuizDocument &work, RichQuizDocument &statement);
-// Loads the file and reads it (IoError and FormatError of the document reader too).
+// The message for a file that is damaged or cut short.
+QString damagedFileMessage();
+// Loads the file and reads it: IoError, and FormatError(damagedFileMessage()) for a file
+// that is not a rich document or is cut short.
 LbttQuiz readLbttFile(const QString &path, RichQuizDocument &statement);
 
 // The document positions [begin, end) of the statement in work's plain text, as

@@ -175,7 +175,7 @@ void TFTestLabeledText::Button9Click(QObject *)
 {
     guarded(this, [&] {
         // The file is read and checked whole before anything of the window changes.
-        red2.LoadFromFile(resolveCase(ffile));
+        loadQuizFile(red2, resolveCase(ffile), labelled::damagedFileMessage());
         RichQuizDocument statement;
         const labelled::LbttQuiz quiz = labelled::readLbtt(red2, statement);
 

@@ -151,7 +151,7 @@ void TFTestAsFCreator::loadFile(const QString &path)
 {
     // Read and check the whole file first: a file that cannot be read, or is not a
     // true-or-false quiz, leaves the editors as they were.
-    textquiz::loadChecked(m_work, path, truefalse::readCount);
+    textquiz::loadChecked(m_work, path, truefalse::damagedFileMessage(), truefalse::readCount);
     Button5Click();
 }
 

@@ -10,6 +10,16 @@ namespace zant::truefalse {
 using textquiz::copyRange;
 using textquiz::Find;
 
+static FormatError notTrueFalse(const QString &why)
+{
+    return FormatError(QStringLiteral("The file is not a true-or-false quiz: %1.").arg(why));
+}
+
+QString damagedFileMessage()
+{
+    return notTrueFalse(QStringLiteral("it is damaged or cut short")).message();
+}
+
 static QString flagDigit(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -37,8 +47,12 @@ int readCount(const RichQuizDocument &work)
 {
     const int q = Find(work, QStringLiteral("Q$"));
     if (q < 0)
-        throw FormatError(QStringLiteral("The file is not a true-or-false quiz: its count marker \"Q$\" is missing."));
-    return StrToInt(QStringView(work.GetAsText()).mid(q + 2, 2));
+        throw notTrueFalse(QStringLiteral("its count marker \"Q$\" is missing"));
+    const int n = StrToInt(QStringView(work.GetAsText()).mid(q + 2, 2));
+    // The items are written in order: a file cut short lacks the last one's end marker.
+    if (n > 0 && Find(work, QStringLiteral("E$") + IntToStrM(n - 1)) < 0)
+        throw FormatError(damagedFileMessage());
+    return n;
 }
 
 void readStatement(RichQuizDocument &work, RichQuizDocument &target, Reader reader)

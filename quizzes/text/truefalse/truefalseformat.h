@@ -24,8 +24,11 @@ enum class Reader { Player, Creator };
 void buildAsfx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &items,
                const std::vector<bool> &flags);
 
+// The message for a file that is damaged or cut short.
+QString damagedFileMessage();
 // The count N: the two characters behind the first "Q$". Throws ConvertError when they
-// are not a number and FormatError when the document has no "Q$" at all.
+// are not a number, FormatError when the document has no "Q$" at all, and
+// FormatError(damagedFileMessage()) when the last item's end marker is missing.
 int readCount(const RichQuizDocument &work);
 // The statement into target (cleared first).
 void readStatement(RichQuizDocument &work, RichQuizDocument &target, Reader reader);

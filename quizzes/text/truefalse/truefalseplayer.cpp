@@ -140,7 +140,7 @@ void TFTestASF::Button1Click(QObject *)
 {
     guarded(this, [&] {
         // Read into a fresh document first: a file that cannot be read leaves the window as it was.
-        loadWork(truefalse::readCount);
+        loadWork(truefalse::damagedFileMessage(), truefalse::readCount);
         m_work.SelectAll();
         Button4Click();
     });

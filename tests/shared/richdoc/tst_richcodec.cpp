@@ -64,6 +64,7 @@ private Q_SLOTS:
     void badStateRecordThrows();
     void damagedPairIsDropped_data();
     void damagedPairIsDropped();
+    void issue66_streamCutInsideARecordIsTold();
     void readerAcceptsEveryValueTagOfItsType();
     void versionOtherThanOneIsIgnored();
     void olderProducerScalesOnlyWhatItBrings();
@@ -574,6 +575,54 @@ void tst_RichCodec::damagedPairIsDropped()
     RichQuizDocument e;
     e.LoadFromBytes(stateRecord() + textPair(str("a")) + damaged);
     QCOMPARE(e.GetAsText(), QStringLiteral("a"));
+}
+
+// A stream cut at any byte inside its element pairs is told from a whole one; a cut between
+// two pairs leaves whole records, which the stream alone cannot tell, and a damaged pair
+// followed by good ones is no cut. The document keeps the mark until it is cleared, and
+// loading a quiz file refuses such a stream with the kind's message.
+void tst_RichCodec::issue66_streamCutInsideARecordIsTold()
+{
+    const QByteArray head = stateRecord();
+    const QList<QByteArray> pairs{textPair(str("a")), lineBreakPair(), pairOf(TPictureElement()),
+                                  textPair(str("b"))};
+    QByteArray whole = head;
+    QList<qsizetype> boundaries{whole.size()};
+    for (const QByteArray &p : pairs) {
+        whole += p;
+        boundaries << whole.size();
+    }
+    for (qsizetype cut = head.size(); cut <= whole.size(); ++cut) {
+        const richstream::ReadResult r = richstream::readDocument(whole.left(cut));
+        QVERIFY2(r.cutShort == !boundaries.contains(cut), qPrintable(QString::number(cut)));
+    }
+    QVERIFY(!richstream::readDocument(head + textPair(str("a")) + classRecord("TSparkleElement") + textPair(str("b")))
+                 .cutShort);
+
+    RichQuizDocument d;
+    d.LoadFromBytes(whole.left(whole.size() - 3));
+    QVERIFY(d.CutShort());
+    QCOMPARE(d.GetAsText(), QStringLiteral("a\r\n"));
+    d.LoadFromBytes(whole);
+    QVERIFY(d.CutShort());
+    d.Clear();
+    QVERIFY(!d.CutShort());
+
+    const QString damaged = QStringLiteral("The file is damaged.");
+    for (const QByteArray &bytes : {whole.left(whole.size() - 3), QByteArray("not a document"), head.left(9)}) {
+        RichQuizDocument q;
+        q.AddText(QStringLiteral("old"));
+        try {
+            loadQuizBytes(q, bytes, damaged);
+            QFAIL("no error");
+        } catch (const FormatError &e) {
+            QCOMPARE(e.message(), damaged);
+        }
+        QVERIFY(q.isEmpty());
+    }
+    RichQuizDocument q;
+    loadQuizBytes(q, whole, damaged);
+    QCOMPARE(q.GetAsText(), QStringLiteral("a\r\nb"));
 }
 
 void tst_RichCodec::readerAcceptsEveryValueTagOfItsType()

@@ -230,7 +230,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error"); // empty: read
         QTest::addRow("missing Q$") << "S W$00\r\nF$00" << "'' is not a valid integer value";
-        QTest::addRow("count not digits") << "S \r\nQ$x1" << "'x1' is not a valid integer value";
+        QTest::addRow("count not digits") << "S \r\nQ$x1\r\nW$00\r\nF$00" << "'x1' is not a valid integer value";
+        QTest::addRow("cut before the formulas") << "S \r\nQ$00\r\nW$00" << "Fișierul nu conține o problemă clonată.";
+        QTest::addRow("cut before the last position")
+            << "S \r\nQ$00\r\nW$01\r\nV$00 R00 EPAS$1 Z$0 V&00 Y$00 N Y&00\r\nF$00"
+            << "Fișierul nu conține o problemă clonată.";
         QTest::addRow("position not a number") << "S \r\nQ$00\r\nW$01\r\nV$00 R00 EPAS$1 Z$0 V&00 Y$00 N Y&00\r\n"
                                                   "F$00\r\nM$00 a:b M&00"
                                                << "' a' is not a valid floating point value";
@@ -253,7 +257,7 @@ private Q_SLOTS:
         try {
             readPbif(doc);
             QFAIL("no error");
-        } catch (const ConvertError &e) {
+        } catch (const AppError &e) {
             QCOMPARE(e.message(), error);
         }
     }

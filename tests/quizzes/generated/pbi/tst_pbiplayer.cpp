@@ -227,7 +227,7 @@ private Q_SLOTS:
         TFPBI *w = open();
         const QString before = w->Red2->GetAsText();
         RichQuizDocument bad;
-        bad.AddMultiLineText(QStringLiteral("S \r\nQ$zz"));
+        bad.AddMultiLineText(QStringLiteral("S \r\nQ$zz\r\nW$00\r\nF$00"));
         bad.SaveToFile(ws->path("bad.pbif"));
         w->ffile = ws->path("bad.pbif");
         w->loadClicked(&main);

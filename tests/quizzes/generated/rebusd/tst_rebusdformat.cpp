@@ -204,13 +204,19 @@ private Q_SLOTS:
         }
     }
 
-    void countAboveStoredEntriesGivesEmptyRows()
+    // A word without its markers before the last one reads as an empty row; a file
+    // without the last word's markers was cut short and is refused.
+    void missingWordGivesEmptyRowButMissingLastWordRefuses()
     {
         RichQuizDocument doc;
-        doc.AddMultiLineText(QStringLiteral("S \r\n@03\r\n$C00\r\nAB\r\n$C&00\r\n$D00\r\nd \r\n$D&00\r\n"));
+        doc.AddMultiLineText(QStringLiteral("S \r\n@03\r\n$C00\r\nAB\r\n$C&00\r\n$D00\r\nd \r\n$D&00\r\n"
+                                            "$C02\r\nCD\r\n$C&02\r\n$D02\r\ne \r\n$D&02\r\n"));
         const RebusDData d = readRebusD(doc, StatementRange::Creator);
-        QCOMPARE(d.words, (QStringList{"AB", "", ""}));
-        QCOMPARE(d.descriptions[2]->GetAsText(), QString());
+        QCOMPARE(d.words, (QStringList{"AB", "", "CD"}));
+        QCOMPARE(d.descriptions[1]->GetAsText(), QString());
+        RichQuizDocument cut;
+        cut.AddMultiLineText(QStringLiteral("S \r\n@03\r\n$C00\r\nAB\r\n$C&00\r\n$D00\r\nd \r\n$D&00\r\n"));
+        QVERIFY_THROWS_EXCEPTION(FormatError, readRebusD(cut, StatementRange::Creator));
     }
 
     void damaged_data()
@@ -219,8 +225,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("words");
         QTest::addRow("closing marker missing") << "S \r\n@01\r\n$C00\r\nAB\r\n$D00\r\nd \r\n$D&00\r\n"
                                                 << QStringList{""};
-        QTest::addRow("opening marker missing") << "S \r\n@01\r\nAB\r\n$C&00\r\n" << QStringList{""};
-        QTest::addRow("markers swapped") << "S \r\n@01\r\n$C&00\r\nAB\r\n$C00\r\n" << QStringList{""};
+        QTest::addRow("opening marker missing") << "S \r\n@01\r\nAB\r\n$C&00\r\n$D00\r\nd \r\n$D&00\r\n"
+                                                << QStringList{""};
+        QTest::addRow("markers swapped") << "S \r\n@01\r\n$C&00\r\nAB\r\n$C00\r\n$D00\r\nd \r\n$D&00\r\n"
+                                         << QStringList{""};
         QTest::addRow("negative count") << "S \r\n@-1\r\n" << QStringList{};
     }
     void damaged()
@@ -239,7 +247,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ConvertError, readRebusD(doc, StatementRange::Player));
         RichQuizDocument noAt;
         noAt.AddMultiLineText(QStringLiteral("no marker"));
-        QVERIFY_THROWS_EXCEPTION(ConvertError, readRebusD(noAt, StatementRange::Player));
+        QVERIFY_THROWS_EXCEPTION(FormatError, readRebusD(noAt, StatementRange::Player));
     }
 
     void notARichDocument()

@@ -212,13 +212,17 @@ private Q_SLOTS:
         QCOMPARE(back.descriptions[1]->GetAsText(), QStringLiteral("d2 "));
     }
 
+    // A row without its markers before the last one reads as an empty row; a file
+    // without the last row's closing marker was cut short and is refused.
     void missingRowMarkersGiveEmptyRows()
     {
-        auto doc = fromText(QStringLiteral("S \r\n$M@\r\nAB\r\n$M&\r\n$N00@\r\nLA\r\n$N00&\r\n"));
+        auto doc = fromText(QStringLiteral("S \r\n$M@\r\nAB\r\n$M&\r\n$N01@\r\nLA\r\n$N01&\r\n$D01@\r\nd \r\n$D01&\r\n"));
         const SchoolCrossword back = readSchoolCrossword(*doc);
-        QCOMPARE(back.answers, QStringList({QStringLiteral("LA"), QString()}));
+        QCOMPARE(back.answers, QStringList({QString(), QStringLiteral("LA")}));
         QCOMPARE(back.descriptions.size(), size_t(2));
         QCOMPARE(back.descriptions[0]->GetAsText(), QString());
+        auto cut = fromText(QStringLiteral("S \r\n$M@\r\nAB\r\n$M&\r\n$N00@\r\nLA\r\n$N00&\r\n"));
+        QVERIFY_THROWS_EXCEPTION(zant::FormatError, readSchoolCrossword(*cut));
     }
 
     void refusesForeignDocuments_data()

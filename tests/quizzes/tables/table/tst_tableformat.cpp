@@ -198,7 +198,9 @@ void tst_TableFile::badFilesAreRefused_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("message");
-    QTest::addRow("no marker") << QStringLiteral("hello") << QStringLiteral("'' is not a valid integer value");
+    QTest::addRow("no marker") << QStringLiteral("hello") << QStringLiteral("Fișierul nu conține un test de completat tabelul.");
+    QTest::addRow("cut before the end marker") << QStringLiteral("@0:1:2:1:1\r\n$$$$\r\nS  \r\n")
+                                               << QStringLiteral("Fișierul nu conține un test de completat tabelul.");
     QTest::addRow("header not integer")
         << QStringLiteral("@x:1:2:1:1\r\n$$$$\r\nS  \r\n\r\n&&&&\r\n") << QStringLiteral("'x' is not a valid integer value");
     QTest::addRow("position not a number") << QStringLiteral("@1:1:2:1:1\r\n1:b:3:4:xxx:K00=1\r\n$$$$\r\nS  \r\n\r\n&&&&\r\n")

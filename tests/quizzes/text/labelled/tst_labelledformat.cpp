@@ -99,7 +99,7 @@ private Q_SLOTS:
     void damagedFiles();
     void statementKeptThroughTwoCycles_data();
     void statementKeptThroughTwoCycles();
-    void fileCutShortKeepsWhatItHolds();
+    void fileCutShortIsRefused();
     void readsTheFileFromDisk();
 };
 
@@ -343,13 +343,17 @@ void tst_LabelledFormat::statementKeptThroughTwoCycles()
     QCOMPARE(cycle(statement), first);
 }
 
-void tst_LabelledFormat::fileCutShortKeepsWhatItHolds()
+void tst_LabelledFormat::fileCutShortIsRefused()
 {
     RichQuizDocument work, read;
     work.AddMultiLineText(QStringLiteral("@1:50:60\r\n1:2:3:4:a;\r\n$$$$\r\nfără sfârșit"));
-    const LbttQuiz q = readLbtt(work, read);
-    QCOMPARE(int(q.boxes.size()), 1);
-    QCOMPARE(read.GetAsText(), QStringLiteral("fără sfârșit"));
+    try {
+        readLbtt(work, read);
+        QFAIL("read");
+    } catch (const FormatError &e) {
+        QCOMPARE(e.message(), QStringLiteral("The file is not a labelled-text quiz: it is damaged or cut short."));
+    }
+    QVERIFY(read.isEmpty());
 }
 
 void tst_LabelledFormat::readsTheFileFromDisk()
