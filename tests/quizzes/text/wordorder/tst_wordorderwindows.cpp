@@ -625,6 +625,7 @@ void tst_WordOrderWindows::issue66_tilesStayUsable()
         auto *b = findControl<QPushButton>(w.get(), name);
         QVERIFY2(w->childAt(b->mapTo(w.get(), b->rect().center())) == b, name);
     }
+    zant::test::grabToFile(w.get(), QStringLiteral("wordorder_turned_zoomed_%1_scale_%2").arg(seed).arg(w->devicePixelRatio()));
     // A tile is still dragged into the answer line.
     const int i = 0;
     dragTile(w.get(), i, QPoint(300, 120));
