@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractScrollArea;
 class QSpinBox;
 class QToolButton;
 
@@ -39,6 +40,10 @@ QRgb fill(const QWidget *w);
 // Lays the editor's content out at the given width and returns the height that shows
 // all of it, frame included (ContentHeight plus the frame). The editor keeps its size.
 int fitToContent(RichEditor *editor, int width);
+
+// The width a scroll area's page can take without scrolling sideways, room kept for
+// the vertical scroll bar, so that the bar showing up never makes it scroll sideways.
+int pageWidth(const QAbstractScrollArea *area);
 
 // Builds a sheet of `variants` variants into the editors under a progress dialog
 // (runWithProgress: shown once the sheet takes half a second, cancellable). A cancel

@@ -5,7 +5,7 @@
 // 1280 x 800 when the program runs without a screen. A window keeps its design size
 // whenever that size, with its frame, fits the area; on a smaller screen fitToScreen
 // gives it the area's size and puts its content in a scroll area, so every control
-// stays reachable.
+// stays reachable. The frame (title bar and borders) is placed inside the area too.
 
 #include <QMargins>
 #include <QRect>
@@ -24,16 +24,24 @@ QSize screenSize();
 // an invalid rect returns to the real screen.
 void setAvailableArea(const QRect &area);
 
-// The frame the window system draws around a window of this program: the owner
-// window's real frame once it is shown, otherwise room for a title bar.
+// The frame the window system draws around a window of this program: the frame
+// that the window manager reports for w once it has one, else the owner window's
+// real frame once it is shown, else room for a title bar.
 QMargins windowFrameAllowance(const QWidget *w);
+// Replaces the reported frames by one frame for every window (tests that play a
+// window manager's title bar and borders); null margins return to the reported ones.
+void setWindowFrame(const QMargins &frame);
 
-// Fits the top-level window w to the available area. When w's size with its frame
-// fits, nothing changes and the result is null. Otherwise w's layout and child
-// controls move into a scroll area (objectName "FitScroll") whose content keeps the
-// design size (or the layout's minimum size, when w has a layout), w gets the
-// largest size that fits, and its frame is moved inside the area. Call it once,
-// after w has its design size and controls.
+// Fits the top-level window w, with the frame `frame` around it, to the available
+// area. When w's size with its frame fits, its size stays and the result is null.
+// Otherwise w's layout and child controls move into a scroll area (objectName
+// "FitScroll") whose content keeps the design size (or the layout's minimum size,
+// when w has a layout), and w gets the largest size that fits. In both cases the
+// frame, title bar included, is moved inside the area where it would stick out.
+// Call it once, after w has its design size, controls and place, before it is
+// shown; the one-argument form takes windowFrameAllowance(w) and, once w is shown
+// and the window manager's real frame is known, fits and places w again by it.
+QScrollArea *fitToScreen(QWidget *w, const QMargins &frame);
 QScrollArea *fitToScreen(QWidget *w);
 
 // The size a window's own layout code fills: the scrolled content's size when

@@ -27,7 +27,8 @@ ArcxPlayerState &arcxPlayerState()
 }
 
 namespace {
-constexpr int kItemsWidth = 2000;
+// The design width of the items before the window is laid out.
+constexpr int kDesignItemsWidth = 900;
 
 RichEditor *readOnlyEditor(QWidget *parent)
 {
@@ -102,8 +103,8 @@ TFTestARsC::TFTestARsC(QWidget *parent) : QWidget(parent)
     FormCreate();
     RichEdit3->setGeometry(0, 0, 900, 89);
     Splitter1->setGeometry(0, 89, 900, 3);
-    ScrollBox1->setGeometry(0, 92, kItemsWidth, 10);
-    ScrollPanel->resize(kItemsWidth, 102);
+    ScrollBox1->setGeometry(0, 92, kDesignItemsWidth, 10);
+    ScrollPanel->resize(kDesignItemsWidth, 102);
     m_zoom->addPanel(ScrollPanel);
     m_zoom->addPanel(ScrollBox1);
     m_seen = new SeenEditors(ScrollBox2, ScrollBox1,
@@ -138,15 +139,16 @@ void TFTestARsC::resizeEvent(QResizeEvent *e)
 
 void TFTestARsC::FormResize()
 {
-    // The statement follows the window's width; the items keep theirs.
+    // The statement follows the window's width; the items keep the width they were
+    // built with, so the page scrolls sideways only as far as they reach.
     if (!RichEdit3 || !ScrollBox2)
         return;
-    const int w = qMax(100, ScrollBox2->viewport()->width());
+    const int w = qMax(100, kit::pageWidth(ScrollBox2));
     if (RichEdit3->width() != w && m_zoom->scale() == 1.0) {
         RichEdit3->resize(w, fitToContent(RichEdit3, w));
         Splitter1->setGeometry(0, RichEdit3->height(), w, 3);
         ScrollBox1->move(0, RichEdit3->height() + 3);
-        ScrollPanel->resize(qMax(kItemsWidth, w), ScrollBox1->y() + ScrollBox1->height());
+        ScrollPanel->resize(qMax(ScrollBox1->width(), w), ScrollBox1->y() + ScrollBox1->height());
     }
 }
 
@@ -167,7 +169,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
     if (!quiz.statement.isEmpty())
         RichEdit3->LoadFromBytes(quiz.statement);
     RichEdit3->ClearSelection();
-    const int width = qMax(100, ScrollBox2->viewport()->width());
+    // The items are as wide as the page: nothing lies beside them to scroll to.
+    const int width = qMax(100, kit::pageWidth(ScrollBox2));
     RichEdit3->setGeometry(0, 0, width, fitToContent(RichEdit3, width));
     Splitter1->setGeometry(0, RichEdit3->height(), width, 3);
 
@@ -202,8 +205,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
         auto *rect = new QFrame(ScrollBox1);
         rect->setObjectName(QStringLiteral("ssh%1").arg(i));
         rect->setAutoFillBackground(true);
-        const int qh = m_seen->measure(item.statement, kItemsWidth);
-        m_seen->add(QStringLiteral("Q%1").arg(i), item.statement, QRect(0, y, kItemsWidth, qh),
+        const int qh = m_seen->measure(item.statement, width);
+        m_seen->add(QStringLiteral("Q%1").arg(i), item.statement, QRect(0, y, width, qh),
                     [i, load](RichEditor *e) {
                         if (arcxPlayerState().load == load)
                             arcxPlayerState().Q[i] = e;
@@ -220,8 +223,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
             c->setObjectName(QStringLiteral("cr%1_%2").arg(i).arg(j));
             c->resize(c->sizeHint());
             // An answer is as high as its content, and never lower than its check box.
-            const int h = qMax(m_seen->measure(content, kItemsWidth - 30), c->height() + 2);
-            m_seen->add(QStringLiteral("R%1_%2").arg(i).arg(j), content, QRect(30, y, kItemsWidth - 30, h),
+            const int h = qMax(m_seen->measure(content, width - 30), c->height() + 2);
+            m_seen->add(QStringLiteral("R%1_%2").arg(i).arg(j), content, QRect(30, y, width - 30, h),
                         [i, j, load](RichEditor *e) {
                             if (arcxPlayerState().load == load)
                                 arcxPlayerState().R[i][j] = e;
@@ -248,8 +251,8 @@ void TFTestARsC::build(const ArcxQuiz &quiz)
         s.cr << boxes;
         s.v << flags;
     }
-    ScrollBox1->setGeometry(0, RichEdit3->height() + 3, kItemsWidth, qMax(10, y));
-    ScrollPanel->resize(qMax(kItemsWidth, width), ScrollBox1->y() + ScrollBox1->height());
+    ScrollBox1->setGeometry(0, RichEdit3->height() + 3, width, qMax(10, y));
+    ScrollPanel->resize(width, ScrollBox1->y() + ScrollBox1->height());
     for (QWidget *w : made)
         w->show();
     ScrollBox1->show();

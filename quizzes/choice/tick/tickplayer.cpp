@@ -186,15 +186,21 @@ void TickPlayer::build(const TickQuiz &quiz)
     for (int k = 1; k < s.gb.size(); ++k)
         s.gb[k]->move(s.gb[k]->x(), s.gb[k - 1]->y() + s.gb[k - 1]->height() + 5);
     int bottom = 0;
-    for (auto &b : s.gb)
+    int right = 0;
+    for (auto &b : s.gb) {
         bottom = qMax(bottom, b->y() + b->height() + 10);
+        right = qMax(right, b->x() + b->width());
+    }
     red1->setReadOnly(true);
-    const int w = boundedGeometry(h.statementWidth, 100);
+    resize(boundedGeometry(h.boxWidth + 30, 100), height());
+    // The statement fills the panel, as wide as the window shows it (the width the
+    // creator's editor had would leave the page scrolling sideways over nothing), and
+    // wider only where the boxes reach further.
+    const int w = qMax(right, pageWidth(Scroll));
     red1->setGeometry(0, 0, w, qMax(boundedGeometry(h.statementHeight, 50), bottom));
     Panel1->resize(red1->size());
     for (auto &b : s.gb)
         b->show();
-    resize(boundedGeometry(h.boxWidth + 30, 100), height());
 }
 
 void TickPlayer::Button1Click()

@@ -7,12 +7,15 @@
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 QPointer<TFOrdCuvProp> FOrdCuvProp;
@@ -39,6 +42,21 @@ QFont pixelFont(int px)
 }
 } // namespace
 
+// ---- tiles ---------------------------------------------------------------------------------
+
+QRectF TOrdTile::wordRect() const
+{
+    const qreal word = qMin(width(), QFontMetricsF(font()).horizontalAdvance(text()) + 4);
+    return QRectF((width() - word) / 2, 0, word, height());
+}
+
+QPainterPath TOrdTile::shape() const
+{
+    QPainterPath path;
+    path.addRect(wordRect());
+    return path;
+}
+
 // ---- tile layer ---------------------------------------------------------------------------
 
 TOrdTileLayer::TOrdTileLayer(TFOrdCuvProp *owner)
@@ -56,9 +74,11 @@ void TOrdTileLayer::updateMask()
     for (QGraphicsItem *item : scene()->items()) {
         if (!item->isVisible())
             continue;
-        const QPolygonF shape = item->mapToScene(item->boundingRect());
-        region += QRegion(shape.toPolygon());
+        region += QRegion(item->mapToScene(item->shape()).toFillPolygon().toPolygon());
     }
+    // The buttons stay above the tiles: a tile dragged over one never hides it.
+    for (const QRect &button : m_owner->buttonRects())
+        region -= button;
     // What the tiles leave must be painted again by the controls under it. Qt repaints
     // only the window's own background there: an opaque control (the answer line)
     // would keep the tile's picture, a ghost copy of the tile.
@@ -233,6 +253,78 @@ void TFOrdCuvProp::setYMax()
     m_yMax = Panel1->y() + Panel1->height();
 }
 
+QList<QRect> TFOrdCuvProp::buttonRects() const
+{
+    QList<QRect> rects;
+    for (const QPushButton *b : {Button10, Button1, Button8, Button4, Button6, Button5, Button7, Button3}) {
+        if (b->isVisibleTo(this))
+            rects << QRect(m_layer->mapFromGlobal(b->mapToGlobal(QPoint(0, 0))), b->size());
+    }
+    return rects;
+}
+
+void TFOrdCuvProp::keepTilesUsable()
+{
+    const QRectF area(0, m_yMax, width(), height() - m_yMax);
+    QList<QRectF> buttons;
+    for (const QRect &r : buttonRects())
+        buttons << QRectF(r).adjusted(-2, -2, 2, 2);
+    QList<QPolygonF> placed;
+    auto clear = [&](const QPolygonF &word, qreal top) {
+        const QRectF box = word.boundingRect();
+        // The tile's top stays below the answer panel: a click on it never answers.
+        if (top < m_yMax || !area.contains(box))
+            return false;
+        for (const QRectF &b : buttons)
+            if (box.intersects(b) && word.intersects(QPolygonF(b)))
+                return false;
+        for (const QPolygonF &other : placed)
+            if (box.intersects(other.boundingRect()) && word.intersects(other))
+                return false;
+        return true;
+    };
+    constexpr qreal kStep = 6;
+    const int rings = int(std::ceil(qMax(area.width(), area.height()) / kStep)) + 1;
+    for (int i = 0; i < kTiles; ++i) {
+        Tile *t = lbls[size_t(i)];
+        if (!t->isVisible())
+            continue;
+        const QPolygonF here = t->wordOnWindow();
+        if (!clear(here, t->position().y())) {
+            // The nearest clear place, ring by ring around the tile's own.
+            bool found = false;
+            for (int r = 1; r <= rings && !found; ++r) {
+                QList<QPoint> ring;
+                for (int k = -r; k <= r; ++k) {
+                    ring << QPoint(k, -r) << QPoint(k, r);
+                    if (qAbs(k) != r)
+                        ring << QPoint(-r, k) << QPoint(r, k);
+                }
+                std::stable_sort(ring.begin(), ring.end(), [](const QPoint &a, const QPoint &b) {
+                    return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
+                });
+                for (const QPoint &d : ring) {
+                    const QPointF shift = QPointF(d) * kStep;
+                    if (clear(here.translated(shift), t->position().y() + shift.y())) {
+                        t->setPosition(t->position() + shift);
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            if (!found) {
+                // No clear place is left: the tile at least stays in sight.
+                const QRectF box = here.boundingRect();
+                const qreal dx = qMax(area.left() - box.left(), qMin(0.0, area.right() - box.right()));
+                const qreal dy = qMax(qMax(area.top() - box.top(), m_yMax - t->position().y()),
+                                      qMin(0.0, area.bottom() - box.bottom()));
+                t->setPosition(t->position() + QPointF(dx, dy));
+            }
+        }
+        placed << t->wordOnWindow();
+    }
+}
+
 void TFOrdCuvProp::readProps()
 {
     const zant::wordorder::WordOrderQuiz quiz = zant::wordorder::readQuiz(m_lines);
@@ -321,6 +413,7 @@ void TFOrdCuvProp::Button10Click()
             const int top = m_yMax + zant::Random(int(std::lround(statusTop - m_yMax - 25)));
             t->setPosition(QPointF(left, top));
         }
+        keepTilesUsable();
         m_layer->updateMask();
     });
 }
@@ -353,6 +446,7 @@ void TFOrdCuvProp::Button7Click()
 {
     for (int i = 0; i < m_ntc; ++i)
         lbls[size_t(i)]->setRotationAngle(zant::Random(88) - 44);
+    keepTilesUsable();
     m_layer->updateMask();
 }
 
@@ -360,6 +454,7 @@ void TFOrdCuvProp::Button3Click()
 {
     for (int i = 0; i < m_ntc; ++i)
         lbls[size_t(i)]->setRotationAngle(0);
+    keepTilesUsable();
     m_layer->updateMask();
 }
 
@@ -371,6 +466,7 @@ void TFOrdCuvProp::Button5Click()
         t->setFont(pixelFont(size));
         t->setSize(QSizeF(500, t->height()));
     }
+    keepTilesUsable();
     m_layer->updateMask();
 }
 
@@ -381,6 +477,7 @@ void TFOrdCuvProp::Button6Click()
     Memo2->setFont(pixelFont(size));
     for (Tile *t : lbls)
         t->setFont(pixelFont(size));
+    keepTilesUsable();
     m_layer->updateMask();
 }
 

@@ -19,13 +19,28 @@ class QRadioButton;
 
 class TFOrdCuvProp;
 
+// A word tile: a text control whose word is drawn centred in its box. Only the word's
+// own box is the tile on screen: it is what hides the controls under it and takes the
+// mouse, not the empty rest of a box made wider than its word (the zoom buttons make
+// every box 500 wide).
+class TOrdTile : public zant::instruments::LabText {
+    Q_OBJECT
+public:
+    using LabText::LabText;
+    // The word's box in the tile's coordinates.
+    QRectF wordRect() const;
+    QPainterPath shape() const override;
+    // The word's box on the window (turned with the tile).
+    QPolygonF wordOnWindow() const { return mapToScene(wordRect()); }
+};
+
 // The canvas over the window that holds the tiles and takes their mouse events.
 class TOrdTileLayer : public zant::instruments::LabCanvas {
     Q_OBJECT
 public:
     explicit TOrdTileLayer(TFOrdCuvProp *owner);
-    // Shapes the layer to the visible tiles (hidden when none is shown) and has the
-    // controls under the places the tiles left painted again.
+    // Shapes the layer to the visible tiles less the buttons (hidden when none is
+    // shown), and has the controls under the places the tiles left painted again.
     void updateMask();
 
 protected:
@@ -43,7 +58,7 @@ private:
 class TFOrdCuvProp : public QWidget, public zant::kit::QuizPlayer {
     Q_OBJECT
 public:
-    using Tile = zant::instruments::LabText;
+    using Tile = TOrdTile;
     static constexpr int kTiles = 30;
 
     explicit TFOrdCuvProp(QWidget *parent = nullptr);
@@ -79,6 +94,8 @@ public:
     int ninc() const { return m_ninc; }
     int YMax() const { return m_yMax; }
     bool dragging() const { return m_b; }
+    // The buttons of the two bars that are shown, on the tile layer.
+    QList<QRect> buttonRects() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -89,6 +106,10 @@ private:
     void buildForm();
     void readProps();
     void setYMax();
+    // Moves each shown tile, in order, that lies outside the tile area (from YMax down,
+    // within the window), over a button or over a tile before it to the nearest place
+    // where it is clear of them; the others keep their places.
+    void keepTilesUsable();
 
     QWidget *ToolBar1, *Panel1, *Panel3, *StatusBar1;
     QPushButton *Button10, *Button1, *Button8, *Button4, *Button2, *Button9;

@@ -19,6 +19,8 @@ namespace {
 // A laptop's 1366 x 768 screen less a 40-pixel task bar, and a large screen.
 const QRect kLaptop(0, 0, 1366, 728);
 const QRect kLarge(0, 0, 2560, 1400);
+// A laptop's whole screen, without a task bar.
+const QRect kBare(0, 0, 1366, 768);
 
 enum class Open { Window, Player };
 
@@ -58,7 +60,11 @@ class tst_FitScreen : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { zant::kit::registerAllKinds(zant::kit::KindRegistry::instance()); }
-    void cleanup() { zant::setAvailableArea(QRect()); }
+    void cleanup()
+    {
+        zant::setAvailableArea(QRect());
+        zant::setWindowFrame(QMargins());
+    }
 
     void issue55_windowsFitTheScreen_data()
     {
@@ -76,6 +82,9 @@ private Q_SLOTS:
         const Case &c = kCases[index];
         zant::test::Workspace ws;
         zant::setAvailableArea(laptop ? kLaptop : kLarge);
+        // A window manager's title bar and borders (the test platform reports borders of
+        // 2 pixels, no title bar).
+        zant::setWindowFrame(QMargins(2, 32, 2, 2));
         QWidget main;
         std::unique_ptr<QWidget> w(open(c, &main));
         QVERIFY(w);
@@ -90,7 +99,7 @@ private Q_SLOTS:
         }
         const QMargins frame = zant::windowFrameAllowance(w.get());
         // The whole window, frame included, lies in the work area.
-        const QRect outer(w->pos(), w->size().grownBy(frame));
+        const QRect outer = w->geometry().marginsAdded(frame);
         QVERIFY2(kLaptop.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y())
                                                          .arg(outer.width()).arg(outer.height())));
         // Its content scrolls, and every control of the window is inside the content.
@@ -121,6 +130,71 @@ private Q_SLOTS:
         if (!shots.isEmpty())
             w->grab().save(QStringLiteral("%1/%2-1366x768.png")
                                .arg(shots, QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+
+    // The window manager's frame is fitted and placed too: the whole window, title bar
+    // and borders included, lies in the work area, on the screen the test runs on (a
+    // laptop's, also at a scale of 1.5) and on laptop areas with and without a task bar,
+    // for the frame the platform reports and for window managers' title bars. A window
+    // whose framed design size fits keeps its design size.
+    void issue66_framedWindowInsideTheArea_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        const struct {
+            const char *name;
+            QRect area;
+        } areas[] = {{"screen", QRect()}, {"1366x768", kBare}, {"task bar", kLaptop}};
+        const struct {
+            const char *name;
+            QMargins frame;
+        } frames[] = {{"reported frame", QMargins()}, {"title bar 32", QMargins(2, 32, 2, 2)},
+                      {"thick frame", QMargins(6, 40, 6, 6)}};
+        for (int i = 0; i < int(std::size(kCases)); ++i)
+            for (const auto &a : areas)
+                for (const auto &f : frames)
+                    QTest::addRow("%s, %s, %s", kCases[i].name, a.name, f.name) << i << a.area << f.frame;
+    }
+    void issue66_framedWindowInsideTheArea()
+    {
+        QFETCH(int, index);
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        const Case &c = kCases[index];
+        zant::test::Workspace ws;
+        zant::setAvailableArea(area);
+        zant::setWindowFrame(frame);
+        const QRect work = zant::availableArea();
+        QWidget main;
+        std::unique_ptr<QWidget> w(open(c, &main));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto framed = [&] {
+            return frame.isNull() ? w->frameGeometry() : w->geometry().marginsAdded(frame);
+        };
+        QTRY_VERIFY2(work.contains(framed()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                    .arg(framed().x()).arg(framed().y()).arg(framed().width())
+                                    .arg(framed().height()).arg(work.width()).arg(work.height())));
+        const QSize room = work.size().shrunkBy(frame.isNull() ? zant::windowFrameAllowance(w.get()) : frame);
+        auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly);
+        if (c.design.width() <= room.width() && c.design.height() <= room.height()) {
+            // The design size, with nothing to scroll (a window fitted for a larger frame
+            // than the window manager gave it grows back).
+            QTRY_COMPARE(w->size().expandedTo(c.design), w->size());
+            if (scroll) {
+                QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+                QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            }
+        } else {
+            QVERIFY(scroll);
+        }
+        const QString shots = qEnvironmentVariable("ZANT_SHOTS");
+        if (!shots.isEmpty() && area.isNull() && frame.isNull())
+            w->grab().save(QStringLiteral("%1/%2-screen-%3.png")
+                               .arg(shots, QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                               .arg(w->devicePixelRatio()));
     }
 
     // The helper on a plain window: controls placed by hand keep their places in the

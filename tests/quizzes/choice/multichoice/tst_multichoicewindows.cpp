@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -354,10 +355,11 @@ private Q_SLOTS:
         QVERIFY(qAbs(p.scale() - 0.5) < 1e-9);
         click(p.Button3);
         QVERIFY(qAbs(p.scale() - 0.6) < 1e-9);
-        QCOMPARE(arcxPlayerState().R[0][0]->width(), qRound(w0 * 0.6));
+        // Each step scales the present geometry: a pixel of rounding a step at most.
+        QVERIFY(qAbs(arcxPlayerState().R[0][0]->width() - qRound(w0 * 0.6)) <= 6);
         // A reload keeps the window's scale.
         click(p.Button2);
-        QCOMPARE(arcxPlayerState().R[0][0]->width(), qRound(w0 * 0.6));
+        QVERIFY(qAbs(arcxPlayerState().R[0][0]->width() - qRound(w0 * 0.6)) <= 6);
         // A new window shows scale 1; its first click continues from the kind's factor.
         TFTestARsC other;
         QCOMPARE(other.scale(), 1.0);
@@ -437,6 +439,38 @@ private Q_SLOTS:
         QCOMPARE(fill(s.ssh[1]), kCheckGreen);
         QCOMPARE(fill(s.ssh[2]), kCheckRed);
         delete p;
+    }
+
+    // The page scrolls sideways only as far as its content reaches: at scale 1 the
+    // statement and the items are as wide as the page, a short quiz and a long one
+    // (with the vertical scroll bar) alike; a zoom scrolls only over the zoomed page.
+    void issue66_noSidewaysScrollOverNothing_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::newRow("short") << 0;
+        QTest::newRow("long") << 30;
+    }
+    void issue66_noSidewaysScrollOverNothing()
+    {
+        QFETCH(int, items);
+        test::Workspace ws;
+        MainWindow main;
+        main.show();
+        saveArcx(items ? samples::large(items) : samples::picturesAndMarkers(), ws.path("w.arcx"));
+        kit::KindRegistry reg;
+        zantRegisterMultiChoice(reg);
+        std::unique_ptr<TFTestARsC> p(openPlayer(reg, &main, ws.path("w.arcx")));
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QScrollBar *h = p->ScrollBox2->horizontalScrollBar();
+        QScrollBar *v = p->ScrollBox2->verticalScrollBar();
+        QTRY_COMPARE(v->maximum() > 0, items > 0);
+        QCOMPARE(h->maximum(), 0);
+        click(p->Button3);
+        click(p->Button3);
+        QWidget *page = p->ScrollBox2->widget();
+        QTRY_VERIFY(h->maximum() > 0);
+        QVERIFY(h->maximum() <= page->width() - p->ScrollBox2->viewport()->width());
+        QVERIFY(page->width() <= qRound(1.2 * p->ScrollBox2->viewport()->width()) + 1);
     }
 
     void grabs()

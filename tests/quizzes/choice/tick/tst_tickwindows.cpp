@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 void zantRegisterTick(zant::kit::KindRegistry &r);
@@ -441,6 +443,39 @@ private Q_SLOTS:
         p.loadClicked(nullptr);
         click(p.Button7);
         QCOMPARE(uint(textColour(tickPlayerState(TickKind::TickAll).gb[1])), uint(kCheckGreen));
+    }
+
+    // The page scrolls sideways only as far as its content reaches: the statement is
+    // as wide as the window shows it, whatever width the creator's editor had, and the
+    // item boxes fit beside it; a zoom scrolls only over the zoomed page.
+    void issue66_noSidewaysScrollOverNothing_data() { kindRows(); }
+    void issue66_noSidewaysScrollOverNothing()
+    {
+        QFETCH(TickKind, kind);
+        test::Workspace ws;
+        MainWindow main;
+        main.show();
+        for (const int statementWidth : {670, 1800}) {
+            tickPlayerState(kind).z = 1.0;
+            TickQuiz q = ticksamples::twoItems();
+            q.header.statementWidth = statementWidth;
+            const QString path = ws.path(QStringLiteral("s%1").arg(statementWidth) + tickKind(kind).ext);
+            saveTick(q, kind, path);
+            kit::KindRegistry reg;
+            zantRegisterTick(reg);
+            std::unique_ptr<TickPlayer> p(openPlayer(reg, kind, &main, path));
+            QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+            QScrollBar *h = p->Scroll->horizontalScrollBar();
+            QCOMPARE(h->maximum(), 0);
+            // The boxes are in sight.
+            for (auto &b : tickPlayerState(kind).gb)
+                QVERIFY(b->x() + b->width() <= p->Scroll->viewport()->width());
+            click(p->Button5);
+            click(p->Button5);
+            QWidget *page = p->Scroll->widget();
+            QTRY_VERIFY(h->maximum() > 0);
+            QVERIFY(page->width() <= qRound(1.2 * p->Scroll->viewport()->width()) + 1);
+        }
     }
 
     void zoom_data() { kindRows(); }

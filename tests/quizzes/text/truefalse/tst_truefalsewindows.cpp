@@ -83,6 +83,7 @@ private Q_SLOTS:
     void issue55_answerRows_data();
     void issue55_answerRows();
     void issue55_answerBoxesInViewAndApart();
+    void issue66_lastAnswerBoxWhole();
 };
 
 void tst_TrueFalseWindows::creatorStartsWithInstructionsAndHiddenTabs()
@@ -487,3 +488,28 @@ void tst_TrueFalseWindows::issue55_answerBoxesInViewAndApart()
 
 QTEST_MAIN(tst_TrueFalseWindows)
 #include "tst_truefalsewindows.moc"
+
+// The demo quiz on the screen the test runs on (a laptop's, also at a scale of 1.5): the
+// last answer box lies whole inside every control that holds it, its borders in sight.
+void tst_TrueFalseWindows::issue66_lastAnswerBoxWhole()
+{
+    test::Workspace ws;
+    kit::KindRegistry reg;
+    zantRegisterTrueFalse(reg);
+    QWidget main;
+    std::unique_ptr<TFTestASF> w(openPlayer(reg, main, QStringLiteral(ZANT_DEMO_SAMPLES "/adevarat_fals.asfx")));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int n = w->itemCount();
+    QVERIFY(n > 0);
+    const QComboBox *box = w->answerBox(n - 1);
+    for (const QWidget *holder = box->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect r(box->mapTo(holder, QPoint(0, 0)), box->size());
+        QVERIFY2(holder->rect().contains(r),
+                 qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7").arg(holder->objectName()).arg(r.x()).arg(r.y())
+                                .arg(r.width()).arg(r.height()).arg(holder->width()).arg(holder->height())));
+        if (holder->isWindow())
+            break;
+    }
+    test::grabToFile(w.get(), QStringLiteral("truefalse_demo_scale_%1").arg(w->devicePixelRatio()));
+}

@@ -7,6 +7,7 @@
 #include "shared/kit/kindregistry.h"
 #include "tests/support/testsupport.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,6 +60,15 @@ int tileWithText(TFOrdCuvProp *w, const QString &word)
     return -1;
 }
 
+// The word of tile i on the window: the box of its text, centred in the tile and
+// turned with it.
+QPolygonF wordBox(TFOrdCuvProp *w, int i)
+{
+    auto *t = w->tile(i);
+    const qreal word = qMin(t->width(), QFontMetricsF(t->font()).horizontalAdvance(t->text()) + 4);
+    return t->mapToScene(QRectF((t->width() - word) / 2, 0, word, t->height()));
+}
+
 // Builds the sentence tile by tile, dragging each word up to the answer panel.
 void buildByDragging(TFOrdCuvProp *w, const QStringList &words)
 {
@@ -89,6 +99,8 @@ private Q_SLOTS:
     void endToEndCreatorToPlayer();
     void grabs();
     void issue55_dragMovesOneTile();
+    void issue66_tilesStayUsable_data();
+    void issue66_tilesStayUsable();
 };
 
 void tst_WordOrderWindows::creatorBuildsSavesAndReopens()
@@ -251,15 +263,28 @@ void tst_WordOrderWindows::playerResetDrawsWithTheGenerator()
     QCOMPARE(w->prop(), QStringLiteral("Banii nu aduc învățătură, dar învățătura aduce bani"));
     QCOMPARE(w->ntc(), 8);
     // The same draws again: left from the window width less 120, then top from the band.
+    // A tile stays where it was drawn unless that place lies on a tile before it; then
+    // it moved a little, to a place clear of them.
     zant::SetRandSeed(4242);
+    int moved = 0;
     for (int i = 0; i < w->ntc(); ++i) {
         const int left = zant::Random(844 - 120);
         const int top = 184 + zant::Random(378 - 184 - 25);
-        QCOMPARE(w->tile(i)->position(), QPointF(left, top));
+        const QPointF drawn(left, top);
+        if (w->tile(i)->position() != drawn) {
+            ++moved;
+            const QPolygonF there = wordBox(w.get(), i).translated(drawn - w->tile(i)->position());
+            bool onAnother = false;
+            for (int j = 0; j < i; ++j)
+                onAnother = onAnother || there.intersects(wordBox(w.get(), j));
+            QVERIFY(onAnother);
+            QVERIFY(QLineF(drawn, w->tile(i)->position()).length() < 100);
+        }
         QVERIFY(top >= 184 && top <= 352);
         QVERIFY(w->tile(i)->isVisible());
         QCOMPARE(w->tile(i)->text(), w->prop().split(' ').at(i));
     }
+    QVERIFY(moved <= 2);
     QVERIFY(!w->tile(8)->isVisible());
     QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), QString());
 }
@@ -551,6 +576,61 @@ void tst_WordOrderWindows::issue55_dragMovesOneTile()
     QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), QStringLiteral("Soarele "));
     QTRY_COMPARE(onScreen(), painted());
     zant::test::grabToFile(w.get(), QStringLiteral("wordorder_player_dragged"));
+}
+
+// No tile hides another tile or a button: after "Reset " the tiles lie apart; after
+// "Rot -45..45" and "Z+" twice every tile is in sight and a click on its middle reaches
+// it, and a click on every button of the two bars reaches the button. Several layouts of
+// the longest sentence, drawn by the generator from different seeds.
+void tst_WordOrderWindows::issue66_tilesStayUsable_data()
+{
+    QTest::addColumn<uint>("seed");
+    for (uint seed : {1u, 7u, 31u, 99u, 2024u, 4242u, 65535u, 123456u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_WordOrderWindows::issue66_tilesStayUsable()
+{
+    QFETCH(uint, seed);
+    zant::test::Workspace ws;
+    zant::test::touch(ws.path("p.ocpx"), fixture("proverbe.ocpx"));
+    zant::kit::KindRegistry reg;
+    zantRegisterWordOrder(reg);
+    QWidget main;
+    std::unique_ptr<TFOrdCuvProp> w(openPlayer(reg, main, ws.path("p.ocpx")));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->selector(1)->setChecked(true);
+    zant::SetRandSeed(seed);
+    auto clickOn = [&](const char *name) { QTest::mouseClick(findControl<QPushButton>(w.get(), name), Qt::LeftButton); };
+    clickOn("Button10");
+    QCOMPARE(w->ntc(), 8);
+    for (int i = 0; i < w->ntc(); ++i)
+        for (int j = i + 1; j < w->ntc(); ++j)
+            QVERIFY2(!wordBox(w.get(), i).intersects(wordBox(w.get(), j)),
+                     qPrintable(QStringLiteral("tiles %1 and %2 overlap").arg(i).arg(j)));
+    clickOn("Button7");
+    clickOn("Button5");
+    clickOn("Button5");
+    const QRectF window(QPointF(0, 0), QSizeF(w->size()));
+    for (int i = 0; i < w->ntc(); ++i) {
+        const QPolygonF box = wordBox(w.get(), i);
+        const QString name = QStringLiteral("tile %1 \"%2\"").arg(i).arg(w->tile(i)->text());
+        QVERIFY2(w->tile(i)->isVisible(), qPrintable(name));
+        QVERIFY2(window.contains(box.boundingRect()), qPrintable(name + QStringLiteral(" out of sight")));
+        const QPoint middle = box.boundingRect().center().toPoint();
+        QVERIFY2(w->childAt(middle) == w->tileLayer()->viewport(), qPrintable(name + QStringLiteral(" under a control")));
+        QVERIFY2(w->tileLayer()->itemAt(middle) == w->tile(i), qPrintable(name + QStringLiteral(" under a tile")));
+    }
+    for (const char *name : {"Button10", "Button1", "Button4", "Button6", "Button5", "Button7", "Button3"}) {
+        auto *b = findControl<QPushButton>(w.get(), name);
+        QVERIFY2(w->childAt(b->mapTo(w.get(), b->rect().center())) == b, name);
+    }
+    zant::test::grabToFile(w.get(), QStringLiteral("wordorder_turned_zoomed_%1_scale_%2").arg(seed).arg(w->devicePixelRatio()));
+    // A tile is still dragged into the answer line.
+    const int i = 0;
+    dragTile(w.get(), i, QPoint(300, 120));
+    QVERIFY(!w->tile(i)->isVisible());
+    QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), w->tile(i)->text() + QLatin1Char(' '));
 }
 
 QTEST_MAIN(tst_WordOrderWindows)
