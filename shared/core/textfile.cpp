@@ -177,16 +177,18 @@ QByteArray toWindows1250(const QString &text)
 
 QString decodeText(const QByteArray &bytes)
 {
+    // Only the first mark is the file's own: one more right after it is a character
+    // of the text (U+FEFF) and is kept, so what is read is written back the same.
+    const auto afterMark = [&](QStringConverter::Encoding encoding, qsizetype markSize) {
+        QStringDecoder d(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return QString(d.decode(QByteArrayView(bytes).sliced(markSize)));
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder d(QStringConverter::Utf16LE);
-        return d.decode(QByteArrayView(bytes).sliced(2));
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(QStringConverter::Utf16BE);
-        return d.decode(QByteArrayView(bytes).sliced(2));
-    }
+        return afterMark(QStringConverter::Utf8, 3);
+    if (bytes.startsWith("\xFF\xFE"))
+        return afterMark(QStringConverter::Utf16LE, 2);
+    if (bytes.startsWith("\xFE\xFF"))
+        return afterMark(QStringConverter::Utf16BE, 2);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString s = utf8.decode(bytes);
     if (!utf8.hasError())

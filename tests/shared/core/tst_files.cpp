@@ -242,6 +242,10 @@ void tst_Files::decode_data()
     QTest::addRow("windows-1250") << QByteArray("\xDE\x61r\xE3 \xBA\xEE") << QString::fromUtf8("Ţară şî");
     QTest::addRow("euro sign 1250") << QByteArray("\x80") << QString(QChar(0x20AC));
     QTest::addRow("empty") << QByteArray() << QString();
+    // A mark after the file's own mark is text, in every encoding.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("x");
+    QTest::addRow("utf-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << marked;
+    QTest::addRow("utf-16le mark twice") << encodeText(marked, TextEncoding::Utf16LeBom) << marked;
 }
 
 void tst_Files::decode()
