@@ -81,12 +81,7 @@ QString PackageFolder::fresh()
 void PackageFolder::unpack(const QString &package, QStringList &listing)
 {
     const QString folder = fresh();
-    try {
-        Descomprimir(package, folder);
-    } catch (...) {
-        ListFilePathsFromDir0(folder, listing);
-        throw;
-    }
+    Descomprimir(package, folder);
     ListFilePathsFromDir0(folder, listing);
 }
 

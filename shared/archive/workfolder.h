@@ -35,9 +35,9 @@ public:
     // Throws as path(), deleting nothing.
     QString fresh();
     // Empties the folder, unpacks the package into it and appends the full paths of
-    // what lies there, sorted by name in upper case, to `listing`. The listing is made
-    // also when unpacking failed; the failure is then rethrown (IoError, FormatError of
-    // the archive).
+    // what lies there, sorted by name in upper case, to `listing`. Unpacking is all or
+    // nothing: a refused or damaged package leaves the folder empty, lists nothing and
+    // throws (IoError, FormatError of the archive).
     void unpack(const QString &package, QStringList &listing);
 
 private:
