@@ -2,6 +2,7 @@
 #include "resourceedit.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/fileutil/fileutil.h"
@@ -96,11 +97,15 @@ QWidget *ResourceOpener::openPlayer(const QString &ext, const QString &file, boo
 
 void ResourceOpener::openProject(const QString &path, const QString &projectExt, QWidget *parent)
 {
-    const QString folder = appPath(QStringLiteral("TempoZip")) + QLatin1Char('/');
-    QDir().mkpath(folder);
-    DelFilesFromDir(folder, QStringLiteral("*.*"), true);
-    QString why;
-    if (!UnZipFile(path, folder, &why)) {
+    // Never a link: the unpacking would replace the files behind it.
+    QString folder, why;
+    try {
+        folder = checkedWorkFolder(Folder::TempoZip);
+        DelFilesFromDir(folder, QStringLiteral("*.*"), true);
+    } catch (const AppError &e) {
+        why = e.message();
+    }
+    if (folder.isEmpty() || !UnZipFile(path, folder, &why)) {
         showMessage(parent, QStringLiteral("Proiectul nu a fost deschis: %1").arg(why));
         return;
     }

@@ -199,6 +199,38 @@ private Q_SLOTS:
         QVERIFY(ws->messages.isEmpty());
     }
 
+    // "TempoZip" (in any spelling) as a link to a folder of the user's: opening a
+    // project writes nothing through it, opens nothing and says why.
+    void linkedWorkFolderIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        for (const char *spelling : {"TempoZip", "tempozip", "TEMPOZIP"})
+            QTest::newRow(spelling) << QString::fromLatin1(spelling);
+    }
+    void linkedWorkFolderIsNotWrittenThrough()
+    {
+        QFETCH(QString, spelling);
+        const QString src = ws->path(QStringLiteral("src"));
+        QDir().mkpath(src);
+        put(src + QStringLiteral("/coordpad.dpr"), "program coordpad; { new }");
+        put(src + QStringLiteral("/nou.txt"), "nou");
+        zant::CreateZipArchiv(src, page(QStringLiteral("proiect.zdpr")));
+        const QString user = ws->path(QStringLiteral("user"));
+        QDir().mkpath(user);
+        put(user + QStringLiteral("/coordpad.dpr"), "program coordpad; { the user's own }");
+        QVERIFY(QDir(ws->path(QStringLiteral("TempoZip"))).removeRecursively());
+        QVERIFY(QFile::link(user, ws->path(spelling)));
+        opener->ptgDbClick(QStringLiteral("proiect.zdpr"), nullptr);
+        QVERIFY(ws->launched().calls.empty());
+        QCOMPARE(ws->messages.size(), 1);
+        QVERIFY2(ws->messages[0].startsWith(QStringLiteral("Proiectul nu a fost deschis: "))
+                     && ws->messages[0].contains(QStringLiteral("legătură")),
+                 qPrintable(ws->messages[0]));
+        QCOMPARE(zant::test::listNames(user), QStringList{"coordpad.dpr"});
+        QCOMPARE(zant::test::readBytes(user + QStringLiteral("/coordpad.dpr")),
+                 QByteArray("program coordpad; { the user's own }"));
+    }
+
     // A project zip that cannot be unpacked opens nothing and says why, from a page
     // and from the margin.
     void brokenProjectsSayWhy_data()
