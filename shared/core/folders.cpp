@@ -98,7 +98,14 @@ QString teacherTextbookFile()
 
 QString checkedWorkFolder(Folder folder)
 {
-    const QString path = folderPath(folder);
+    return checkedWorkFolder(folderPath(folder));
+}
+
+QString checkedWorkFolder(const QString &folder)
+{
+    QString path = resolveCase(folder);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
     const QString bare = QDir::cleanPath(path);
     if (!QFileInfo(bare).isSymLink() && !QFileInfo::exists(bare))
         QDir().mkpath(bare);

@@ -68,6 +68,8 @@ QString teacherTextbookFile();
 // its place (under any spelling of its name), or when it is not a real folder
 // strictly inside the current directory.
 QString checkedWorkFolder(Folder folder);
+// The same for a work folder given by its path (TempE, TempP).
+QString checkedWorkFolder(const QString &folder);
 
 // True when dir is a folder strictly inside the current directory (so emptying it
 // can never reach the current directory itself or anything outside it).

@@ -58,6 +58,13 @@ ResourceOpener::ResourceOpener(zant::kit::KindRegistry &registry, std::function<
 
 bool ResourceOpener::copyToTemp(const QString &from, const QString &to, bool overwrite) const
 {
+    // Never through a link: the copy would replace a file of the user's behind it.
+    try {
+        checkedWorkFolder(QFileInfo(to).path());
+    } catch (const AppError &e) {
+        showMessage(m_context().mainWindow, e.message());
+        return false;
+    }
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
         if (QFileInfo::exists(to)) {
             if (!overwrite)
