@@ -1,6 +1,7 @@
 #include "folders.h"
 
 #include "shared/core/appcontext.h"
+#include "shared/core/errors.h"
 #include "shared/core/paths.h"
 
 #include <QDir>
@@ -93,6 +94,29 @@ bool setDirZANTs(MainFolders &f, Role role, const QString &studentDir)
 QString teacherTextbookFile()
 {
     return folderFile(Folder::Package, Role::Teacher, QStringLiteral("zpdfzt.pdf"));
+}
+
+QString checkedWorkFolder(Folder folder)
+{
+    return checkedWorkFolder(folderPath(folder));
+}
+
+QString checkedWorkFolder(const QString &folder)
+{
+    QString path = resolveCase(folder);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    const QString bare = QDir::cleanPath(path);
+    if (!QFileInfo(bare).isSymLink() && !QFileInfo::exists(bare))
+        QDir().mkpath(bare);
+    if (QFileInfo(bare).isSymLink())
+        throw IoError(QStringLiteral("Folderul de lucru %1 este o legătură spre alt loc; programul nu scrie prin "
+                                     "ea, ca să nu înlocuiască fișierele de acolo. Ștergeți legătura (programul "
+                                     "face la loc folderul).")
+                          .arg(path));
+    if (!QFileInfo(bare).isDir() || !insideCurrentDir(bare))
+        throw IoError(QStringLiteral("Folderul de lucru %1 nu este un folder al directorului curent.").arg(path));
+    return path;
 }
 
 bool insideCurrentDir(const QString &dir)

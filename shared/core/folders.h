@@ -62,6 +62,15 @@ bool setDirZANTs(MainFolders &folders, Role role, const QString &studentDir);
 // The teacher's textbook file, which the replace and take-back commands write.
 QString teacherTextbookFile();
 
+// A work folder the program fills and empties on its own (Temp, TempoZip), found
+// without regard to case, made when missing, ending in "/". Nothing is ever
+// written through a link: throws IoError, telling the user why, when a link has
+// its place (under any spelling of its name), or when it is not a real folder
+// strictly inside the current directory.
+QString checkedWorkFolder(Folder folder);
+// The same for a work folder given by its path (TempE, TempP).
+QString checkedWorkFolder(const QString &folder);
+
 // True when dir is a folder strictly inside the current directory (so emptying it
 // can never reach the current directory itself or anything outside it).
 bool insideCurrentDir(const QString &dir);

@@ -73,7 +73,8 @@ void DelFilesFromDir(const QString &folder, const QString &mask, bool includeFol
 {
     if (folder.trimmed().isEmpty())
         return;
-    const QString dir = resolveCase(folder);
+    // Without a trailing "/", which would make a link look like the folder it leads to.
+    const QString dir = QDir::cleanPath(resolveCase(folder));
     const QFileInfo fi(dir);
     if (!fi.exists() || fi.isSymLink() || !fi.isDir())
         return;

@@ -11,15 +11,17 @@ namespace zant {
 // Extracts every entry of `zip` into `folder` (created when missing), all or
 // nothing, making sub-folders as the entry names say ("/" or "\" between parts)
 // and replacing existing files. Returns false, and writes nothing, when any entry
-// name is absolute, carries a drive letter or a ".." part, is a link or names a
-// file twice, or when the entries declare more than the "limits/unzipMaxBytes"
-// setting in all (default 1 GiB) or more than "limits/unzipMaxRatio" times
-// (default 100; checked once the declared total passes 16 MiB) the zip file's own
-// size. The entries are extracted into a staging folder inside `folder` and moved
-// to their places only once every one is whole and gave exactly the bytes it
-// declares; a damaged zip, an entry of another size than declared, a place taken
-// by a link, a file or a folder, or a write that fails returns false and leaves
-// `folder` as it was (a folder created for it is removed again). Never writes
+// name is absolute, carries a drive letter or a ".." part, is a link, names a file
+// twice, names a file and a folder alike, or differs from another only in case
+// (the program finds files without regard to case), or when the entries declare
+// more than the "limits/unzipMaxBytes" setting in all (default 1 GiB) or more than
+// "limits/unzipMaxRatio" times (default 100; checked once the declared total
+// passes 16 MiB) the zip file's own size. The entries are extracted into a staging
+// folder inside `folder` and moved to their places only once every one is whole
+// and gave exactly the bytes it declares; a damaged zip, an entry of another size
+// than declared, a place taken by a link, a file or a folder, or a write or a move
+// that fails returns false and leaves `folder` as it was (the files the moves
+// replaced come back; a folder created for it is removed again). Never writes
 // through an existing link. `why`, when given, receives the reason of a refusal
 // or failure, with the system's own words where the system refused.
 bool UnZipFile(const QString &zip, const QString &folder, QString *why = nullptr);
@@ -43,7 +45,11 @@ UnzipLimits unzipLimits();
 
 // Writes `zip` (replacing an old one only when the new one is complete) holding
 // every file under `folder`, deflated, each named by its path relative to the
-// folder with "/" between parts, in GetAllFilesInDir's order. Throws IoError.
+// folder with "/" between parts, in GetAllFilesInDir's order. Throws IoError, and
+// writes nothing, for an archive UnZipFile would refuse: the message names the
+// files whose names it refuses (a name holding "\" that matches another file or
+// folder, a drive letter, names that differ only in case), or says that the files
+// pass its bounds.
 void CreateZipArchiv(const QString &folder, const QString &zip);
 
 } // namespace zant

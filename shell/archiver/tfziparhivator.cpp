@@ -125,8 +125,8 @@ QString TFzipArhivator::testUnpack()
     // unpacks nothing.
     const QString archive = zant::askOpenFileName(this, {zant::FileDialogKind::Open, QString(), QDir::currentPath(),
                                                          QString(), QString()});
-    const QString folder = zant::folderPath(zant::Folder::TempoZip);
-    QDir().mkpath(folder);
+    // Never a link: the test unpacking would replace the files behind it.
+    const QString folder = zant::checkedWorkFolder(zant::Folder::TempoZip);
     zant::DelFilesFromDir(folder, QStringLiteral("*.*"), true);
     // Failures of a test unpacking pass silently; nothing is ever written outside the folder.
     if (!archive.isEmpty())

@@ -2,6 +2,7 @@
 #include "resourceedit.h"
 
 #include "shared/core/errors.h"
+#include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/fileutil/fileutil.h"
@@ -57,6 +58,13 @@ ResourceOpener::ResourceOpener(zant::kit::KindRegistry &registry, std::function<
 
 bool ResourceOpener::copyToTemp(const QString &from, const QString &to, bool overwrite) const
 {
+    // Never through a link: the copy would replace a file of the user's behind it.
+    try {
+        checkedWorkFolder(QFileInfo(to).path());
+    } catch (const AppError &e) {
+        showMessage(m_context().mainWindow, e.message());
+        return false;
+    }
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
         if (QFileInfo::exists(to)) {
             if (!overwrite)
@@ -96,11 +104,15 @@ QWidget *ResourceOpener::openPlayer(const QString &ext, const QString &file, boo
 
 void ResourceOpener::openProject(const QString &path, const QString &projectExt, QWidget *parent)
 {
-    const QString folder = appPath(QStringLiteral("TempoZip")) + QLatin1Char('/');
-    QDir().mkpath(folder);
-    DelFilesFromDir(folder, QStringLiteral("*.*"), true);
-    QString why;
-    if (!UnZipFile(path, folder, &why)) {
+    // Never a link: the unpacking would replace the files behind it.
+    QString folder, why;
+    try {
+        folder = checkedWorkFolder(Folder::TempoZip);
+        DelFilesFromDir(folder, QStringLiteral("*.*"), true);
+    } catch (const AppError &e) {
+        why = e.message();
+    }
+    if (folder.isEmpty() || !UnZipFile(path, folder, &why)) {
         showMessage(parent, QStringLiteral("Proiectul nu a fost deschis: %1").arg(why));
         return;
     }

@@ -50,11 +50,13 @@ public:
     QWidget *openInCreator(const QString &folder, const QString &file, QObject *sender);
 
     // Copies a file to DirTempE as "tempf" + its extension (overwriting) and opens the
-    // copy with its default program; false when the copy could not be made.
+    // copy with its default program; false when the copy could not be made (a
+    // DirTempE that is a link is refused with a message: no copy goes through it).
     bool openCopy(const QString &path);
     // Unpacks a zipped project into "TempoZip" (emptied first) and opens the last file
     // listed there whose extension is projectExt, or the folder when there is none.
-    // A zip that is refused or damaged opens nothing: a message on parent says why.
+    // A zip that is refused or damaged, or a "TempoZip" that is a link (in any
+    // spelling), opens nothing: a message on parent says why.
     void openProject(const QString &path, const QString &projectExt, QWidget *parent);
 
     // How many attempts a temporary copy gets before the opener gives up.

@@ -5,6 +5,8 @@
 #include "shared/archive/packedarchive.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
+#include "shared/fileutil/staging.h"
+#include "tests/support/holdingchild.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void openingKeepsOtherWindowsFilesAndTheWorkingCopy();
     void damagedPackageStillLists();
     void linkToElsewhereIsRefused();
+    void abandonedFoldersAreRemoved_data();
+    void abandonedFoldersAreRemoved();
 };
 
 void tst_WorkFolder::ownFolderUnderTempRemovedWithItsWindow()
@@ -135,6 +139,60 @@ void tst_WorkFolder::linkToElsewhereIsRefused()
     window.reset();
     QVERIFY(!QFileInfo(own.chopped(1)).isSymLink());
     QCOMPARE(test::readBytes(outside.path() + "/precious.txt"), QByteArray("keep"));
+}
+
+// A window's folder left by a program killed while unpacking (with the staging
+// folder of that unpacking in it) is removed when the next window makes its folder;
+// the folder of a window still open, in this program or another, is kept.
+void tst_WorkFolder::abandonedFoldersAreRemoved_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("program killed while unpacking") << "killed" << true;
+    QTest::addRow("window open in another program") << "process" << false;
+    QTest::addRow("window open in this program") << "window" << false;
+}
+
+void tst_WorkFolder::abandonedFoldersAreRemoved()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, removed);
+    test::Workspace ws;
+    QDir().mkpath(ws.path("src"));
+    test::touch(ws.path("src/mare.bin"), QByteArray(300000, 'm'));
+    CompressFiles({ws.path("src/mare.bin")}, ws.path("p.pak"));
+    // Unpacking that stops half-way: its staging folder stays in the window's folder.
+    std::optional<test::HoldingChild> child;
+    std::optional<PackageFolder> window;
+    std::optional<StagingFolder> unpacking;
+    const auto openHalfway = [&](PackageFolder &window) {
+        const QString own = window.fresh();
+        unpacking.emplace(own);
+        test::touch(unpacking->path() + "mare.bin", "half");
+        return own;
+    };
+    QString left;
+    if (owner == "window") {
+        window.emplace();
+        left = openHalfway(*window);
+    } else {
+        child.emplace([&] { return openHalfway(*new PackageFolder); });
+        left = child->path();
+        if (owner == "killed")
+            child->kill();
+    }
+    QVERIFY2(left.startsWith(workFolder() + "pak-"), qPrintable(left));
+    QCOMPARE(QDir(left).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    test::touch(workFolder() + "qqq.pdf", "%PDF- the working copy");
+    QVERIFY(QDir().mkpath(workFolder() + "pak-notes"));
+
+    PackageFolder next;
+    QStringList listing;
+    next.unpack(ws.path("p.pak"), listing);
+    QCOMPARE(listing, QStringList{next.path() + "mare.bin"});
+    QCOMPARE(QFileInfo::exists(left), !removed);
+    QCOMPARE(test::readBytes(workFolder() + "qqq.pdf"), QByteArray("%PDF- the working copy"));
+    QVERIFY(QFileInfo(workFolder() + "pak-notes").isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_WorkFolder)

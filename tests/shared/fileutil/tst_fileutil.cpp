@@ -136,6 +136,12 @@ void tst_FileUtil::delFilesNeverFollowsLinks()
     QVERIFY(QFile::link(m_root + "target", m_root + "tlink"));
     DelFilesFromDir(m_root + "tlink", "*.*", true);
     QVERIFY(QFile::exists(m_root + "target/keep.txt"));
+    // Also when its name ends in "/", as the program's folder names do.
+    for (const bool folders : {true, false}) {
+        DelFilesFromDir(m_root + "tlink/", "*.*", folders);
+        DelFilesFromDir(m_root + "tlink/", "*.txt", folders);
+        QVERIFY(QFile::exists(m_root + "target/keep.txt"));
+    }
 }
 
 void tst_FileUtil::delFilesRefusesCurrentDirectoryAndEmptyPath()

@@ -2,16 +2,21 @@
 // would land outside the target are refused before anything is written.
 #include "shared/core/errors.h"
 #include "shared/core/settings.h"
+#include "shared/fileutil/staging.h"
 #include "shared/fileutil/ziputil.h"
+#include "tests/support/holdingchild.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -95,6 +100,42 @@ void patchDeclared(QByteArray &zip, int index, quint32 compressed, quint32 size)
     }
 }
 
+// Every file and link under `dir` with its bytes (a link with its target), to see
+// that nothing changed.
+QMap<QString, QByteArray> contents(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString &name : allUnder(dir)) {
+        const QFileInfo fi(dir + "/" + name);
+        if (fi.isSymLink())
+            out.insert(name, "link to " + QFile::encodeName(fi.symLinkTarget()));
+        else if (fi.isFile())
+            out.insert(name, readFile(fi.filePath()));
+        else
+            out.insert(name, "folder");
+    }
+    return out;
+}
+
+// Runs `body` where folder permissions bind: root passes over them, so as root it
+// runs with the effective user "nobody" (the folders it writes must let that user in).
+template <typename F>
+bool asOrdinaryUser(F body)
+{
+    if (::geteuid() != 0) {
+        body();
+        return true;
+    }
+    if (::setegid(65534) != 0)
+        return false;
+    if (::seteuid(65534) != 0) {
+        (void)::setegid(0);
+        return false;
+    }
+    body();
+    return ::seteuid(0) == 0 && ::setegid(0) == 0;
+}
+
 QStringList entryNames(const QString &path)
 {
     int err = 0;
@@ -138,6 +179,14 @@ private Q_SLOTS:
     void issue64_ratioBoundByTheZipFileItself();
     void issue64_refusedZipLeavesFolderAsItWas_data();
     void issue64_refusedZipLeavesFolderAsItWas();
+    void namesDifferingOnlyInCaseAreRefused_data();
+    void namesDifferingOnlyInCaseAreRefused();
+    void failedMoveBringsBackWhatItReplaced_data();
+    void failedMoveBringsBackWhatItReplaced();
+    void abandonedStagingFoldersAreRemoved_data();
+    void abandonedStagingFoldersAreRemoved();
+    void unrestorableNamesAreNotArchived_data();
+    void unrestorableNamesAreNotArchived();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -423,6 +472,161 @@ void tst_ZipUtil::issue64_refusedZipLeavesFolderAsItWas()
         QVERIFY(!UnZipFile(m_root + "z.zip", m_root + "new/deeper"));
         QVERIFY(!QFileInfo::exists(m_root + "new"));
     }
+}
+
+// The program finds files without regard to case, and a case-blind file system
+// keeps one of two such names: a zip holding both is refused, as packages are.
+void tst_ZipUtil::namesDifferingOnlyInCaseAreRefused_data()
+{
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("two files") << QList<Entry>{{"Project.dpr", "1"}, {"unit1.pas", "u"}, {"project.dpr", "2"}}
+                               << "\"Project.dpr\" and \"project.dpr\", names that differ only in case";
+    QTest::addRow("two folders") << QList<Entry>{{"Sub/a.txt", "a"}, {"sub\\b.txt", "b"}}
+                                 << "\"Sub\" and \"sub\", names that differ only in case";
+    QTest::addRow("a file and a folder") << QList<Entry>{{"README", "r"}, {"readme/x.txt", "x"}}
+                                         << "\"README\" and \"readme\", names that differ only in case";
+    QTest::addRow("a folder entry and a file") << QList<Entry>{{"Img/", ""}, {"img", "i"}}
+                                               << "\"Img\" and \"img\", names that differ only in case";
+}
+
+void tst_ZipUtil::namesDifferingOnlyInCaseAreRefused()
+{
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QString, why);
+    touch(m_root + "target/Project.dpr", "old");
+    writeZip(m_root + "z.zip", entries);
+    const auto before = contents(m_root);
+    QString message;
+    QVERIFY(!UnZipFile(m_root + "z.zip", m_root + "target", &message));
+    QVERIFY2(message.contains(why) && message.contains("nothing was extracted"), qPrintable(message));
+    QCOMPARE(contents(m_root), before);
+}
+
+// The k-th move into place fails (its folder is read-only): the files the moves
+// before it replaced come back byte for byte, a link as the link it was, and the
+// folders made for new files go again.
+void tst_ZipUtil::failedMoveBringsBackWhatItReplaced_data()
+{
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addRow("an old file in the read-only folder")
+        << QList<Entry>{{"a.txt", "new a"}, {"deep/er/c.txt", "new c"}, {"link.txt", "new l"}, {"ro/b.txt", "new b"}};
+    QTest::addRow("a new file in the read-only folder")
+        << QList<Entry>{{"a.txt", "new a"}, {"link.txt", "new l"}, {"deep/c.txt", "new c"}, {"ro/new.txt", "n"},
+                        {"z.txt", "never reached"}};
+    QTest::addRow("a new folder in the read-only folder")
+        << QList<Entry>{{"a.txt", "new a"}, {"ro/sub/new.txt", "n"}};
+}
+
+void tst_ZipUtil::failedMoveBringsBackWhatItReplaced()
+{
+    QFETCH(QList<Entry>, entries);
+    const QString target = m_root + "target/";
+    touch(target + "a.txt", "old a, kept byte for byte");
+    touch(m_root + "elsewhere.txt", "behind the link");
+    QVERIFY(QFile::link(m_root + "elsewhere.txt", target + "link.txt"));
+    QVERIFY(QDir().mkpath(target + "deep"));
+    touch(target + "deep/keep.txt", "kept");
+    QVERIFY(QDir().mkpath(target + "ro"));
+    touch(target + "ro/b.txt", "old b");
+    writeZip(m_root + "z.zip", entries);
+    QVERIFY(::chmod(QFile::encodeName(m_root).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(target + "deep").constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(target + "ro").constData(), 0555) == 0);
+    (void)unzipLimits(); // the settings are read before the user changes
+    const auto before = contents(m_root);
+    bool ok = true;
+    QString message;
+    if (!asOrdinaryUser([&] { ok = UnZipFile(m_root + "z.zip", target, &message); }))
+        QSKIP("cannot run as an ordinary user");
+    QVERIFY(::chmod(QFile::encodeName(target + "ro").constData(), 0755) == 0);
+    QVERIFY(!ok);
+    QCOMPARE(contents(m_root), before);
+    QVERIFY2(message.contains("Permission denied"), qPrintable(message));
+}
+
+// Staging folders left by a program that was killed while extracting are removed
+// at the next extraction into their folder; one a running program holds is kept.
+void tst_ZipUtil::abandonedStagingFoldersAreRemoved_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("removed");
+    QTest::addRow("owner killed") << "killed" << true;
+    QTest::addRow("left without a hold") << "none" << true;
+    QTest::addRow("owner running, another process") << "process" << false;
+    QTest::addRow("owner running, this process") << "object" << false;
+}
+
+void tst_ZipUtil::abandonedStagingFoldersAreRemoved()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, removed);
+    const QString target = m_root + "target/";
+    std::optional<test::HoldingChild> child;
+    std::optional<StagingFolder> held;
+    QString left;
+    if (owner == "killed" || owner == "process") {
+        child.emplace([&] { return (new StagingFolder(target))->path(); });
+        left = child->path();
+        if (owner == "killed")
+            child->kill();
+    } else if (owner == "object") {
+        held.emplace(target);
+        left = held->path();
+    } else {
+        left = target + ".zant-unpack-Ab12Cd/";
+        QVERIFY(QDir().mkpath(left));
+    }
+    QVERIFY2(QFileInfo(left).isDir(), qPrintable(left));
+    QVERIFY(QDir().mkpath(left + "half"));
+    touch(left + "half/big.bin", QByteArray(100000, 'x'));
+    touch(target + ".zant-unpack-notes.txt", "a file of the user's");
+    writeZip(m_root + "z.zip", {{"a.txt", "new"}});
+    QVERIFY(UnZipFile(m_root + "z.zip", target));
+    QCOMPARE(readFile(target + "a.txt"), QByteArray("new"));
+    QCOMPARE(QFileInfo::exists(left), !removed);
+    QCOMPARE(readFile(target + ".zant-unpack-notes.txt"), QByteArray("a file of the user's"));
+    if (!removed)
+        QCOMPARE(readFile(left + "half/big.bin"), QByteArray(100000, 'x'));
+}
+
+// A folder whose names a zip cannot give back is not archived: no archive is
+// written and the message names the files.
+void tst_ZipUtil::unrestorableNamesAreNotArchived_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("named");
+    QTest::addRow("backslash beside a folder")
+        << QStringList{"a/b.txt", "a\\b.txt", "ok.txt"} << QStringList{"\"a/b.txt\" and \"a\\b.txt\""};
+    QTest::addRow("a file beside a backslash name")
+        << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" and \"a\\b.txt\""};
+    QTest::addRow("drive letter") << QStringList{"x:notite.txt", "ok.txt"} << QStringList{"\"x:notite.txt\""};
+    QTest::addRow("names differing in case")
+        << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" and \"project.dpr\""};
+    QTest::addRow("name ending in a backslash") << QStringList{"dir\\"} << QStringList{"\"dir\\\""};
+    QTest::addRow("several at once") << QStringList{"x:y", "A.pas", "a.pas"}
+                                     << QStringList{"\"x:y\"", "\"A.pas\" and \"a.pas\""};
+}
+
+void tst_ZipUtil::unrestorableNamesAreNotArchived()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, named);
+    const QString src = m_root + "proiect/";
+    for (const QString &f : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(src + f).path()));
+        touch(src + f, f.toUtf8());
+    }
+    QString message;
+    try {
+        CreateZipArchiv(src, m_root + "p.zdpr");
+    } catch (const IoError &e) {
+        message = e.message();
+    }
+    for (const QString &n : named)
+        QVERIFY2(message.contains(n), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(m_root + "p.zdpr"));
 }
 
 QTEST_GUILESS_MAIN(tst_ZipUtil)

@@ -145,6 +145,75 @@ private Q_SLOTS:
         QCOMPARE(ws.messages, QStringList({"Un folder rădăcină nu poate fi arhivat: /"}));
     }
 
+    // A project whose names a zip cannot give back is not archived: the message
+    // names the files, no archive is written and the result labels stay.
+    void unrestorableNamesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("backslash beside a folder")
+            << QStringList{"a/b.txt", "a\\b.txt"} << QStringList{"\"a/b.txt\" and \"a\\b.txt\""};
+        QTest::newRow("a file beside a backslash name")
+            << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" and \"a\\b.txt\""};
+        QTest::newRow("drive letter") << QStringList{"x:notite.txt"} << QStringList{"\"x:notite.txt\""};
+        QTest::newRow("names differing in case")
+            << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" and \"project.dpr\""};
+    }
+    void unrestorableNamesAreRefused()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, named);
+        zant::test::Workspace ws;
+        put(ws.path("work/Proj/coordpad.dpr"), "program coordpad;");
+        for (const QString &f : files)
+            put(ws.path("work/Proj/") + f, f.toUtf8());
+        TFzipArhivator w;
+        w.Label1->setText(QStringLiteral("before"));
+        ws.dialogAnswers.push_back(ws.path("work/Proj/coordpad.dpr"));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(ws.messages.size(), 1);
+        for (const QString &n : named)
+            QVERIFY2(ws.messages[0].contains(n), qPrintable(ws.messages[0]));
+        QVERIFY(!QFileInfo::exists(ws.path("work/Proj.zdpr")));
+        QCOMPARE(w.Label1->text(), QStringLiteral("before"));
+        QCOMPARE(w.Button2->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // "TempoZip" (in any spelling) as a link to a folder of the user's: the test
+    // unpacking writes nothing through it and says why.
+    void linkedWorkFolderIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        for (const char *spelling : {"TempoZip", "tempozip", "TEMPOZIP"})
+            QTest::newRow(spelling) << QString::fromLatin1(spelling);
+    }
+    void linkedWorkFolderIsNotWrittenThrough()
+    {
+        QFETCH(QString, spelling);
+        zant::test::Workspace ws;
+        put(ws.path("p/coordpad.dpr"), "program coordpad; { new }");
+        put(ws.path("p/unit1.pas"), "unit unit1; { new }");
+        put(ws.path("p/nou.txt"), "nou");
+        zant::CreateZipArchiv(ws.path("p"), ws.path("p.zdpr"));
+        put(ws.path("user/coordpad.dpr"), "program coordpad; { the user's own }");
+        put(ws.path("user/unit1.pas"), "unit unit1; { the user's own }");
+        QVERIFY(QDir(ws.path("TempoZip")).removeRecursively());
+        QVERIFY(QFile::link(ws.path("user"), ws.path(spelling)));
+
+        TFzipArhivator w;
+        for (QPushButton *b : {w.Button1, w.Button4, w.Button5}) {
+            ws.clearMessages();
+            ws.dialogAnswers.push_back(ws.path("p.zdpr"));
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(ws.messages.size(), 1);
+            QVERIFY2(ws.messages[0].contains(QStringLiteral("legătură")), qPrintable(ws.messages[0]));
+        }
+        QVERIFY(ws.launched().calls.empty());
+        QCOMPARE(zant::test::listNames(ws.path("user")), QStringList({"coordpad.dpr", "unit1.pas"}));
+        QCOMPARE(zant::test::readBytes(ws.path("user/coordpad.dpr")), QByteArray("program coordpad; { the user's own }"));
+        QCOMPARE(zant::test::readBytes(ws.path("user/unit1.pas")), QByteArray("unit unit1; { the user's own }"));
+    }
+
     void testUnpackings()
     {
         zant::test::Workspace ws;

@@ -199,6 +199,67 @@ private Q_SLOTS:
         QVERIFY(ws->messages.isEmpty());
     }
 
+    // "TempoZip" (in any spelling) as a link to a folder of the user's: opening a
+    // project writes nothing through it, opens nothing and says why.
+    void linkedWorkFolderIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        for (const char *spelling : {"TempoZip", "tempozip", "TEMPOZIP"})
+            QTest::newRow(spelling) << QString::fromLatin1(spelling);
+    }
+    void linkedWorkFolderIsNotWrittenThrough()
+    {
+        QFETCH(QString, spelling);
+        const QString src = ws->path(QStringLiteral("src"));
+        QDir().mkpath(src);
+        put(src + QStringLiteral("/coordpad.dpr"), "program coordpad; { new }");
+        put(src + QStringLiteral("/nou.txt"), "nou");
+        zant::CreateZipArchiv(src, page(QStringLiteral("proiect.zdpr")));
+        const QString user = ws->path(QStringLiteral("user"));
+        QDir().mkpath(user);
+        put(user + QStringLiteral("/coordpad.dpr"), "program coordpad; { the user's own }");
+        QVERIFY(QDir(ws->path(QStringLiteral("TempoZip"))).removeRecursively());
+        QVERIFY(QFile::link(user, ws->path(spelling)));
+        opener->ptgDbClick(QStringLiteral("proiect.zdpr"), nullptr);
+        QVERIFY(ws->launched().calls.empty());
+        QCOMPARE(ws->messages.size(), 1);
+        QVERIFY2(ws->messages[0].startsWith(QStringLiteral("Proiectul nu a fost deschis: "))
+                     && ws->messages[0].contains(QStringLiteral("legătură")),
+                 qPrintable(ws->messages[0]));
+        QCOMPARE(zant::test::listNames(user), QStringList{"coordpad.dpr"});
+        QCOMPARE(zant::test::readBytes(user + QStringLiteral("/coordpad.dpr")),
+                 QByteArray("program coordpad; { the user's own }"));
+    }
+
+    // "TempE" as a link to a folder of the user's: a document, a program or a video
+    // opened through a copy is refused with a message, and no copy lands behind it.
+    void linkedCopyFolderIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("document") << "lectie.pdf";
+        QTest::newRow("program") << "joc.exep:p01";
+        QTest::newRow("video") << "film.mp4";
+    }
+    void linkedCopyFolderIsNotWrittenThrough()
+    {
+        QFETCH(QString, name);
+        put(page(QStringLiteral("lectie.pdf")), "%PDF-lesson");
+        put(page(QStringLiteral("joc.exep")), "#!/bin/sh\n");
+        put(page(QStringLiteral("film.mp4")), "video");
+        const QString user = ws->path(QStringLiteral("user"));
+        QDir().mkpath(user);
+        put(user + QStringLiteral("/tempf.pdf"), "the user's own");
+        QVERIFY(QDir(ctx.DirTempE).removeRecursively());
+        QVERIFY(QFile::link(user, ctx.DirTempE.chopped(1)));
+        opener->ptgDbClick(name, nullptr);
+        QVERIFY(ws->launched().calls.empty());
+        QVERIFY(!registry->newest(QStringLiteral("TFTMSVPlayer")));
+        QCOMPARE(ws->messages.size(), 1);
+        QVERIFY2(ws->messages[0].contains(QStringLiteral("legătură")), qPrintable(ws->messages[0]));
+        QCOMPARE(zant::test::listNames(user), QStringList{"tempf.pdf"});
+        QCOMPARE(zant::test::readBytes(user + QStringLiteral("/tempf.pdf")), QByteArray("the user's own"));
+    }
+
     // A project zip that cannot be unpacked opens nothing and says why, from a page
     // and from the margin.
     void brokenProjectsSayWhy_data()
