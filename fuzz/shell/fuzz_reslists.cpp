@@ -59,6 +59,15 @@ void checkLine(const QString &line)
 }
 } // namespace
 
+// The address sanitizer keeps freed memory aside (256 MB by default) to catch a use
+// after free. This harness runs thousands of inputs a second, each freeing many small
+// strings, so the memory set aside - with its padding, and spread over more allocation
+// sizes as the inputs change - made the resident size climb past 800 MB in five
+// minutes, though neither the lists' code nor the corpus grows. A few megabytes hold
+// all that one input frees, which is where a use after free is looked for.
+// ASAN_OPTIONS still overrides it.
+extern "C" const char *__asan_default_options() { return "quarantine_size_mb=32"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = zant::fuzz::inputBytes(data, size);

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTransform>
 
@@ -124,6 +125,25 @@ void PageConverterPanel::MenuItem100Click()
 }
 
 void PageConverterPanel::Button34Click()
+{
+    // The wait for each picture lets the program answer; a click or a page key then
+    // must neither start a second export into the same file nor turn the spread.
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    Button34->setEnabled(false);
+    if (navigationEnabled)
+        navigationEnabled(false);
+    const auto restore = qScopeGuard([this] {
+        if (navigationEnabled)
+            navigationEnabled(true);
+        Button34->setEnabled(true);
+        m_exporting = false;
+    });
+    exportRange();
+}
+
+void PageConverterPanel::exportRange()
 {
     const int remembered = pgSel ? pgSel() : 1;
     const int n = pageCount ? pageCount() : 0;

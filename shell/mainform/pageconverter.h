@@ -50,17 +50,25 @@ public:
     static constexpr int kPictureWaitMs = 60000;
     std::function<int()> pgSel;
     std::function<void()> fit;
+    // Turns off (false) and on again (true) whatever in the main window changes the
+    // spread shown, while an export runs: a spread turned meanwhile would be captured
+    // in place of the one the page names.
+    std::function<void(bool)> navigationEnabled;
 
     // "ZANT Pages to PDF A4": shows the panel with the whole textbook as range.
     void MenuItem100Click();
     void Button28Click() { hide(); }
     // "Convert To PDF": writes "TMS PDFm.pdf" in the current folder and opens it; when
-    // nothing opens it, a message says where it was written.
+    // nothing opens it, a message says where it was written. While it runs, the button
+    // and the spread navigation are off, and a second start is refused.
     void Button34Click();
 
 private:
     void setFrameStyle();
     bool waitForPicture();
+    void exportRange();
+
+    bool m_exporting = false;
 };
 
 } // namespace zant::shell

@@ -226,6 +226,18 @@ void TMainForm::buildForm()
     };
     Panel18->pgSel = [this] { return PgSel; };
     Panel18->fit = [this] { Zoom1(); };
+    // While the converter exports, nothing but the converter turns the spread: the
+    // toolbar (navigation and its keys, the list, the search, "Labels S/H", the menus,
+    // "Exit"), the margin pictures, the bookmarks and the links on the page are off.
+    // The page view is not disabled itself: it would not draw the picture captured.
+    Panel18->navigationEnabled = [this](bool on) {
+        TopBar->setEnabled(on);
+        ToolBar1->setEnabled(on);
+        ToolBar2->setEnabled(on);
+        if (auto *tree = Viewer->viewArea()->findChild<QWidget *>(QStringLiteral("TreeViewBookmarks")))
+            tree->setEnabled(on);
+        FPdfView->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    };
     connect(MenuItem100, &QAction::triggered, Panel18, &zant::shell::PageConverterPanel::MenuItem100Click);
 
     // The outside formula editor's path, as the settings grid gives it at each activation.

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,6 +162,62 @@ private Q_SLOTS:
         QCOMPARE(sharpAtCapture, QList<bool>({true, true, true, true}));
         QVERIFY(QFileInfo::exists(m_session.file(QStringLiteral("TMS PDFm.pdf"))));
         QCOMPARE(m_messages, QStringList());
+    }
+
+    void converterKeepsItsSpreadsWhileItWaits()
+    {
+        // While the converter waits for a spread's picture the program answers; a page
+        // key and a second click on "Convert To PDF" then change nothing: each page holds
+        // its own spread, and the document is written once.
+        PageConverterPanel *panel = MainForm->Panel18;
+        MainForm->MenuItem100->trigger();
+        panel->SpinBox1->setValue(1);
+        panel->SpinBox2->setValue(6); // spreads 1 to 3
+        const QString out = m_session.file(QStringLiteral("TMS PDFm.pdf"));
+        const auto pages = [&] {
+            QList<QImage> shown;
+            if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(out))
+                for (int i = 0; i < doc->numPages(); ++i)
+                    shown << doc->page(i)->renderToImage(36, 36);
+            return shown;
+        };
+        QTest::mouseClick(panel->Button34, Qt::LeftButton);
+        const QList<QImage> undisturbed = pages();
+        QCOMPARE(undisturbed.size(), 3);
+        QVERIFY(undisturbed[0] != undisturbed[1] && undisturbed[1] != undisturbed[2]);
+        QVERIFY(QFile::remove(out));
+
+        MainForm->activateWindow();
+        QTRY_VERIFY(MainForm->isActiveWindow());
+        MainForm->ScrollBox->setFocus();
+        // The first wait lets a Page Down and a click on the button through the event loop.
+        // The picture counts as drawn only once they were delivered.
+        const auto ready = panel->pictureReady;
+        bool posted = false, delivered = false, buttonOff = false;
+        panel->pictureReady = [&] {
+            if (!posted) {
+                posted = true;
+                buttonOff = !panel->Button34->isEnabled();
+                QTimer::singleShot(0, panel, [&] {
+                    delivered = true;
+                    QTest::keyClick(MainForm->ScrollBox, Qt::Key_PageDown);
+                    QTest::mouseClick(panel->Button34, Qt::LeftButton);
+                });
+            }
+            return delivered && ready();
+        };
+        const size_t calls = m_launcher->calls.size();
+        QTest::mouseClick(panel->Button34, Qt::LeftButton);
+        panel->pictureReady = ready;
+        QVERIFY(delivered);
+        QVERIFY(buttonOff);
+        QCOMPARE(m_launcher->calls.size(), calls + 1);
+        QCOMPARE(pages(), undisturbed);
+        QCOMPARE(MainForm->PgSel, 1);
+        // Afterwards the navigation and the button answer again.
+        QVERIFY(panel->Button34->isEnabled());
+        QTest::keyClick(MainForm->ScrollBox, Qt::Key_PageDown);
+        QCOMPARE(MainForm->PgSel, 2);
     }
 
     void issue55_marginIconOpensFromItsCentreUnderItsLabel()
