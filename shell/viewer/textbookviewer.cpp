@@ -86,6 +86,8 @@ TextbookViewer::TextbookViewer(QWidget *host) : QObject(host)
     SButton9->setEnabled(false);
     EditSearch->installEventFilter(
         new ClickFilter(this, QEvent::MouseButtonPress, [this] { EditSearchClick(); }));
+    // Enter in the search box searches, as the search button does.
+    connect(EditSearch, &QLineEdit::returnPressed, this, &TextbookViewer::SButton9Click);
     TreeViewBookmarks->viewport()->installEventFilter(
         new ClickFilter(this, QEvent::MouseButtonRelease, [this] { TreeViewBookmarksClick(); }));
 }
