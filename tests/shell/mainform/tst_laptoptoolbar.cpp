@@ -207,14 +207,18 @@ private Q_SLOTS:
         if (change == QLatin1String("Button13")) {
             QTest::mouseClick(MainForm->Menus->Button13, Qt::LeftButton);
             QTRY_VERIFY(MainForm->Menus->Button19->isVisibleTo(MainForm));
+            QPushButton *hide = MainForm->Menus->Button19;
+            QVERIFY(hide->fontMetrics().horizontalAdvance(hide->text()) + 16 <= hide->width());
             // "OCR Hide" stands where "OCR" stood.
             before.insert(QStringLiteral("Button19"), before.take(QStringLiteral("Button13")));
         } else {
-            const QString caption = MainForm->findChild<QToolButton *>(QStringLiteral("MenuItem40"))->text();
+            auto *modes = MainForm->findChild<QToolButton *>(QStringLiteral("MenuItem40"));
+            const QString caption = modes->text();
             chooseMode(change);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(MainForm->findChild<QToolButton *>(QStringLiteral("MenuItem40"))->text() != caption);
+            QVERIFY(modes->text() != caption);
+            QVERIFY(modes->width() >= modes->sizeHint().width()); // the mode's name shown whole
         }
         QCoreApplication::processEvents();
         const QHash<QString, QRect> after = toolbarPlaces();
