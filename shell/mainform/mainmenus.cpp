@@ -207,16 +207,20 @@ void MainMenus::buildInformatica()
 void MainMenus::buildToolbar()
 {
     QWidget *bar = m_main->TopBar;
-    auto button = [bar, this](const char *name, const QString &caption, void (MainMenus::*handler)()) {
+    // As narrow as the caption (or the longest caption shown in its place): the toolbar
+    // holds many controls in one row, and a caption that changes moves none of them.
+    auto button = [bar, this](const char *name, const QString &caption, void (MainMenus::*handler)(),
+                              const QString &longest = QString()) {
         auto *b = named<QPushButton>(name, caption, bar);
-        // As narrow as the caption: the toolbar holds many controls in one row.
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(caption) + 16);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(longest.isEmpty() ? caption : longest) + 16);
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded(m_main, [&] { (this->*handler)(); }); });
         return b;
     };
     // Beside "Resurse Scolare": the text recognition and the formula editor.
-    Button13 = button("Button13", QStringLiteral("OCR"), &MainMenus::Button13Click);
-    Button19 = button("Button19", QStringLiteral("OCR Hide"), &MainMenus::Button19Click);
+    // "OCR" gives its place to "OCR Hide" once used; both are as wide as the longer one.
+    const QString ocrHide = QStringLiteral("OCR Hide");
+    Button13 = button("Button13", QStringLiteral("OCR"), &MainMenus::Button13Click, ocrHide);
+    Button19 = button("Button19", ocrHide, &MainMenus::Button19Click);
     Button20 = button("Button20", QStringLiteral("OCR Show"), &MainMenus::Button20Click);
     Button29 = button("Button29", QStringLiteral("VadoRovazu"), &MainMenus::Button29Click);
     // "OCR" lies on top of "OCR Hide", which shows once "OCR" has hidden itself.

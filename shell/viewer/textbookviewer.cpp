@@ -86,6 +86,18 @@ TextbookViewer::TextbookViewer(QWidget *host) : QObject(host)
     SButton9->setEnabled(false);
     EditSearch->installEventFilter(
         new ClickFilter(this, QEvent::MouseButtonPress, [this] { EditSearchClick(); }));
+    // Enter in the search box searches, as the search button does.
+    connect(EditSearch, &QLineEdit::returnPressed, this, &TextbookViewer::SButton9Click);
+    // The mouse-mode button shows the mode chosen: as wide as its longest caption, so
+    // that choosing a mode moves none of the controls beside it.
+    int modeWidth = 0;
+    const QString shown = MenuItem40->text();
+    for (const QString &mode : {shown, kNot, kText, kZoom}) {
+        MenuItem40->setText(mode);
+        modeWidth = qMax(modeWidth, MenuItem40->sizeHint().width());
+    }
+    MenuItem40->setText(shown);
+    MenuItem40->setFixedWidth(modeWidth);
     TreeViewBookmarks->viewport()->installEventFilter(
         new ClickFilter(this, QEvent::MouseButtonRelease, [this] { TreeViewBookmarksClick(); }));
 }

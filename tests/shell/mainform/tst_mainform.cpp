@@ -2,6 +2,7 @@
 // menus by role and profile, the page keys and the close step's clean-up.
 #include "shell/mainform/tmainform.h"
 #include "shell/viewer/pdfview.h"
+#include "shell/viewer/textbookviewer.h"
 #include "shell/viewer/viewercore.h"
 #include "shell/settings/settingsgrid.h"
 #include "shell/settings/tfsettings.h"
@@ -12,6 +13,7 @@
 #include "shared/ui/messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace zant::shell;
@@ -237,6 +240,46 @@ private Q_SLOTS:
         QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList{clicked});
         if (inSearch && clicked.isEmpty())
             QCOMPARE(search->cursorPosition(), 0);
+    }
+
+    // Enter in the search box searches as the search button does: the spread of the
+    // hit shown with the hit marked, or "Text not found" after the last page.
+    void searchBoxEnterSearches_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<bool>("found");
+        for (bool enter : {false, true}) {
+            const char *how = enter ? "Enter" : "search button";
+            QTest::addRow("%s, on the third spread", how) << enter << QStringLiteral("Pagina 4")
+                                                          << QStringLiteral("004-005") << true;
+            QTest::addRow("%s, nowhere", how) << enter << QStringLiteral("zebra") << QStringLiteral("004-005")
+                                              << false;
+        }
+    }
+    void searchBoxEnterSearches()
+    {
+        QFETCH(bool, enter);
+        QFETCH(QString, text);
+        QFETCH(QString, pair);
+        QFETCH(bool, found);
+        showTeacher();
+        auto *box = MainForm->findChild<QLineEdit *>(QStringLiteral("EditSearch"));
+        auto *label = MainForm->findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(box && label);
+        QTRY_VERIFY(box->isEnabled());
+        QCOMPARE(label->text(), QStringLiteral("000-001"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, text);
+        if (enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(MainForm->findChild<QToolButton *>(QStringLiteral("SButton9")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), pair, 20000);
+        QCOMPARE(MainForm->FPdfView->page(), 3);
+        QCOMPARE(MainForm->Viewer->SearchStart >= 0, found);
+        QCOMPARE(m_messages, found ? QStringList() : QStringList{QStringLiteral("Text not found")});
     }
 
     void disabledButtonStillConsumesTheKey()
