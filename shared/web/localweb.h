@@ -6,29 +6,26 @@
 //   the served folders are served: the page's own folder (and below), the local
 //   MathJax folder and the program's data folder (zant::dataFolder()). No hidden
 //   file or folder (a name that starts with ".") is served, and links that leave
-//   these folders (symbolic links included) are refused. When the page's folder is
-//   a file system root or the user's home folder itself, only the page and the
-//   subfolders that its own text names ("img/a.png" names "img") are served.
-//   The MathJax folder of the setting is served only when it holds MathJax.js.
+//   these folders (symbolic links to files or folders) are refused. A wide folder
+//   (isOpenFolder: a root or mount point, the home folder or one above it, a
+//   folder other users may write, such as /tmp) is never served whole: a page
+//   there reads only itself and the folder that browsers save beside a page
+//   ("p_files" for "p.html"), when that is a folder there and no link. The MathJax
+//   folder of the setting is served only when it holds MathJax.js and is not wide.
 // - A page reads no file address (file:) and reaches no network address: the
 //   scheme is not a local one, so the engine refuses file: from it, and the
 //   profile's interceptor refuses every address that is not served (the
 //   program's qrc: resources, such as qwebchannel.js, count as served).
 //   Served files are read with XMLHttpRequest, fetch(), <script> (modules too),
-//   CSS and fonts. WebRTC and WebTransport send nothing (kOffNetworkFlags).
+//   CSS and fonts. WebRTC and WebTransport send nothing and join no multicast
+//   group (kOffNetworkFlags).
 // - A page leaves for the default browser (through zant::launcher(), which opens
-//   http, https and mailto only) only through a link the user clicked or pressed
-//   Enter on: the address of that link, once. A script's own navigation, a link
-//   clicked by a script, pop-up windows are refused.
+//   http, https and mailto only) only through a link the user chose: a pointer
+//   click on a link that shows in the view, or Enter on a link the user moved the
+//   focus to (Tab or a click), and only that address, once; a link that opens a
+//   new window ("_blank") goes the same way. A script's own navigation, a link
+//   clicked by a script or reached by an access key, pop-up windows are refused.
 //
-// Use LocalWebView (or a LocalWebPage on a LocalWebProfile) for any web view:
-//     auto *view = new zant::web::LocalWebView(parent);
-//     view->showFile(path);            // the page; its folder is served
-//     view->showHtml(html, folder);    // a text; "folder" is its own folder ("" none)
-// A page names a file of the data folder by its served address, e.g.
-//     servedUrl(zant::dataFile("mathlive/mathlive.min.js")).toString()
-// and the local MathJax by servedAddress(zant::formula::mathJaxAddress()).
-
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
@@ -51,15 +48,18 @@ bool prepareWebEngine();
 // The engine's switches that keep WebRTC and WebTransport off the network (both
 // go round the request filter): no WebRTC UDP but through a proxy; a proxy that
 // nothing answers (port 0, for every address, this machine's included), which
-// WebRTC's TCP must take and WebTransport refuses; and no host name resolved (a
+// WebRTC's TCP must take and WebTransport refuses; no host name resolved (a
 // STUN or TURN server named by a host name would send the name to the name
-// server). So no packet, connection or name query leaves. No page of the program
-// uses either, and every other request of a page is refused before a proxy or a
-// name is asked.
+// server); and no mDNS names for this machine's addresses (WebRTC would join the
+// mDNS group on every interface and answer the network). So no packet,
+// connection or name query leaves. No page of the program uses either, and every
+// other request of a page is refused before a proxy or a name is asked. A
+// "--disable-features=" switch that is there already takes the feature into its list.
 inline constexpr const char *kOffNetworkFlags[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
                                                  "--proxy-server=socks5://127.0.0.1:0",
                                                  "--proxy-bypass-list=<-loopback>",
-                                                 "--host-resolver-rules=MAP * ~NOTFOUND"};
+                                                 "--host-resolver-rules=MAP * ~NOTFOUND",
+                                                 "--disable-features=WebRtcHideLocalIpsWithMdns"};
 
 // The scheme and host of served addresses.
 inline constexpr char kScheme[] = "zant";
@@ -79,18 +79,19 @@ QString servedAddress(const QString &address);
 QString servedPath(const QUrl &url);
 
 // The folders every page may read: the local MathJax folder (of the MathJax setting
-// when that is a local file in a folder that holds MathJax.js) and the program's
-// data folder.
+// when that is a local file in a folder that holds MathJax.js and is not wide,
+// isOpenFolder) and the program's data folder.
 QStringList commonServedFolders();
 // True when the file lies inside one of the folders once every link is resolved,
 // and neither it nor a folder between it and that folder is hidden.
 bool isInsideFolders(const QString &path, const QStringList &folders);
-// True for a folder that must not be served whole: a file system root or the
-// user's home folder.
+// True for a wide folder, one that must not be served whole (links resolved): a
+// file system root or mount point, the user's home folder or a folder above it,
+// or a folder that other users may write (world-writable or sticky: /tmp,
+// /var/tmp, /dev/shm).
 bool isOpenFolder(const QString &folder);
-// The non-hidden subfolders of the folder that the text names as a folder of a
-// path ("img/a.png", "./img/", "My%20Pictures/b.png"), as absolute paths.
-QStringList namedSubfolders(const QString &folder, const QString &text);
+// The folder that browsers save beside a page ("/a/p_files" for "/a/p.html").
+QString savedFilesFolder(const QString &pageFile);
 
 // An off-the-record profile that serves the "zant" scheme from the served folders
 // and refuses every other request (data:, blob:, about: and the program's own qrc:
@@ -101,9 +102,10 @@ public:
     explicit LocalWebProfile(QObject *parent = nullptr);
     ~LocalWebProfile() override;
     // The page's own folder ("" for none), served with the common folders; when it
-    // is a file system root or the home folder (isOpenFolder), only the page's
-    // file ("" for a page given as text) and the subfolders its text names.
-    void setPageFolder(const QString &folder, const QString &pageFile = QString(), const QString &pageText = QString());
+    // is wide (isOpenFolder), only the page's file ("" for a page given as text)
+    // and its savedFilesFolder, when that is a folder of the page's folder itself
+    // (not a link) and not hidden.
+    void setPageFolder(const QString &folder, const QString &pageFile = QString());
     QStringList servedFolders() const;
     // True when the file is served: the page's file or a file in a served folder.
     bool serves(const QString &path) const;
@@ -113,14 +115,20 @@ private:
     QString m_pageFile;
 };
 
-// A page that follows only served addresses and hands a link the user clicked to
+// A page that follows only served addresses and hands a link the user chose to
 // the launcher. A script in the page's own isolated world, which the page's
-// scripts cannot reach, notes the link under each trusted click or key press and
-// tells the page through a console line that starts with a secret of this page.
+// scripts cannot reach, notes the link of each pointer click and Enter that
+// counts (a shown link; for Enter, the link itself, focused by the user) and ""
+// for any other click or key, and tells the page through a console line that
+// starts with a secret of this page.
 class LocalWebPage : public QWebEnginePage {
     Q_OBJECT
 public:
     LocalWebPage(LocalWebProfile *profile, QObject *parent);
+
+    // Hands the address to the launcher when it is the link of the user's last
+    // click or key press, fresh, of a link click; once. True when it did.
+    bool openUserLink(const QUrl &url, NavigationType type);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
@@ -129,6 +137,8 @@ protected:
                                   const QString &source) override;
 
 private:
+    bool hasFreshUserLink() const;
+
     QString m_secret;
     // The link of the user's last click or key press ("" none), and when.
     QUrl m_userLink;
