@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zant {
@@ -37,6 +38,37 @@ QString syncFailure(int fd)
     if (rc == 0 || errno == EINVAL)
         return QString();
     return systemReason(errno ? errno : EIO);
+}
+// The file a save through `path` replaces: links followed as QSaveFile follows
+// them, so also to a target that does not exist yet.
+QString replacedFile(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+// Gives the new file (fd) the owner and group of the file it replaces; the system's
+// reason when that fails. Only root may give a file away: a user keeps what he may
+// (the group, when he belongs to it) and the rest quietly, as does a file system
+// that keeps no owners.
+QString keepOwner(int fd, const QString &target)
+{
+    struct stat old;
+    struct stat now;
+    if (::stat(QFile::encodeName(target).constData(), &old) != 0 || ::fstat(fd, &now) != 0)
+        return QString(); // nothing to keep: the file is new
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
+        return QString();
+    const auto impossible = [](int error) { return error == EPERM || error == EINVAL || error == EOPNOTSUPP; };
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return QString();
+    if (!impossible(errno))
+        return systemReason(errno);
+    if (now.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) != 0 && !impossible(errno))
+        return systemReason(errno);
+    return QString();
 }
 } // namespace
 
@@ -63,6 +95,7 @@ WholeFile::WholeFile(const QString &path)
         throw IoError(QStringLiteral("Cannot write file \"%1\". The file is read-only.").arg(path));
     if (!m_file.open(QIODevice::WriteOnly))
         throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, m_file.errorString()));
+    m_target = replacedFile(m_file.fileName());
 }
 
 void WholeFile::fail(const QString &why)
@@ -86,6 +119,9 @@ void WholeFile::commit()
     errno = 0;
     if (m_file.error() != QFileDevice::NoError || !m_file.flush() || m_file.error() != QFileDevice::NoError)
         fail(errno && errno != EINTR ? systemReason(errno) : m_file.errorString());
+    const QString unowned = keepOwner(m_file.handle(), m_target);
+    if (!unowned.isEmpty())
+        fail(unowned);
     // commit() syncs but ignores the result: an error that shows only then (a network
     // or removable file system) would replace the old file with a damaged one.
     const QString unsynced = syncFailure(m_file.handle());
@@ -95,7 +131,7 @@ void WholeFile::commit()
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, m_file.errorString()));
     ++g_committed;
     // The rename is durable only once the folder is.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_file.fileName()).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         throw IoError(QStringLiteral("The file \"%1\" was written, but its folder could not be synced. %2")

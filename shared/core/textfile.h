@@ -20,7 +20,10 @@ namespace zant {
 // system refuses, a writer that throws) throws IoError naming the file and the
 // system's reason, and the old file keeps every byte (a folder sync that fails
 // after the new file took its place is reported as well). A file whose owner may
-// not write it counts as read-only for every user.
+// not write it counts as read-only for every user. The new file keeps the old one's
+// mode, owner and group (as far as the saving user may give them: only root gives a
+// file to another user). A path that is a link replaces the link's target and keeps
+// the link; the target's folder is the one synced.
 class WholeFile {
 public:
     // Throws IoError when the file cannot be created or the old one is read-only.
@@ -57,6 +60,8 @@ private:
 
     QString m_path;
     File m_file;
+    // The file really replaced: m_file's name with links followed.
+    QString m_target;
 };
 
 // How WholeFile makes a written file and its folder durable: fdatasync(fd), 0 on

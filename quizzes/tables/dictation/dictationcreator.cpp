@@ -229,7 +229,9 @@ QStringList TFDictelCreator::prepareSave()
     for (const QString &f : {fmp3_1, fmp3_2})
         if (f.isEmpty() || !QFileInfo(f).isFile())
             throw UserError(QStringLiteral("Alegeți ambele înregistrări înainte de salvare."));
-    const QString textPath = dictationTextPath(fmp3_1);
+    // The text is a helper file of the package: it goes into the window's own work
+    // folder under its member name, never beside the teacher's recordings.
+    const QString textPath = workDir.path() + QFileInfo(dictationTextPath(fmp3_1)).fileName();
     red1->SaveToFile(textPath);
     const QStringList list{fmp3_1, fmp3_2, textPath};
     Memo1->setPlainText(list.join(QLatin1Char('\n')));

@@ -39,7 +39,8 @@ public:
     QString ApInDir;
     QString numearh;
     QString fmp3_1, fmp3_2;
-    // The window's own folder under "Temp" that its packages are unpacked into.
+    // The window's own folder under "Temp" that its packages are unpacked into and
+    // the text of a save is written into.
     zant::PackageFolder workDir;
 
     QPushButton *Button8 = nullptr;  // Încărcare1 *.mp3
@@ -80,7 +81,8 @@ private:
     void buildForm();
     void setUpRecording(const QString &file);
     void load(const QString &package);
-    // The packing list for a save: the text written next to the first recording.
+    // The packing list for a save: the text written into the work folder under the
+    // name the first recording gives it.
     QStringList prepareSave();
 
     zant::tables::MediaTrack *m_media = nullptr;

@@ -113,7 +113,6 @@ void TFOpenEndQuiz::Button7Click()
 {
     guarded(this, [&] {
         numearh = ffile;
-        m_hasRecording = false; // the unpacking empties the work folder
         const PackageMembers members = unpackListing(numearh, workDir, Memo2);
         if (appendTextMember(members, red1->doc())) {
             fsz = 12;
@@ -169,7 +168,7 @@ void TFOpenEndQuiz::SpeedButton4Click()
 void TFOpenEndQuiz::RecButtonClick()
 {
     guarded(this, [&] {
-        const QString recording = recordingFile(workDir.path());
+        const QString recording = recordingFile(answerDir.path());
         QFile::remove(recording);
         m_hasRecording = false;
         newPlayer(QString(), {});
@@ -250,7 +249,7 @@ QString TFOpenEndQuiz::answerTaskName() const
 void TFOpenEndQuiz::Button1Click()
 {
     guarded(this, [&] {
-        const QString folder = workDir.path();
+        const QString folder = answerDir.path();
         if (m_hasRecording && !isFile(recordingFile(folder))) {
             showMessage(this, QStringLiteral("Înregistrarea răspunsului (%1) nu mai există în folderul de lucru, "
                                              "așa că răspunsul nu a fost salvat. Înregistrați din nou răspunsul "
@@ -281,9 +280,9 @@ void TFOpenEndQuiz::Button2Click()
             showMessage(this, QStringLiteral("Test ne rezolvat!!"));
             return;
         }
-        m_hasRecording = false; // the unpacking empties the work folder
-        const PackageMembers members = unpackListing(package, workDir, Memo5);
-        m_hasRecording = isFile(recordingFile(workDir.path()));
+        m_hasRecording = false; // the unpacking empties the answer's folder
+        const PackageMembers members = unpackListing(package, answerDir, Memo5);
+        m_hasRecording = isFile(recordingFile(answerDir.path()));
         if (isFile(members.text)) {
             if (m_beforeLoadedAnswer) {
                 red2->Clear();

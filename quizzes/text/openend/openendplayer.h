@@ -51,9 +51,13 @@ public:
     QString numearh;  // task path during a load, then the task name
     QString NumeArhS; // answer package last saved
     int fsz = 14;     // font size of the task text ("Z +", "Z -")
-    // The window's own folder under "Temp": its packages are unpacked there, and the
-    // recording and the answer text wait there until the answer is saved.
+    // The window's own folder under "Temp" that the task is unpacked into.
     zant::PackageFolder workDir;
+    // The answer's own folder under "Temp", apart from the task's members (a task
+    // member named as the recording is never taken for it): the recording and the
+    // answer text wait there until the answer is saved, and a saved answer is
+    // unpacked there.
+    zant::PackageFolder answerDir;
     // What the answer editor held before the first "LoadSolvedQuiz" added the saved
     // answer behind it; a later load starts again from it, so the answer shows once.
     std::optional<QByteArray> m_beforeLoadedAnswer;
@@ -129,7 +133,7 @@ private:
     void recordingFinished(const QString &file);
 
     std::unique_ptr<zant::media::Playback> m_player;
-    // The answer has a recording in the work folder (recorded, or loaded with a saved
+    // The answer has a recording in its folder (recorded, or loaded with a saved
     // answer): a save without it would lose the spoken answer.
     bool m_hasRecording = false;
 };

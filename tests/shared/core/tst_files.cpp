@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zant;
 
@@ -31,6 +32,9 @@ private Q_SLOTS:
     void issue53_readOnlyFileAndFailedWriterKeepOldFile();
     void issue64_failedSyncIsReported_data();
     void issue64_failedSyncIsReported();
+    void saveKeepsOwnerGroupAndMode();
+    void saveThroughLinkReplacesTarget_data();
+    void saveThroughLinkReplacesTarget();
     void decode_data();
     void decode();
     void windows1250RoundTrip();
@@ -229,6 +233,69 @@ void tst_Files::issue64_failedSyncIsReported()
     QCOMPARE(folderSynced, folder);
     QCOMPARE(readWhole("d/f.txt"), after);
     QCOMPARE(QDir("d").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"f.txt"}));
+}
+
+// A file of another user, saved by root (as the program may run), stays that user's.
+void tst_Files::saveKeepsOwnerGroupAndMode()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root may save a file of another user");
+    saveWhole("theirs.txt", "old");
+    QCOMPARE(::chown("theirs.txt", 65534, 65534), 0);
+    QVERIFY(QFile::setPermissions("theirs.txt", QFile::ReadOwner | QFile::WriteOwner));
+    saveWhole("theirs.txt", "new");
+    struct stat st;
+    QCOMPARE(::stat("theirs.txt", &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_gid, gid_t(65534));
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(readWhole("theirs.txt"), QByteArray("new"));
+}
+
+void tst_Files::saveThroughLinkReplacesTarget_data()
+{
+    QTest::addColumn<QString>("target"); // what the link "links/f.txt" points to
+    QTest::addColumn<QString>("via");    // a second link between, when not empty
+    QTest::addRow("absolute") << "<cwd>/real/f.txt" << "";
+    QTest::addRow("relative") << "../real/f.txt" << "";
+    QTest::addRow("link to a link") << "../real/f.txt" << "mid/f.txt";
+}
+
+// The file written is the link's target, the link stays, and the folder synced after
+// the rename is the target's, where the new entry is.
+void tst_Files::saveThroughLinkReplacesTarget()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, via);
+    target.replace(QLatin1String("<cwd>"), QDir::currentPath());
+    QDir().mkpath("real");
+    QDir().mkpath("links");
+    QDir().mkpath("mid");
+    saveWhole("real/f.txt", "old");
+    if (via.isEmpty()) {
+        QVERIFY(QFile::link(target, "links/f.txt"));
+    } else {
+        QVERIFY(QFile::link(target, via));
+        QVERIFY(QFile::link("../" + via, "links/f.txt"));
+    }
+    QStringList syncedFolders;
+    setSyncFunction([&](int fd) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            syncedFolders << QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).canonicalFilePath();
+        return 0;
+    });
+    try {
+        saveWhole("links/f.txt", "new");
+    } catch (const IoError &e) {
+        setSyncFunction({});
+        QFAIL(qPrintable(e.message()));
+    }
+    setSyncFunction({});
+    QVERIFY(QFileInfo("links/f.txt").isSymLink());
+    QVERIFY(!QFileInfo("real/f.txt").isSymLink());
+    QCOMPARE(readWhole("real/f.txt"), QByteArray("new"));
+    QCOMPARE(syncedFolders, QStringList{QFileInfo("real").canonicalFilePath()});
 }
 
 void tst_Files::decode_data()

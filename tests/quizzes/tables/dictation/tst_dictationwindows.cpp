@@ -14,6 +14,7 @@
 #include <QDir>
 #include <cmath>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -43,6 +44,16 @@ QString runsOf(RichEditor *e)
 
 using zant::test::grabAt;
 
+// Types " Ion" at the end of the reference text and saves back ("Save ZANT").
+void addAndSaveBack(zant::test::Workspace &ws, TFDictelCreator *c)
+{
+    c->red1->setFocus();
+    QTest::keyClick(c->red1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(c->red1, QStringLiteral(" Ion"));
+    ws.clearMessages();
+    QTest::mouseClick(c->Button4, Qt::LeftButton);
+}
+
 } // namespace
 
 class tst_DictationWindows : public QObject {
@@ -55,6 +66,7 @@ private Q_SLOTS:
     void cancelledSaveAsSaysSo();
     void damagedPackageKeepsPlayer();
     void openingKeepsOtherWindowsFiles();
+    void savingLeavesTheRecordingsFolderAlone();
     void grabs();
     void demoSample();
 
@@ -107,7 +119,7 @@ void tst_DictationWindows::createSaveReopenPlay()
     QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
     const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
     QVERIFY(QFile::exists(pkg));
-    QVERIFY(QFile::exists(ws->path(QStringLiteral("audio/dictare1.rte"))));
+    QVERIFY(QFile::exists(c->workDir.path() + QStringLiteral("dictare1.rte")));
     QVERIFY(!c->PauseButton->isEnabled());
     QCOMPARE(c->Memo1->toPlainText().split('\n').size(), 3);
 
@@ -119,11 +131,7 @@ void tst_DictationWindows::createSaveReopenPlay()
     QCOMPARE(again->fmp3_2, again->workDir.path() + QStringLiteral("dictare2.mp3"));
     QVERIFY(again->workDir.path().startsWith(workFolder()));
     QVERIFY(again->PauseButton->isEnabled());
-    again->red1->setFocus();
-    QTest::keyClick(again->red1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(again->red1, QStringLiteral(" Ion"));
-    ws->clearMessages();
-    QTest::mouseClick(again->Button4, Qt::LeftButton);
+    addAndSaveBack(*ws, again);
     QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
     QVERIFY(!again->isVisible());
 
@@ -210,7 +218,7 @@ void tst_DictationWindows::openingKeepsOtherWindowsFiles()
     QVERIFY(c);
     QDir().mkpath(ws->path(QStringLiteral("alta")));
     zant::test::touch(ws->path(QStringLiteral("alta/a.mp3")), "ID3 other");
-    QVERIFY(QFile::copy(ws->path(QStringLiteral("audio/dictare1.rte")), ws->path(QStringLiteral("alta/a.rte"))));
+    QVERIFY(QFile::copy(c->workDir.path() + QStringLiteral("dictare1.rte"), ws->path(QStringLiteral("alta/a.rte"))));
     zant::test::touch(ws->path(QStringLiteral("alta/qqq.pdf")), "a member, not the textbook");
     writeDictationPackage(ws->path(QStringLiteral("alta/a.mp3")), ws->path(QStringLiteral("alta/qqq.pdf")),
                           ws->path(QStringLiteral("alta/a.rte")), ws->path(QStringLiteral("alta.zdtl")));
@@ -226,6 +234,36 @@ void tst_DictationWindows::openingKeepsOtherWindowsFiles()
     // The creator still saves its package back whole.
     QTest::mouseClick(c->Button4, Qt::LeftButton);
     QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+}
+
+// The text of a save is a helper file of the creator's own: "Save As" and "Save ZANT"
+// write it into the window's work folder, so a file of its name that the teacher keeps
+// beside the recordings stays as it was.
+void tst_DictationWindows::savingLeavesTheRecordingsFolderAlone()
+{
+    zant::test::touch(ws->path(QStringLiteral("audio/dictare1.rte")), "the teacher's own notes");
+    const auto audioFolder = [this] {
+        return QDir(ws->path(QStringLiteral("audio"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList before = audioFolder();
+    TFDictelCreator *c = makePackage(ws->path(QStringLiteral("lectia")));
+    QVERIFY(c);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
+    c->Edit1->setText(pkg);
+    addAndSaveBack(*ws, c);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    QCOMPARE(zant::test::readBytes(ws->path(QStringLiteral("audio/dictare1.rte"))), QByteArray("the teacher's own notes"));
+    QCOMPARE(audioFolder(), before);
+    // The package holds the text under its member name.
+    auto *again = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
+    QVERIFY(again);
+    QCOMPARE(again->red1->GetAsText(), QStringLiteral("Ana are mere. Ion"));
+    QStringList members;
+    for (const QString &line : again->Memo2->toPlainText().split(QLatin1Char('\n')))
+        members << QFileInfo(line).fileName();
+    QCOMPARE(members, QStringList({QStringLiteral("dictare1.mp3"), QStringLiteral("dictare1.rte"),
+                                   QStringLiteral("dictare2.mp3")}));
 }
 
 void tst_DictationWindows::grabs()

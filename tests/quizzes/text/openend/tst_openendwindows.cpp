@@ -129,14 +129,17 @@ struct Registry {
 
 const QString kTask = QStringLiteral("Descrieți o zi de iarnă în Brașov.");
 
-// A task package made through the creator: typed text, optionally a chosen audio file.
-QString makeTask(test::Workspace &ws, Registry &reg, const QString &name, bool withAudio)
+// A task package made through the creator: typed text, optionally a chosen audio file
+// (a short tone, at `audio` in the workspace).
+QString makeTask(test::Workspace &ws, Registry &reg, const QString &name, bool withAudio,
+                 const QString &audio = QStringLiteral("lectie.mp3"))
 {
     TFOpenEndQuizCreator *c = reg.creatorFromMenu();
     test::typeText(c->red1, kTask);
     if (withAudio) {
-        test::touch(ws.path("lectie.mp3"), media::toneWav(300));
-        ws.dialogAnswers.push_back(ws.path("lectie.mp3"));
+        QDir().mkpath(QFileInfo(ws.path(audio)).path());
+        test::touch(ws.path(audio), media::toneWav(300));
+        ws.dialogAnswers.push_back(ws.path(audio));
         click(c, "Button8");
     }
     ws.dialogAnswers.push_back(ws.path(name));
@@ -179,6 +182,7 @@ private Q_SLOTS:
     void issue53_secondLoadShowsAnswerOnce();
     void playerRecordingTwiceKeepsTheSecond();
     void playerRecordingSurvivesOtherWindows();
+    void playerTaskAudioNamedAsRecordingStaysTheTasks();
     void playerWithoutInputDevice();
     void playerAnswerMissingOrWithoutRecording();
     void playerSaveFailureSaysSo();
@@ -488,7 +492,7 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     click(p, "RecButton");
     media::FakeAudioRecorder *mic = fakes.recorder();
     QVERIFY(mic->isRecording());
-    const QString recording = recordingFile(p->workDir.path());
+    const QString recording = recordingFile(p->answerDir.path());
     QCOMPARE(mic->file, recording);
     QCOMPARE(fakes.player()->source(), QString()); // the task audio is released
     QVERIFY(!enabled(p, "RecButton"));
@@ -531,7 +535,7 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     QCOMPARE(kit::textColour(q->Button8), QRgb(0xFF008000));
     QVERIFY(enabled(q, "PauseButton"));
     QVERIFY(q->Panel11->isVisibleTo(q));
-    QCOMPARE(fakes.player()->source(), q->workDir.path() + "temp.mp3");
+    QCOMPARE(fakes.player()->source(), q->answerDir.path() + "temp.mp3");
     QCOMPARE(q->windowTitle(), appContext().nsdir);
     QCOMPARE(QDir::cleanPath(labelText(q, "Label4")), QDir::cleanPath(answer));
     fakes.player()->loaded(2000);
@@ -604,7 +608,7 @@ void tst_OpenEndWindows::playerRecordingSurvivesOtherWindows()
     const QByteArray saved = test::readBytes(answer);
     click(q, "RecButton");
     click(q, "StopButton");
-    QVERIFY(QFile::remove(recordingFile(q->workDir.path())));
+    QVERIFY(QFile::remove(recordingFile(q->answerDir.path())));
     test::typeText(q->red2, QStringLiteral("Mai mult"));
     ws.clearMessages();
     click(q, "Button1");
@@ -620,6 +624,39 @@ void tst_OpenEndWindows::playerRecordingSurvivesOtherWindows()
     click(q, "Button1");
     QCOMPARE(ws.messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
     QCOMPARE(members(answer).value("temp.mp3"), QByteArray("RIFF again"));
+}
+
+// A task whose audio is named as the answer's recording ("temp.mp3"): an answer typed
+// with nothing recorded holds the text alone, one recorded holds the pupil's voice, and
+// the task's audio stays the task's.
+void tst_OpenEndWindows::playerTaskAudioNamedAsRecordingStaysTheTasks()
+{
+    test::Workspace ws;
+    Fakes fakes;
+    Registry reg;
+    const QString path = makeTask(ws, reg, "Eseu1.oeqz", true, "audio/temp.mp3");
+    QCOMPARE(members(path).keys(), QStringList({"temp.mp3", "test.rte"}));
+    const QByteArray reading = media::toneWav(300);
+    ws.setStudent();
+    const QString answer = appContext().nsdir + "Eseu1.oeqs";
+
+    TFOpenEndQuiz *p = reg.player(path);
+    QVERIFY(p->Panel11->isVisibleTo(p));
+    test::typeText(p->red2, QStringLiteral("Doar text"));
+    ws.clearMessages();
+    click(p, "Button1");
+    QCOMPARE(ws.messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    QCOMPARE(members(answer).keys(), QStringList{"temp.rte"});
+
+    fakes.voice = "RIFF the pupil";
+    click(p, "RecButton");
+    click(p, "StopButton");
+    click(p, "Button1");
+    QCOMPARE(members(answer).value("temp.mp3"), QByteArray("RIFF the pupil"));
+    QCOMPARE(test::readBytes(p->fmp3), reading);
+    // Loading the answer back leaves the task's audio too.
+    click(p, "Button2");
+    QCOMPARE(test::readBytes(p->fmp3), reading);
 }
 
 void tst_OpenEndWindows::playerWithoutInputDevice()
@@ -800,7 +837,7 @@ void tst_OpenEndWindows::realRecordingWhereADeviceExists()
     QVERIFY(p->Mic && p->Mic->isRecording());
     QTest::qWait(300);
     click(p, "StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordingFile(p->workDir.path())).size() > 44, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordingFile(p->answerDir.path())).size() > 44, 5000);
 }
 
 void tst_OpenEndWindows::realPlaybackOfAnAttachedFile()
