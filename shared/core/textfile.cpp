@@ -104,12 +104,6 @@ void WholeFile::fail(const QString &why)
     throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, why));
 }
 
-namespace {
-quint64 g_committed = 0;
-}
-
-quint64 committedFileCount() { return g_committed; }
-
 void WholeFile::commit()
 {
     // commit() may report success although its own last flush failed (a full disk
@@ -129,7 +123,7 @@ void WholeFile::commit()
         fail(unsynced);
     if (!m_file.commit())
         throw IoError(QStringLiteral("Cannot write file \"%1\". %2").arg(m_path, m_file.errorString()));
-    ++g_committed;
+    noteCommitted(m_file.fileName());
     // The rename is durable only once the folder is.
     const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

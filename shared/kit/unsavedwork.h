@@ -6,16 +6,24 @@
 //
 // The kit attaches a guard to every creator it opens (KindRegistry::openCreator and
 // the builders of openWindow), found by the window's class in one table that names
-// the creator's own buttons: its save-back ("Save ZANT"), its "Save As" and its
-// loads. The guard needs nothing else from the creator:
+// the creator's own buttons: its save-back ("Save ZANT"), its "Save As", its load and
+// the buttons that replace the work with a new one. The guard needs nothing else from
+// the creator:
 // - the work is what the window's editors hold (line edits, text and rich editors,
 //   spin boxes, tick and option boxes, combo boxes, lists and grids), leaving out the
 //   path box, read-only editors and editors the window hides; the work is modified
 //   when it differs from what it held when last loaded or saved;
-// - a click on a save button that commits a file, or on a load button (or a double
-//   click on the path box) that changes the work, makes the current work the saved one;
-// - "Save" in the question clicks the save-back when the path box names a file, else
-//   "Save As"; the window closes only when that click committed a file.
+// - a save is done only when the click on a save button committed the file it saves
+//   to: the file answered in its save dialog, else (the save-back) the path box's
+//   file. That file is then the work's file. A load (or a double click on the path
+//   box) that changes the work makes it the saved work, its file the work's file;
+// - a new, a load or a double click on the path box asks the same question first
+//   when the work would be lost (the spin boxes that set up a new work aside);
+//   Cancel, or a save that was not done, keeps everything as it is;
+// - "Save" in the question writes the work's file through the save-back (the path
+//   box names it for that click); without a file or a save-back it clicks "Save As", whose
+//   dialog proposes the work's file. The window closes (or the work is replaced) only
+//   when that save was done.
 
 #include <QString>
 
@@ -29,6 +37,7 @@ struct CreatorButtons {
     const char *saveBack;
     const char *saveAs;
     const char *load;
+    const char *replace; // the buttons that make a new work, separated by spaces
 };
 
 // The row of windowClass in the creators' button table, or nullptr.

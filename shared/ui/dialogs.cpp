@@ -7,7 +7,52 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <vector>
+
 namespace zant {
+
+// The watches alive, innermost last.
+struct FileDialogWatches {
+    static std::vector<FileDialogWatch *> &all()
+    {
+        static std::vector<FileDialogWatch *> watches;
+        return watches;
+    }
+    // A save request with the innermost proposal in place of the caller's file.
+    static FileDialogRequest proposed(FileDialogRequest r)
+    {
+        for (auto it = all().rbegin(); it != all().rend(); ++it)
+            if (!(*it)->m_proposal.isEmpty()) {
+                const QFileInfo file((*it)->m_proposal);
+                r.directory = file.absolutePath();
+                r.fileName = file.fileName();
+                break;
+            }
+        return r;
+    }
+    static QString answered(FileDialogKind kind, const QString &answer)
+    {
+        for (FileDialogWatch *w : all())
+            w->m_answers.append({kind, answer});
+        return answer;
+    }
+};
+
+FileDialogWatch::FileDialogWatch(const QString &proposal) : m_proposal(proposal.trimmed())
+{
+    FileDialogWatches::all().push_back(this);
+}
+
+FileDialogWatch::~FileDialogWatch() { std::erase(FileDialogWatches::all(), this); }
+
+const FileDialogWatch::Answer *FileDialogWatch::last(FileDialogKind kind) const
+{
+    for (auto it = m_answers.crbegin(); it != m_answers.crend(); ++it)
+        if (it->kind == kind)
+            return &*it;
+    return nullptr;
+}
+
 namespace {
 FileDialogHook &hook()
 {
@@ -81,13 +126,13 @@ QString askOpenFileName(QWidget *parent, const FileDialogRequest &request)
 {
     FileDialogRequest r = request;
     r.kind = FileDialogKind::Open;
-    return ask(parent, r);
+    return FileDialogWatches::answered(r.kind, ask(parent, r));
 }
 
 QString askSaveFileName(QWidget *parent, const FileDialogRequest &request, const QString &defaultExt,
                         const SaveNameRule &rule)
 {
-    FileDialogRequest r = request;
+    FileDialogRequest r = FileDialogWatches::proposed(request);
     r.kind = FileDialogKind::Save;
     const SaveNameRule finalName = rule ? rule : SaveNameRule([defaultExt](const QString &answer) {
         return kit::withExtension(answer, defaultExt);
@@ -104,14 +149,14 @@ QString askSaveFileName(QWidget *parent, const FileDialogRequest &request, const
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             answer = dialog.selectedFiles().first();
     }
-    return answer.isEmpty() ? answer : finalName(answer);
+    return FileDialogWatches::answered(r.kind, answer.isEmpty() ? answer : finalName(answer));
 }
 
 QString askFolder(QWidget *parent, const FileDialogRequest &request)
 {
     FileDialogRequest r = request;
     r.kind = FileDialogKind::Folder;
-    return ask(parent, r);
+    return FileDialogWatches::answered(r.kind, ask(parent, r));
 }
 
 } // namespace zant

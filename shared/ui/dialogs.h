@@ -3,6 +3,7 @@
 // loop. Filters are written the way the quiz windows keep them ("Desc|*.EXT",
 // several pairs joined by "|"); an empty answer means the user cancelled.
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,29 @@ QString askOpenFileName(QWidget *parent, const FileDialogRequest &request);
 QString askSaveFileName(QWidget *parent, const FileDialogRequest &request,
                         const QString &defaultExt = QString(), const SaveNameRule &rule = {});
 QString askFolder(QWidget *parent, const FileDialogRequest &request);
+
+// Watches the file dialogs asked while it lives: what each answered (a save's final
+// name; empty when cancelled). Given a proposal, each save dialog asked meanwhile
+// proposes that file (its folder and its name) in place of the caller's.
+class FileDialogWatch {
+public:
+    explicit FileDialogWatch(const QString &proposal = QString());
+    ~FileDialogWatch();
+    FileDialogWatch(const FileDialogWatch &) = delete;
+    FileDialogWatch &operator=(const FileDialogWatch &) = delete;
+
+    struct Answer {
+        FileDialogKind kind;
+        QString path;
+    };
+    // The last answer of a dialog of that kind; nullptr when none was asked.
+    const Answer *last(FileDialogKind kind) const;
+
+private:
+    friend struct FileDialogWatches;
+    QString m_proposal;
+    QList<Answer> m_answers;
+};
 
 // Replaces the dialogs (tests), questions and all: the hook's answer is taken as
 // the user's final one. An empty function restores the real dialogs.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -53,6 +54,18 @@ Workspace::~Workspace()
     zant::setLauncher(nullptr);
     setTeacher();
     QDir::setCurrent(m_oldCwd);
+}
+
+QuestionAnswerer::QuestionAnswerer(QMessageBox::StandardButton answer) : answer(answer)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String("SaveChangesQuestion") || !box->isVisible())
+            return;
+        asked << box->text();
+        QTest::mouseClick(box->button(this->answer), Qt::LeftButton);
+    });
+    m_timer.start(20);
 }
 
 void clickButton(QWidget *w, const char *name)

@@ -13,9 +13,11 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 
@@ -58,6 +60,19 @@ private:
     QTemporaryDir m_dir;
     QString m_oldCwd;
     zant::RecordingLauncher *m_launcher = nullptr;
+};
+
+// Answers every unsaved-work question ("Save / Discard / Cancel", the box named
+// SaveChangesQuestion) that appears, by clicking `answer`, and keeps the questions'
+// texts in order.
+class QuestionAnswerer : public QObject {
+public:
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer);
+    QMessageBox::StandardButton answer;
+    QStringList asked;
+
+private:
+    QTimer m_timer;
 };
 
 // The child of root with objectName name and type T; fails the test when missing.

@@ -8,16 +8,19 @@
 #include "shared/kit/unsavedwork.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -29,26 +32,7 @@ using namespace zant::shell;
 
 namespace {
 
-// Answers every save question that appears with one button, and keeps its texts.
-class QuestionAnswerer : public QObject {
-public:
-    explicit QuestionAnswerer(QMessageBox::StandardButton answer) : answer(answer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || box->objectName() != QLatin1String("SaveChangesQuestion") || !box->isVisible())
-                return;
-            asked << box->text();
-            QTest::mouseClick(box->button(this->answer), Qt::LeftButton);
-        });
-        m_timer.start(20);
-    }
-    QMessageBox::StandardButton answer;
-    QStringList asked;
-
-private:
-    QTimer m_timer;
-};
+using zant::test::QuestionAnswerer;
 
 QAction *builderAction(const QString &component)
 {
@@ -77,16 +61,41 @@ QList<QWidget *> typingTargets(QWidget *window)
     return targets + lines;
 }
 
-// Types into the window's editors until its work counts as unsaved.
-void editSomething(QWidget *window)
+// Types into the window's editors until its work counts as unsaved; the editor typed
+// into last.
+QWidget *editSomething(QWidget *window)
 {
     for (QWidget *target : typingTargets(window)) {
         target->setFocus();
         QTest::keyClicks(target, QStringLiteral("7a"));
         if (zant::kit::hasUnsavedWork(window))
-            return;
+            return target;
     }
-    QFAIL(qPrintable(QStringLiteral("nothing to type into in %1").arg(window->objectName())));
+    QTest::qFail(qPrintable(QStringLiteral("nothing to type into in %1").arg(window->objectName())), __FILE__,
+                 __LINE__);
+    return nullptr;
+}
+
+// What an editor of typingTargets holds.
+QString textOf(QWidget *editor)
+{
+    if (auto *t = qobject_cast<QTextEdit *>(editor))
+        return t->toPlainText();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(editor))
+        return p->toPlainText();
+    if (auto *l = qobject_cast<QLineEdit *>(editor))
+        return l->text();
+    return QString();
+}
+
+const QString kPathBox = QStringLiteral("path box");
+
+// Brings the page (of a tab control) that holds w to the front, as a user would.
+void showPageOf(QWidget *w)
+{
+    for (QWidget *page = w; page && !page->isWindow(); page = page->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget()))
+            pages->setCurrentWidget(page);
 }
 
 } // namespace
@@ -97,6 +106,7 @@ class tst_UnsavedWork : public QObject {
     zant::shell::test::DemoSession m_session;
     QStringList m_messages;
     std::deque<QString> m_answers;
+    QList<zant::FileDialogRequest> m_requests;
 
     QString file(const QString &rel) const { return m_session.file(rel); }
 
@@ -119,7 +129,8 @@ private Q_SLOTS:
         zant::kit::registerAllKinds(zant::kit::KindRegistry::instance());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
-        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &) {
+        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &r) {
+            m_requests << r;
             if (m_answers.empty())
                 return QString();
             const QString a = m_answers.front();
@@ -132,6 +143,7 @@ private Q_SLOTS:
     {
         m_messages.clear();
         m_answers.clear();
+        m_requests.clear();
         m_session.start(3);
     }
     void cleanup() { m_session.stop(); }
@@ -240,6 +252,107 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(file(QStringLiteral("al_doilea.arcx"))));
         QVERIFY(w->close());
         QCOMPARE(save.asked.size(), 3);
+    }
+
+    // Every action of a creator that replaces its work (a new work, its load, a double
+    // click on the path box) asks first when the work is edited: Cancel keeps the edits
+    // and does nothing, Discard lets the action go on.
+    void replacingTheWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("action"); // a button's name, or the path box
+        for (const zant::kit::WindowEntry &e : zant::kit::KindRegistry::instance().windows()) {
+            const zant::kit::CreatorButtons *b = e.builder ? zant::kit::creatorButtons(e.windowClass) : nullptr;
+            if (!b)
+                continue;
+            QStringList actions = QString::fromLatin1(b->replace).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            actions << QString::fromLatin1(b->load);
+            const auto &creators = zant::kit::KindRegistry::instance().creators();
+            if (std::any_of(creators.begin(), creators.end(),
+                            [&](const zant::kit::CreatorEntry &c) { return c.windowClass == e.windowClass; }))
+                actions << kPathBox;
+            for (const QString &a : actions)
+                QTest::newRow(qPrintable(e.windowClass + QLatin1Char(' ') + a)) << e.component << a;
+        }
+    }
+    void replacingTheWorkAsksFirst()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, action);
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        QPointer<QWidget> w = openBuilder(component);
+        QVERIFY(w);
+        QPointer<QWidget> typed = editSomething(w);
+        if (QTest::currentTestFailed())
+            return;
+        const QString text = textOf(typed);
+        const auto act = [&] {
+            if (action == kPathBox) {
+                auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+                QVERIFY(creator && creator->pathBox());
+                // What a double click delivers to the box (hidden in some creators).
+                QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(creator->pathBox(), &dbl);
+            } else {
+                auto *b = w->findChild<QAbstractButton *>(action);
+                QVERIFY(b);
+                showPageOf(b);
+                QVERIFY(b->isVisible());
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        };
+        act();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(answer.asked.size(), 1);
+        QVERIFY(answer.asked[0].contains(QStringLiteral("înlocuit")));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(typed);
+        QCOMPARE(textOf(typed), text);
+        QVERIFY(zant::kit::hasUnsavedWork(w));
+        QCOMPARE(m_requests.size(), 0);
+
+        answer.answer = QMessageBox::Discard;
+        act();
+        QCOMPARE(answer.asked.size(), 2);
+        const zant::kit::WindowEntry *e = zant::kit::KindRegistry::instance().window(component);
+        if (action == QLatin1String(zant::kit::creatorButtons(e->windowClass)->load))
+            QCOMPARE(m_requests.size(), 1); // the load's own dialog, cancelled
+    }
+
+    // A save that fails, although the creator wrote a file of its own first (the
+    // open-ended task writes its text before the package): closing the main window
+    // with "Save" answered keeps everything open and the work unsaved.
+    void mainWindowCloseKeepsWorkWhoseSaveFailed()
+    {
+        QuestionAnswerer answer(QMessageBox::Save);
+        QPointer<QWidget> w = openBuilder(QStringLiteral("MenuItem13")); // open-ended task
+        QVERIFY(w);
+        editSomething(w);
+        if (QTest::currentTestFailed())
+            return;
+        const QString package = file(QStringLiteral("eseu.oeqz"));
+        m_answers = {package};
+        QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("Button6")), Qt::LeftButton); // Save As
+        QVERIFY(QFileInfo::exists(package));
+        QVERIFY(w->close());
+        QVERIFY(QFile::setPermissions(package, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+        w = zant::kit::KindRegistry::instance().openCreator(QStringLiteral(".oeqz"), package, MainForm.data(),
+                                                            MainForm.data());
+        QVERIFY(w);
+        editSomething(w);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!MainForm->close());
+        QCOMPARE(answer.asked.size(), 1);
+        QVERIFY(MainForm->isVisible());
+        QVERIFY(w && w->isVisible());
+        QVERIFY(zant::kit::hasUnsavedWork(w));
+        QVERIFY(QFile::setPermissions(package, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        answer.answer = QMessageBox::Discard;
+        QVERIFY(MainForm->close());
     }
 
     // Closing the main window asks each creator with unsaved work; Cancel keeps

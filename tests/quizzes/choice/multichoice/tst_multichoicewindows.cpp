@@ -15,6 +15,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -181,6 +184,65 @@ private Q_SLOTS:
         click(again->Button3);
         QCOMPARE(zant::test::readBytes(ws.path("same.arcx")), zant::test::readBytes(back));
         delete again;
+    }
+
+    // "Save" in the unsaved-work question writes back to the file the quiz was last
+    // saved to or loaded from, asked on closing and before "Creare Test Nou".
+    void saveWritesBackToTheLastFile_data()
+    {
+        QTest::addColumn<bool>("loaded");  // else saved with "Save As"
+        QTest::addColumn<bool>("closing"); // else "Creare Test Nou"
+        QTest::newRow("Save As, closing") << false << true;
+        QTest::newRow("Save As, new test") << false << false;
+        QTest::newRow("loaded, closing") << true << true;
+        QTest::newRow("loaded, new test") << true << false;
+    }
+    void saveWritesBackToTheLastFile()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(bool, closing);
+        test::Workspace ws;
+        MainWindow main;
+        kit::KindRegistry reg;
+        zantRegisterMultiChoice(reg);
+        const auto fromMenu = [&] {
+            return QPointer<TFTestARscCreator>(
+                qobject_cast<TFTestARscCreator *>(reg.openWindow(QStringLiteral("MenuItem19"), &main)));
+        };
+        QPointer<TFTestARscCreator> w = fromMenu();
+        QVERIFY(w);
+        setSpin(w->SpinBox1, 1);
+        click(w->Button1);
+        typeInto(w->red1, QStringLiteral("Adunare"));
+        const QString quiz = ws.path(QStringLiteral("adunare.arcx"));
+        ws.dialogAnswers.push_back(quiz);
+        click(w->Button3); // Save As
+        QVERIFY(QFileInfo::exists(quiz));
+        if (loaded) {
+            QVERIFY(w->close());
+            w = fromMenu();
+            QVERIFY(w);
+            ws.dialogAnswers.push_back(quiz);
+            click(w->Button6); // Incarcare Test Vechi
+            QVERIFY(w->red1->GetAsText().startsWith(QStringLiteral("Adunare")));
+        }
+        typeInto(w->red1, QStringLiteral("Adunare 2+2"));
+        ws.dialogRequests.clear();
+        test::QuestionAnswerer answer(QMessageBox::Save);
+        if (closing) {
+            QVERIFY(w->close());
+            QTRY_VERIFY(!w || !w->isVisible());
+        } else {
+            click(w->Button1);
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(w->red1->GetAsText(), QStringLiteral("Enunț test: \r\n\r\n\r\n\r\n"));
+        }
+        QCOMPARE(answer.asked.size(), 1);
+        QVERIFY(answer.asked[0].contains(QStringLiteral("adunare.arcx")));
+        QCOMPARE(ws.dialogRequests.size(), 0);
+        auto *again = qobject_cast<TFTestARscCreator *>(reg.openCreator(QStringLiteral(".arcx"), quiz, &main, &main));
+        QVERIFY(again);
+        QVERIFY(again->red1->GetAsText().startsWith(QStringLiteral("Adunare 2+2")));
     }
 
     void saveAsNames_data()

@@ -242,7 +242,9 @@ private Q_SLOTS:
         const QString bad = ws->path(QStringLiteral("stricat.rbdn"));
         test::touch(bad, "not a crossword");
         ws->dialogAnswers.push_back(bad);
+        test::QuestionAnswerer answer(QMessageBox::Discard); // the typed words may go
         click(w, "Button13");
+        QCOMPARE(answer.asked.size(), 1);
         QCOMPARE(ws->messages.size(), 1);
         QCOMPARE(wordsOf(w), (QStringList{"CASA", "MASA"}));
     }

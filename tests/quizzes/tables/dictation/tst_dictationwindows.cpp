@@ -8,6 +8,7 @@
 #include "quizzes/tables/dictation/dictationcreator.h"
 
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/unsavedwork.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/support/testsupport.h"
 
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -67,6 +70,8 @@ private Q_SLOTS:
     void damagedPackageKeepsPlayer();
     void openingKeepsOtherWindowsFiles();
     void savingLeavesTheRecordingsFolderAlone();
+    void failedSaveKeepsTheWorkUnsaved_data();
+    void failedSaveKeepsTheWorkUnsaved();
     void grabs();
     void demoSample();
 
@@ -264,6 +269,65 @@ void tst_DictationWindows::savingLeavesTheRecordingsFolderAlone()
         members << QFileInfo(line).fileName();
     QCOMPARE(members, QStringList({QStringLiteral("dictare1.mp3"), QStringLiteral("dictare1.rte"),
                                    QStringLiteral("dictare2.mp3")}));
+}
+
+// The creator writes its text file before the package: a save whose package is not
+// written (read-only, or no file chosen in "Save As") leaves the work unsaved, and the
+// window stays open with it.
+void tst_DictationWindows::failedSaveKeepsTheWorkUnsaved_data()
+{
+    QTest::addColumn<bool>("readOnlyPackage"); // else no package: the creator from the menu
+    QTest::addColumn<bool>("saveButton");      // "Save ZANT" first, else closing with "Save"
+    QTest::newRow("read-only package, Save ZANT") << true << true;
+    QTest::newRow("read-only package, closing with Save") << true << false;
+    QTest::newRow("no package, closing with Save, Save As cancelled") << false << false;
+}
+
+void tst_DictationWindows::failedSaveKeepsTheWorkUnsaved()
+{
+    QFETCH(bool, readOnlyPackage);
+    QFETCH(bool, saveButton);
+    const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
+    QPointer<TFDictelCreator> c;
+    if (readOnlyPackage) {
+        TFDictelCreator *made = makePackage(pkg);
+        QVERIFY(made);
+        QVERIFY(made->close());
+        QVERIFY(QFile::setPermissions(pkg, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        c = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
+    } else {
+        c = qobject_cast<TFDictelCreator *>(reg->openWindow(QStringLiteral("MenuItem28"), mainWindow));
+        QVERIFY(c);
+        ws->dialogAnswers = {ws->path(QStringLiteral("audio/dictare1.mp3")), ws->path(QStringLiteral("audio/dictare2.mp3"))};
+        QTest::mouseClick(c->Button8, Qt::LeftButton);
+        QTest::mouseClick(c->Button10, Qt::LeftButton);
+    }
+    QVERIFY(c);
+    const QByteArray before = readOnlyPackage ? zant::test::readBytes(pkg) : QByteArray();
+    c->red1->setFocus();
+    QTest::keyClick(c->red1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(c->red1, QStringLiteral(" Ion"));
+    QVERIFY(kit::hasUnsavedWork(c));
+    ws->clearMessages();
+    zant::test::QuestionAnswerer answer(saveButton ? QMessageBox::Cancel : QMessageBox::Save);
+    if (saveButton) {
+        QTest::mouseClick(c->Button4, Qt::LeftButton);
+        QCOMPARE(ws->messages.size(), 1);
+        QVERIFY(c && c->isVisible());
+    }
+    QVERIFY(!c->close());
+    QCOMPARE(answer.asked.size(), 1);
+    QVERIFY(c && c->isVisible());
+    QVERIFY(kit::hasUnsavedWork(c));
+    QVERIFY(c->red1->GetAsText().endsWith(QStringLiteral(" Ion")));
+    if (readOnlyPackage) {
+        QCOMPARE(zant::test::readBytes(pkg), before);
+        QVERIFY(QFile::setPermissions(pkg, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    } else {
+        QVERIFY(!QFileInfo::exists(pkg));
+    }
+    answer.answer = QMessageBox::Discard;
+    QVERIFY(c->close());
 }
 
 void tst_DictationWindows::grabs()

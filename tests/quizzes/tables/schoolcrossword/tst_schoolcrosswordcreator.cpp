@@ -191,7 +191,9 @@ private Q_SLOTS:
         QCOMPARE(ws->messages.size(), 1);
         QVERIFY(w->isVisible());
         // A cancelled "Incarcare" keeps what was typed.
+        test::QuestionAnswerer answer(QMessageBox::Discard); // the typed rows may go
         click(w, "Button5");
+        QCOMPARE(answer.asked.size(), 1);
         QCOMPARE(w->Edit2->text(), QStringLiteral("ARC"));
         QCOMPARE(w->cvhRS[0]->text(), QStringLiteral("MARE"));
         // A foreign file is refused and the rows stay.

@@ -9,6 +9,7 @@
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/unsavedwork.h"
 #include "shared/media/fakes.h"
 #include "shared/mathinput/mathfieldview.h"
 #include "shared/media/wav.h"
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -172,6 +175,8 @@ private Q_SLOTS:
     void creatorSaveZantWithAudioAsksWithThePath();
     void creatorSaveZantFromMenuNeverWritesBareExtension();
     void creatorFailuresKeepOldPackageAndWork();
+    void creatorFailedSaveKeepsTheWorkUnsaved_data();
+    void creatorFailedSaveKeepsTheWorkUnsaved();
     void creatorDamagedPackageChangesNothing();
     void creatorPlaybackAndPositionLabel();
     void creatorHelpAndRtfImport();
@@ -343,6 +348,42 @@ void tst_OpenEndWindows::creatorFailuresKeepOldPackageAndWork()
     QCOMPARE(c->red1->GetAsText(), kTask + QStringLiteral(" Schimbat."));
 }
 
+// The creator writes the task's text before the package: a save whose package is
+// read-only leaves the work unsaved, and the window stays open with it.
+void tst_OpenEndWindows::creatorFailedSaveKeepsTheWorkUnsaved_data()
+{
+    QTest::addColumn<bool>("saveButton"); // "Save ZANT" first, else closing with "Save"
+    QTest::newRow("Save ZANT") << true;
+    QTest::newRow("closing with Save") << false;
+}
+
+void tst_OpenEndWindows::creatorFailedSaveKeepsTheWorkUnsaved()
+{
+    QFETCH(bool, saveButton);
+    Scene scene(false, false);
+    auto &[ws, fakes, reg, path] = scene;
+    const QByteArray before = test::readBytes(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QPointer<TFOpenEndQuizCreator> c = reg.creatorOn(path);
+    typeAtEnd(c->red1, QStringLiteral(" Schimbat."));
+    ws.clearMessages();
+    test::QuestionAnswerer answer(saveButton ? QMessageBox::Cancel : QMessageBox::Save);
+    if (saveButton) {
+        click(c, "Button10");
+        QCOMPARE(ws.messages.size(), 1);
+        QVERIFY(ws.messages[0].startsWith(QStringLiteral("Probleme!!\n")));
+    }
+    QVERIFY(!c->close());
+    QCOMPARE(answer.asked.size(), 1);
+    QVERIFY(c && c->isVisible());
+    QVERIFY(kit::hasUnsavedWork(c));
+    QCOMPARE(c->red1->GetAsText(), kTask + QStringLiteral(" Schimbat."));
+    QCOMPARE(test::readBytes(path), before);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    answer.answer = QMessageBox::Discard;
+    QVERIFY(c->close());
+}
+
 void tst_OpenEndWindows::creatorDamagedPackageChangesNothing()
 {
     test::Workspace ws;
@@ -352,7 +393,9 @@ void tst_OpenEndWindows::creatorDamagedPackageChangesNothing()
     TFOpenEndQuizCreator *c = reg.creatorFromMenu();
     test::typeText(c->red1, QStringLiteral("Ce aveam."));
     ws.dialogAnswers.push_back(ws.path("rau.oeqz"));
+    test::QuestionAnswerer answer(QMessageBox::Discard); // the typed text may go
     click(c, "Button7");
+    QCOMPARE(answer.asked.size(), 1);
     QCOMPARE(ws.messages.size(), 1);
     QCOMPARE(c->red1->GetAsText(), QStringLiteral("Ce aveam."));
     QCOMPARE(ws.dialogRequests[0].directory, QDir::currentPath());
