@@ -17,7 +17,7 @@ PACKAGES=(
   libjs-mathjax fonts-mathjax
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-liberation2 fonts-dejavu fonts-dejavu-extra fonts-symbola fonts-noto-core
-  xvfb xauth
+  xvfb xauth openbox
   dpkg-dev file lintian desktop-file-utils x11-utils
   libbenchmark-dev libmuparser-dev pandoc
   libmp3lame-dev libmpg123-dev

@@ -88,11 +88,22 @@ bool clickFound(zant::mathinput::MathFieldView *field, const QString &script)
     const double zoom = view->zoomFactor();
     const QPoint pos(qRound(at[0].toDouble() * zoom), qRound(at[1].toDouble() * zoom));
     QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseMove(target, pos);
     QTest::mouseClick(target, Qt::LeftButton, {}, pos);
     return true;
 }
 
 const char *const kCentre = "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];";
+
+// The tab of a keyboard ([x, y] of its centre).
+QString keyboardTab(const QString &tooltip)
+{
+    return QStringLiteral("(function(kb){var t=document.querySelectorAll("
+                          "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
+                          "for(var i=0;i<t.length;i++){var e=t[i];"
+                          "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
+        .arg(QLatin1String(kCentre), jsString(tooltip));
+}
 } // namespace
 
 QStringList keyboardTooltips(zant::mathinput::MathFieldView *field)
@@ -111,12 +122,7 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
         return false;
     // The keyboard's tab, then a key of the layer it shows: the key's caption comes
     // first in its text (shifted and aside captions follow).
-    const QString tab = QStringLiteral("(function(kb){var t=document.querySelectorAll("
-                                       "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
-                                       "for(var i=0;i<t.length;i++){var e=t[i];"
-                                       "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
-                            .arg(QLatin1String(kCentre), jsString(keyboard));
-    if (!clickFound(field, tab))
+    if (!clickFound(field, keyboardTab(keyboard)))
         return false;
     const QString key = QStringLiteral("(function(kb,cap){var sel=document.querySelector("
                                        "'.MLK__layer.is-visible .MLK__toolbar .left > .selected');"
@@ -128,40 +134,190 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
     return clickFound(field, key);
 }
 
+namespace {
+// What of the keyboard shown, and of the field beside it, the page does not show whole.
+const char *const kMeasure = R"JS((function () {
+  var out = [];
+  var d = document.documentElement, W = d.clientWidth, H = d.clientHeight;
+  var page = { left: 0, top: 0, right: W, bottom: H };
+  function box(r) { return [r.left, r.top, r.right, r.bottom].map(Math.round).join(','); }
+  // (The page's size is whole pixels, the boxes on it are not.)
+  function within(a, b) {
+    var t = b === page ? 1 : 0.5;
+    return a.left >= b.left - t && a.top >= b.top - t && a.right <= b.right + t && a.bottom <= b.bottom + t;
+  }
+  function name(e) {
+    return (e.getAttribute('data-tooltip') || e.getAttribute('aria-label') || e.textContent.trim()
+            || e.className).replace(/\s+/g, ' ').slice(0, 40);
+  }
+  function rendered(e) { return e.getClientRects().length > 0; }
+  if (d.scrollWidth > W) out.push('the page scrolls sideways: ' + d.scrollWidth + ' > ' + W);
+  if (d.scrollHeight > H) out.push('the page scrolls up and down: ' + d.scrollHeight + ' > ' + H);
+
+  // No element of the keyboard (shadow trees included) that scrolls or clips its
+  // content has more content than room.
+  var keyboard = document.querySelector('.ML__keyboard');
+  var all = [keyboard];
+  (function walk(root) {
+    root.querySelectorAll('*').forEach(function (e) {
+      all.push(e);
+      if (e.shadowRoot) walk(e.shadowRoot);
+    });
+  })(keyboard);
+  all.forEach(function (e) {
+    if (!rendered(e) || e instanceof SVGElement)
+      return;
+    var s = getComputedStyle(e);
+    if ((s.overflowX !== 'visible' && e.scrollWidth > e.clientWidth + 1)
+        || (s.overflowY !== 'visible' && e.scrollHeight > e.clientHeight + 1))
+      out.push('"' + name(e) + '" (' + e.className + ') holds ' + e.scrollWidth + 'x' + e.scrollHeight
+               + ' in ' + e.clientWidth + 'x' + e.clientHeight);
+  });
+
+  // Every key lies on the page, every label inside its key, apart from the key's other
+  // labels: a key's own label, its shifted label, its caption (a formula's parts lie
+  // where it puts them).
+  function labelOf(t, key) {
+    var formula = null;
+    for (var e = t.parentElement; e && e !== key; e = e.parentElement) {
+      if (e.matches('.MLK__shift, aside'))
+        return e;
+      if (e.matches('.ML__latex'))
+        formula = e;
+    }
+    return formula || key;
+  }
+  var layer = document.querySelector('.MLK__layer.is-visible');
+  layer.querySelectorAll('.MLK__rows > .MLK__row > div, .MLK__toolbar > div > div').forEach(function (key) {
+    if (!rendered(key))
+      return;
+    var k = key.getBoundingClientRect(), texts = [];
+    if (!within(k, page))
+      out.push('key "' + name(key) + '" at ' + box(k) + ' out of the page ' + W + 'x' + H);
+    var walker = document.createTreeWalker(key, NodeFilter.SHOW_TEXT);
+    for (var t = walker.nextNode(); t; t = walker.nextNode()) {
+      if (!t.data.trim() || getComputedStyle(t.parentElement).visibility === 'hidden')
+        continue;
+      var range = document.createRange();
+      range.selectNodeContents(t);
+      Array.prototype.forEach.call(range.getClientRects(), function (r) {
+        if (r.width > 0 && r.height > 0)
+          texts.push({ text: t.data.trim(), r: r, label: labelOf(t, key) });
+      });
+    }
+    texts.forEach(function (a, i) {
+      if (!within(a.r, k))
+        out.push('"' + a.text + '" of key "' + name(key) + '" at ' + box(a.r) + ' out of the key ' + box(k));
+      texts.slice(i + 1).forEach(function (b) {
+        if (a.label === b.label)
+          return;
+        var w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+        var h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+        if (w > 1 && h > 1)
+          out.push('"' + a.text + '" ' + box(a.r) + ' and "' + b.text + '" ' + box(b.r) + ' overlap in key "' + name(key) + '"');
+      });
+    });
+  });
+
+  // Every toolbar button and its icon lie inside the toolbar and the page.
+  var bar = layer.querySelector('.MLK__toolbar');
+  var b = bar.getBoundingClientRect();
+  if (!within(b, page))
+    out.push('the toolbar at ' + box(b) + ' out of the page ' + W + 'x' + H);
+  bar.querySelectorAll(':scope > div > div').forEach(function (e) {
+    if (!rendered(e))
+      return;
+    var r = e.getBoundingClientRect();
+    if (!within(r, b) || !within(r, page))
+      out.push('toolbar button "' + name(e) + '" at ' + box(r) + ' out of the toolbar ' + box(b) + ' in ' + W + 'x' + H);
+    e.querySelectorAll('svg').forEach(function (s) {
+      var q = s.getBoundingClientRect();
+      if (!within(q, r) || !within(q, page))
+        out.push('the icon of "' + name(e) + '" at ' + box(q) + ' out of its button ' + box(r));
+    });
+  });
+
+  // The field stays in view, nothing over its corners, and a tooltip of its buttons
+  // shows whole on the page.
+  var mf = document.getElementById('mf');
+  var f = mf.getBoundingClientRect(), p = document.querySelector('.MLK__plate').getBoundingClientRect();
+  if (f.bottom > p.top + 0.5)
+    out.push('the keyboard covers the field: ' + Math.round(p.top) + ' < ' + Math.round(f.bottom));
+  var v = { left: Math.max(f.left, 0) + 1, top: Math.max(f.top, 0) + 1,
+            right: Math.min(f.right, W) - 2, bottom: Math.min(f.bottom, H) - 2 };
+  [[v.left, v.top], [v.right, v.top], [v.left, v.bottom], [v.right, v.bottom]].forEach(function (c) {
+    var e = document.elementFromPoint(c[0], c[1]);
+    if (e !== mf && !mf.contains(e))
+      out.push('the field\'s corner ' + c.map(Math.round).join(',') + ' lies under ' + (e ? e.className || e.tagName : 'nothing'));
+  });
+  mf.shadowRoot.querySelectorAll('[data-tooltip]').forEach(function (e) {
+    var s = getComputedStyle(e, '::after');
+    if (s.content === 'none' || s.display === 'none' || s.visibility === 'hidden' || +s.opacity === 0)
+      return;
+    var r = e.getBoundingClientRect(), c = getComputedStyle(e);
+    var left = r.left + parseFloat(c.borderLeftWidth) + parseFloat(s.left);
+    var top = r.top + parseFloat(c.borderTopWidth) + parseFloat(s.top);
+    var tip = { left: left, top: top,
+                right: left + parseFloat(s.width) + parseFloat(s.paddingLeft) + parseFloat(s.paddingRight),
+                bottom: top + parseFloat(s.height) + parseFloat(s.paddingTop) + parseFloat(s.paddingBottom) };
+    var hidden = !within(tip, page) || [[tip.left + 1, tip.top + 1], [tip.right - 2, tip.top + 1],
+                                        [tip.left + 1, tip.bottom - 2], [tip.right - 2, tip.bottom - 2]]
+      .some(function (c) { return document.elementFromPoint(c[0], c[1]) !== mf; });
+    if (hidden)
+      out.push('the tooltip "' + e.getAttribute('data-tooltip') + '" at ' + box(tip) + ' is cut or covered in ' + W + 'x' + H);
+  });
+  return out;
+})())JS";
+
+bool keyboardStill(zant::mathinput::MathFieldView *field)
+{
+    return QTest::qWaitFor(
+        [&] { return evaluate(field->view(), QStringLiteral("document.getAnimations().length===0")).toBool(); },
+        kFieldWaitMs / 4);
+}
+} // namespace
+
 QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
 {
+    QWebEngineView *view = field->view();
+    // As the user opens it: the field's keyboard button clicked with the mouse, which
+    // then rests on the button (its tooltip shows after a while).
+    field->setKeyboardVisible(false);
+    if (!QTest::qWaitFor([&] { return !evaluate(view, QStringLiteral("mathVirtualKeyboard.visible")).toBool(); },
+                         kFieldWaitMs))
+        return {QStringLiteral("the keyboard does not hide")};
+    const QString toggle = QStringLiteral("(function(){var e=document.getElementById('mf').shadowRoot"
+                                          ".querySelector('.ML__virtual-keyboard-toggle');if(!e)return null;%1})()")
+                               .arg(QLatin1String(kCentre));
+    if (!clickFound(field, toggle))
+        return {QStringLiteral("the field has no keyboard button")};
+    if (!QTest::qWaitFor([&] { return evaluate(view, QStringLiteral("mathVirtualKeyboard.visible")).toBool(); },
+                         kFieldWaitMs))
+        return {QStringLiteral("the keyboard button does not show the keyboard")};
+    keyboardStill(field);
+    // The tooltip of the button under the pointer, once shown.
+    QTest::qWaitFor(
+        [&] {
+            return evaluate(view, QStringLiteral("Array.prototype.some.call(document.getElementById('mf').shadowRoot"
+                                                 ".querySelectorAll('[data-tooltip]:hover'),function(e){"
+                                                 "return getComputedStyle(e,'::after').opacity==='1';})"))
+                .toBool();
+        },
+        kFieldWaitMs / 4);
+    QStringList cuts;
+    for (const QString &cut : evaluate(view, QLatin1String(kMeasure)).toStringList())
+        cuts << QStringLiteral("keyboard opened: ") + cut;
+    // Each keyboard, its tab clicked.
     const QStringList tabs = keyboardTooltips(field);
     if (tabs.isEmpty())
-        return {QStringLiteral("no keyboard")};
-    QStringList cuts;
-    // Every key and toolbar button of the keyboard shown, against the page's visible
-    // area; the page itself, which must not scroll; the formula, which stays in view.
-    const QString measure = QStringLiteral(
-        "(function(){var d=document.documentElement,W=d.clientWidth,H=d.clientHeight,out=[];"
-        "if(d.scrollWidth>W)out.push('page scrolls sideways: '+d.scrollWidth+' > '+W);"
-        "if(d.scrollHeight>H)out.push('page scrolls up and down: '+d.scrollHeight+' > '+H);"
-        "var f=document.getElementById('mf').getBoundingClientRect(),"
-        "p=document.querySelector('.MLK__plate').getBoundingClientRect();"
-        "if(f.bottom>p.top+0.5)out.push('keyboard covers the field: '+Math.round(p.top)+' < '+Math.round(f.bottom));"
-        "document.querySelectorAll('.MLK__layer.is-visible .MLK__keycap,"
-        ".MLK__layer.is-visible .MLK__toolbar > div > div').forEach(function(e){"
-        "var r=e.getBoundingClientRect();if(r.width===0&&r.height===0)return;"
-        "if(r.left<-0.5||r.top<-0.5||r.right>W+0.5||r.bottom>H+0.5)"
-        "out.push('\\''+(e.getAttribute('data-tooltip')||e.textContent.trim())+'\\' at '"
-        "+[r.left,r.top,r.right,r.bottom].map(Math.round).join(',')+' in '+W+'x'+H);});"
-        "return out;})()");
+        cuts << QStringLiteral("no keyboard tabs");
     for (const QString &tab : tabs) {
-        if (!clickFound(field, QStringLiteral("(function(kb){var t=document.querySelectorAll("
-                                              "'.MLK__layer.is-visible .MLK__toolbar .left > div');"
-                                              "for(var i=0;i<t.length;i++){var e=t[i];"
-                                              "if(e.getAttribute('data-tooltip')===kb){%1}}return null;})(%2)")
-                                   .arg(QLatin1String(kCentre), jsString(tab)))) {
+        if (!clickFound(field, keyboardTab(tab))) {
             cuts << tab + QStringLiteral(": its tab cannot be clicked");
             continue;
         }
-        QTest::qWaitFor([&] { return evaluate(field->view(), QStringLiteral("document.getAnimations().length===0")).toBool(); },
-                        kFieldWaitMs / 4);
-        for (const QString &cut : evaluate(field->view(), measure).toStringList())
+        keyboardStill(field);
+        for (const QString &cut : evaluate(view, QLatin1String(kMeasure)).toStringList())
             cuts << tab + QStringLiteral(": ") + cut;
     }
     return cuts;

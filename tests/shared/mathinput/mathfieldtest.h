@@ -40,10 +40,14 @@ QStringList keyboardTooltips(zant::mathinput::MathFieldView *field);
 // keyboard, then the key whose caption is caption. False when no such key shows.
 bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keyboard, const QString &caption);
 
-// Shows every virtual keyboard in turn (clicking its tab) and returns what of it the
-// field's page does not show whole: keys or toolbar buttons outside the page's visible
-// area, a page that scrolls, a keyboard that covers the formula. Empty when every
-// keyboard shows whole beside the formula.
+// Opens the virtual keyboard as the user does (the field's keyboard button clicked with
+// the mouse, which then rests on it), then shows every keyboard in turn (clicking its
+// tab), and returns what the field's page does not show whole: a page that scrolls; an
+// element of the keyboard that scrolls or clips more content than it has room for; a
+// key outside the page, a key's label outside its key or over another of its labels; a
+// toolbar button or its icon outside the toolbar or the page; a keyboard that covers
+// the formula or anything over the field's corners; a tooltip of the field's buttons
+// that is cut or covered. Empty when every keyboard shows whole beside the formula.
 QStringList keyboardCuts(zant::mathinput::MathFieldView *field);
 
 // Checks a window's "VadoRovazu" tab, the tab `page` of tabs, as the user meets it: the

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of a laptop's size (1366 x 768) with a window
+# manager (openbox) that frames, places and maps the windows as a desktop does. The
+# server takes a free display itself and says which; the command starts once the server
+# and the window manager answer, and both stop when it ends.
+#   run-x11-wm.sh COMMAND [ARGS...]     (the command's exit code is this script's)
+set -uo pipefail
+
+work="$(mktemp -d)"
+server=""
+manager=""
+cleanup() {
+  [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a condition every tenth of a second for up to a minute.
+wait_for() {
+  local what="$1"
+  shift
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "run-x11-wm: $what did not start" >&2
+  return 1
+}
+
+# -displayfd: the server writes its display's number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+server_ready() {
+  [ -s "$work/display" ] || { kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }; return 1; }
+}
+wait_for "the X server" server_ready || exit 1
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+# A window manager that runs names itself on the root window.
+manager_ready() {
+  kill -0 "$manager" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_for "the window manager" manager_ready || exit 1
+
+"$@"
