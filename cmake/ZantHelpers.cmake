@@ -106,6 +106,28 @@ function(zant_add_x11_test name)
     TIMEOUT 300)
 endfunction()
 
+# zant_add_x11_wm_test(<name> COMMAND <executable> [args...] [SCALE <factor>])
+# Runs a test executable (name it with $<TARGET_FILE:...>) on Qt's X11 platform under
+# a virtual X server of a laptop's size (1366 x 768) with a window manager (openbox),
+# for what only a desktop does: framing, placing and mapping the windows. Registered
+# only where Xvfb and openbox are installed (scripts/install-deps.sh installs them).
+function(zant_add_x11_wm_test name)
+  cmake_parse_arguments(T "" "SCALE" "COMMAND" ${ARGN})
+  find_program(ZANT_XVFB Xvfb)
+  find_program(ZANT_OPENBOX openbox)
+  if(NOT ZANT_XVFB OR NOT ZANT_OPENBOX)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run-x11-wm.sh ${T_COMMAND})
+  set(env "QT_QPA_PLATFORM=xcb")
+  if(T_SCALE)
+    list(APPEND env "QT_SCALE_FACTOR=${T_SCALE}")
+  endif()
+  list(APPEND env "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu" "QTWEBENGINE_DISABLE_SANDBOX=1"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+endfunction()
+
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])
 # A benchmark program, linked with what the benchmarks share (bench/support).
 function(zant_add_bench name)
