@@ -80,13 +80,21 @@ endfunction()
 function(zant_add_laptop_test name)
   cmake_parse_arguments(T "" "SCALE" "COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND ${T_COMMAND})
-  set(env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/data/screen-1366x768.json")
-  if(T_SCALE)
-    list(APPEND env "QT_SCALE_FACTOR=${T_SCALE}")
+  zant_set_test_environment(${name}
+    "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/data/screen-1366x768.json" "${T_SCALE}" 300)
+endfunction()
+
+# zant_set_test_environment(<name> <platform> <scale> <timeout>)
+# The environment of a test run on a laptop's screen: Qt's platform, the scale factor
+# (none when empty), the web engine without sandbox and a settings folder of its own.
+function(zant_set_test_environment name platform scale timeout)
+  set(env "QT_QPA_PLATFORM=${platform}")
+  if(scale)
+    list(APPEND env "QT_SCALE_FACTOR=${scale}")
   endif()
   list(APPEND env "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu" "QTWEBENGINE_DISABLE_SANDBOX=1"
     "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
 endfunction()
 
 # zant_add_x11_test(<name> COMMAND <executable> [args...])
@@ -104,6 +112,22 @@ function(zant_add_x11_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}"
     TIMEOUT 300)
+endfunction()
+
+# zant_add_x11_wm_test(<name> COMMAND <executable> [args...] [SCALE <factor>])
+# Runs a test executable (name it with $<TARGET_FILE:...>) on Qt's X11 platform under
+# a virtual X server of a laptop's size (1366 x 768) with a window manager (openbox),
+# for what only a desktop does: framing, placing and mapping the windows. Registered
+# only where Xvfb and openbox are installed (scripts/install-deps.sh installs them).
+function(zant_add_x11_wm_test name)
+  cmake_parse_arguments(T "" "SCALE" "COMMAND" ${ARGN})
+  find_program(ZANT_XVFB Xvfb)
+  find_program(ZANT_OPENBOX openbox)
+  if(NOT ZANT_XVFB OR NOT ZANT_OPENBOX)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run-x11-wm.sh ${T_COMMAND})
+  zant_set_test_environment(${name} xcb "${T_SCALE}" 900)
 endfunction()
 
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])

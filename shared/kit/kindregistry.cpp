@@ -140,6 +140,19 @@ void place(QWidget *w, Placement p)
         setStayOnTop(w);
 }
 
+// Makes w visible (its show handlers run) and then a child window of main, without
+// putting it on screen yet: making it a child re-creates its native window, and a
+// window mapped, unmapped and mapped again at once is now and then left unmapped by
+// the window manager. The later show() maps it once.
+void makeChildWindowShownFirst(QWidget *w, QWidget *main)
+{
+    const bool offScreen = w->testAttribute(Qt::WA_DontShowOnScreen);
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->setVisible(true);
+    makeChildWindow(w, main);
+    w->setAttribute(Qt::WA_DontShowOnScreen, offScreen);
+}
+
 } // namespace
 
 KindRegistry &KindRegistry::instance()
@@ -311,8 +324,7 @@ QWidget *KindRegistry::openCreator(const QString &ext, const QString &path, QWid
     if (!w)
         return nullptr;
     remember(e->windowClass, w);
-    w->setVisible(true);
-    makeChildWindow(w, mainWindow);
+    makeChildWindowShownFirst(w, mainWindow);
     placeScreenCentred(w);
     fitToScreen(w);
     if (auto *creator = dynamic_cast<QuizCreator *>(w)) {
@@ -335,8 +347,9 @@ QWidget *KindRegistry::openWindow(const QString &component, QWidget *mainWindow)
         return nullptr;
     remember(e->windowClass, w);
     if (e->visibleFirst)
-        w->setVisible(true);
-    makeChildWindow(w, mainWindow);
+        makeChildWindowShownFirst(w, mainWindow);
+    else
+        makeChildWindow(w, mainWindow);
     placeScreenCentred(w);
     fitToScreen(w);
     if (e->stayOnTop)

@@ -76,14 +76,6 @@ private Q_SLOTS:
             w = registry.openWindow(window, &main);
         }
         QVERIFY(w);
-        // The opening shows a window, hides it (making it the main window's) and shows it
-        // again at once; now and then the window manager is left with the window unmapped.
-        // Then it is shown once more, as the user would open it again.
-        if (!QTest::qWaitForWindowExposed(w, 10000)) {
-            qWarning("the window did not appear: shown again");
-            w->hide();
-            w->show();
-        }
         QVERIFY(QTest::qWaitForWindowExposed(w, zant::test::kFieldWaitMs));
         if (!field) {
             int index = -1;
