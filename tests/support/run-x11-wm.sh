@@ -31,19 +31,39 @@ wait_for() {
 # -displayfd: the server writes its display's number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
+# Ready once the number is written whole and a client can open the display.
 server_ready() {
-  [ -s "$work/display" ] || { kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }; return 1; }
+  kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null || return 1
+  xprop -display ":$(head -n 1 "$work/display")" -root >/dev/null 2>&1
 }
 wait_for "the X server" server_ready || exit 1
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-manager=$!
-# A window manager that runs names itself on the root window.
+# A window manager that runs names itself on the root window. One that stops before
+# it does (a display briefly busy on a loaded machine) is started again, three times
+# at most.
 manager_ready() {
-  kill -0 "$manager" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+  kill -0 "$manager" 2>/dev/null || return 2
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
-wait_for "the window manager" manager_ready || exit 1
+started=""
+for attempt in 1 2 3; do
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  manager=$!
+  for _ in $(seq 600); do
+    manager_ready
+    case $? in
+      0) started=1; break ;;
+      2) break ;;
+    esac
+    sleep 0.1
+  done
+  [ -n "$started" ] && break
+  kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null
+  manager=""
+  sleep 0.5
+done
+[ -n "$started" ] || { echo "run-x11-wm: the window manager did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 "$@"
