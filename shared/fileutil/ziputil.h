@@ -44,12 +44,18 @@ struct UnzipLimits {
 UnzipLimits unzipLimits();
 
 // Writes `zip` (replacing an old one only when the new one is complete) holding
-// every file under `folder`, deflated, each named by its path relative to the
-// folder with "/" between parts, in GetAllFilesInDir's order. Throws IoError, and
-// writes nothing, for an archive UnZipFile would refuse: the message names the
-// files whose names it refuses (a name holding "\" that matches another file or
-// folder, a drive letter, names that differ only in case), or says that the files
-// pass its bounds.
+// every file under `folder`, deflated, and every empty folder as a folder entry,
+// each named by its path relative to the folder with "/" between parts, in name
+// order (nameLess), a sub-folder's entries where it comes. The folder is listed by
+// the system's own names, so no name is missed; the names are stored as UTF-8 with
+// the zip's UTF-8 flag, a name that is not valid UTF-8 read as Windows-1250 (so
+// "Lec\xFEie.pas" comes back from UnZipFile as "Lecţie.pas"). Throws IoError, and
+// writes nothing, when the archive would not be whole: the message names the links
+// (never archived as what they lead to), the entries that are neither files nor
+// folders, the files and folders the system refuses to read, and the files whose
+// names UnZipFile refuses (a name holding "\" that matches another file or folder,
+// a drive letter, names that differ only in case or that come to one name), or says
+// that the files pass its bounds.
 void CreateZipArchiv(const QString &folder, const QString &zip);
 
 } // namespace zant

@@ -219,11 +219,11 @@ void tst_ZipUtil::folderWithSubFoldersRoundTrips()
     touch(src + ".setari", "");
     CreateZipArchiv(src, m_root + "p.zdpr");
     QCOMPARE(entryNames(m_root + "p.zdpr"),
-             QStringList({".setari", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
+             QStringList({".setari", "gol/", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
 
     QVERIFY(UnZipFile(m_root + "p.zdpr", m_root + "target"));
     QCOMPARE(allUnder(m_root + "target"),
-             QStringList({".setari", "sub", "sub/deeper", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
+             QStringList({".setari", "gol", "sub", "sub/deeper", "sub/deeper/ăș.bin", "sub/inner.txt", "top.py"}));
     for (const QString &f : {"top.py", "sub/inner.txt", "sub/deeper/ăș.bin", ".setari"})
         QCOMPARE(readFile(m_root + "target/" + f), readFile(src + f));
 }

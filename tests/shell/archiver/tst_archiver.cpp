@@ -1,5 +1,6 @@
 // The project archiver: the archive's name and place, a round trip of a project with
-// sub-folders and non-ASCII names, links inside the project left out, replacing an
+// sub-folders and non-ASCII names, every entry of a project archived or named in a
+// refusal (Windows-1250 names, empty folders, links, unreadable files), replacing an
 // archive, a root folder refused, a failure reported with the cursor restored, and the
 // three test unpackings into "TempoZip".
 #include "shell/archiver/tfziparhivator.h"
@@ -13,9 +14,17 @@
 #include <QtTest>
 #include <zip.h>
 
+#include <cstring>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
-// The entry names of a zip, in archive order.
+// The entry names of a zip, in archive order, read as the zip format says: a name
+// without the UTF-8 flag is CP437.
 QStringList entries(const QString &zipPath)
 {
     QStringList names;
@@ -24,10 +33,73 @@ QStringList entries(const QString &zipPath)
     if (!z)
         return names;
     for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
-        names << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS));
+        names << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_STRICT));
     zip_close(z);
     return names;
 }
+
+// Files whose names are given in the system's bytes (not valid UTF-8, which Qt
+// cannot name, nor remove with the workspace): removed again when the object goes.
+class RawFiles {
+public:
+    RawFiles() = default;
+    ~RawFiles()
+    {
+        for (auto it = m_made.crbegin(); it != m_made.crend(); ++it)
+            if (::unlink(it->constData()) != 0)
+                ::rmdir(it->constData());
+    }
+    RawFiles(const RawFiles &) = delete;
+    RawFiles &operator=(const RawFiles &) = delete;
+
+    // The file `relative` ("folder/name" in bytes) below `base`, with its folders.
+    void put(const QString &base, const QByteArray &relative, const QByteArray &bytes)
+    {
+        QByteArray path = QFile::encodeName(base);
+        const QByteArrayList parts = relative.split('/');
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            path += '/' + parts[i];
+            if (::mkdir(path.constData(), 0755) == 0)
+                m_made << path;
+        }
+        path += '/' + parts.last();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY2(fd >= 0, std::strerror(errno));
+        m_made << path;
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+
+private:
+    QByteArrayList m_made;
+};
+
+// While it lives, file permissions bind this thread also when it runs as root (as
+// CI runs the tests): the capabilities that pass over them leave its effective set.
+class PermissionsBind {
+public:
+    PermissionsBind()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, m_saved, sizeof lowered);
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_lowered = ::syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~PermissionsBind()
+    {
+        if (m_lowered)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsBind(const PermissionsBind &) = delete;
+    PermissionsBind &operator=(const PermissionsBind &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+};
 
 // A file with its folders.
 void put(const QString &path, const QByteArray &bytes)
@@ -71,10 +143,6 @@ private Q_SLOTS:
     {
         zant::test::Workspace ws;
         makeProject(ws);
-        // A link to a file and a link to a folder outside the project: never followed.
-        put(ws.path("secret/parola.txt"), "secret");
-        QVERIFY(QFile::link(ws.path("secret/parola.txt"), ws.path("work/Proiect ăîș/link.txt")));
-        QVERIFY(QFile::link(ws.path("secret"), ws.path("work/Proiect ăîș/secretdir")));
 
         TFzipArhivator w;
         QCOMPARE(w.Label3->text(),
@@ -109,8 +177,6 @@ private Q_SLOTS:
         QVERIFY(zant::UnZipFile(archive, ws.path("back")));
         QCOMPARE(zant::test::readBytes(ws.path("back/imagini/adânc/ştiinţă.txt")), QByteArray("text"));
         QCOMPARE(zant::test::readBytes(ws.path("back/Unit1.pas")), QByteArray("unit Unit1;"));
-        QVERIFY(!QFileInfo::exists(ws.path("back/link.txt")));
-        QVERIFY(!QFileInfo::exists(ws.path("back/secretdir")));
 
         // The same archive made again replaces the first one.
         QFile::remove(ws.path("work/Proiect ăîș/coordpad.dpr"));
@@ -177,6 +243,109 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(ws.path("work/Proj.zdpr")));
         QCOMPARE(w.Label1->text(), QStringLiteral("before"));
         QCOMPARE(w.Button2->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Every entry of a project goes into the archive and comes back from the test
+    // unpacking, or the archive is refused with a message naming what cannot go in;
+    // an archive is never reported made without all of the project.
+    void everyEntryIsArchivedOrNamed_data()
+    {
+        QTest::addColumn<QString>("odd");         // what the project holds beside "coordpad.dpr"
+        QTest::addColumn<QStringList>("entries"); // the archive's entries; none: refused
+        QTest::addColumn<QString>("named");       // what the refusal names
+        // A Windows-1250 name comes back in UTF-8, with the characters it meant.
+        QTest::newRow("Windows-1250 names")
+            << "cp1250" << QStringList{"coordpad.dpr", "Lecţie.pas", "Secţiune/Apă.txt"} << QString();
+        QTest::newRow("empty folders") << "empty" << QStringList{"coordpad.dpr", "docs/gol/", "gol/"} << QString();
+        QTest::newRow("Windows-1250 name beside its UTF-8 spelling")
+            << "twice" << QStringList() << "\"Lecţie.pas\" and \"Lec\\xFEie.pas\" (one name in an archive)";
+        QTest::newRow("link to a file")
+            << "fileLink" << QStringList() << "\"legatura.pas\" (a link; what it leads to is not archived)";
+        QTest::newRow("link to a folder")
+            << "folderLink" << QStringList() << "\"surse\" (a link; what it leads to is not archived)";
+        QTest::newRow("unreadable file")
+            << "unreadableFile" << QStringList() << "\"Unit2.pas\" (a file that cannot be read: Permission denied)";
+        QTest::newRow("unreadable folder")
+            << "unreadableFolder" << QStringList() << "\"imagini\" (a folder that cannot be read: Permission denied)";
+        QTest::newRow("pipe") << "pipe" << QStringList() << "\"canal\" (neither a file nor a folder)";
+    }
+    void everyEntryIsArchivedOrNamed()
+    {
+        QFETCH(QString, odd);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, named);
+        zant::test::Workspace ws;
+        RawFiles raw;
+        const QString proj = ws.path("work/Proj");
+        const QString archive = ws.path("work/Proj.zdpr");
+        put(proj + "/coordpad.dpr", "program coordpad;");
+        put(ws.path("work/secret/parola.txt"), "secret");
+        if (odd == QLatin1String("cp1250")) {
+            raw.put(proj, "Lec\xfeie.pas", "unit Lectie;");
+            raw.put(proj, "Sec\xfeiune/Ap\xe3.txt", "apa");
+        } else if (odd == QLatin1String("empty")) {
+            QVERIFY(QDir().mkpath(proj + "/gol"));
+            QVERIFY(QDir().mkpath(proj + "/docs/gol"));
+        } else if (odd == QLatin1String("twice")) {
+            raw.put(proj, "Lec\xfeie.pas", "unit Lectie; { Windows-1250 }");
+            put(proj + "/Lecţie.pas", "unit Lectie; { UTF-8 }");
+        } else if (odd == QLatin1String("fileLink")) {
+            QVERIFY(QFile::link(ws.path("work/secret/parola.txt"), proj + "/legatura.pas"));
+        } else if (odd == QLatin1String("folderLink")) {
+            QVERIFY(QFile::link(ws.path("work/secret"), proj + "/surse"));
+        } else if (odd == QLatin1String("unreadableFile")) {
+            put(proj + "/Unit2.pas", "unit Unit2;");
+            QVERIFY(QFile::setPermissions(proj + "/Unit2.pas", {}));
+        } else if (odd == QLatin1String("unreadableFolder")) {
+            put(proj + "/imagini/poza.png", "PNG");
+            QVERIFY(QFile::setPermissions(proj + "/imagini", {}));
+        } else if (odd == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(proj + "/canal").constData(), 0644), 0);
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        TFzipArhivator w;
+        w.Label1->setText(QStringLiteral("before"));
+        ws.dialogAnswers.push_back(proj + "/coordpad.dpr");
+        {
+            const PermissionsBind bind;
+            if (odd == QLatin1String("unreadableFile"))
+                QVERIFY(!QFile(proj + "/Unit2.pas").open(QIODevice::ReadOnly));
+            QTest::mouseClick(w.Button2, Qt::LeftButton);
+        }
+        if (odd == QLatin1String("unreadableFolder")) // so the workspace can be removed
+            QVERIFY(QFile::setPermissions(proj + "/imagini", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(w.Button2->cursor().shape(), Qt::ArrowCursor);
+        if (entries.isEmpty()) {
+            QCOMPARE(ws.messages.size(), 1);
+            QVERIFY2(ws.messages[0].contains(named), qPrintable(ws.messages[0]));
+            QVERIFY(!QFileInfo::exists(archive));
+            QCOMPARE(w.Label1->text(), QStringLiteral("before"));
+            return;
+        }
+        QVERIFY2(ws.messages.isEmpty(), qPrintable(ws.messages.join('\n')));
+        QCOMPARE(::entries(archive), entries);
+        QCOMPARE(w.Label1->text(), QStringLiteral("Fișierul *.zdpr a fost creat și se află în mapa;"));
+
+        // The archiver's own test unpacking gives every entry back.
+        ws.dialogAnswers.push_back(archive);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY2(ws.messages.isEmpty(), qPrintable(ws.messages.join('\n')));
+        QCOMPARE(ws.launched().calls.size(), size_t(1));
+        const QString back = ws.path("TempoZip/");
+        QCOMPARE(zant::test::readBytes(back + "coordpad.dpr"), QByteArray("program coordpad;"));
+        if (odd == QLatin1String("cp1250")) {
+            QCOMPARE(zant::test::listNames(back), QStringList({"Lecţie.pas", "Secţiune", "coordpad.dpr"}));
+            QCOMPARE(zant::test::readBytes(back + "Lecţie.pas"), QByteArray("unit Lectie;"));
+            QCOMPARE(zant::test::readBytes(back + "Secţiune/Apă.txt"), QByteArray("apa"));
+        } else {
+            QCOMPARE(zant::test::listNames(back), QStringList({"coordpad.dpr", "docs", "gol"}));
+            for (const QString &folder : {"docs/gol", "gol"}) {
+                QVERIFY(QFileInfo(back + folder).isDir());
+                QVERIFY(zant::test::listNames(back + folder).isEmpty());
+            }
+        }
     }
 
     // "TempoZip" (in any spelling) as a link to a folder of the user's: the test
