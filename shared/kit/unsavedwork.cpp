@@ -53,13 +53,11 @@ const CreatorButtons kCreatorButtons[] = {
     {"TFPBICreator", "Button32", "Button6", "Button12", ""},
 };
 
-enum class SaveAnswer { Save, Discard, Cancel };
-
 // What the question is asked before.
 enum class Loss { Close, Replace };
 
-// The question: a modal box with "Save", "Discard" and "Cancel" (Escape and the box's
-// close answer Cancel).
+} // namespace
+
 SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -73,6 +71,8 @@ SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &
     default: return SaveAnswer::Cancel;
     }
 }
+
+namespace {
 
 // True when the event makes the button click: a left release over it while it is
 // down, Space let go while it is down, Return or Enter on a default push button.

@@ -31,6 +31,13 @@ class QWidget;
 
 namespace zant::kit {
 
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// The unsaved-work question: a modal box named "SaveChangesQuestion" with "Save",
+// "Discard" and "Cancel" (Escape and the box's close answer Cancel). Windows that keep
+// their own watch over their work (a player's answer) ask it too.
+SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &text);
+
 // The buttons of a creator that the guard uses (object names; empty: none).
 struct CreatorButtons {
     const char *windowClass;

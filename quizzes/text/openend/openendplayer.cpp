@@ -9,6 +9,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/unsavedwork.h"
 #include "shared/kit/windowkit.h"
 #include "shared/media/audiorecorder.h"
 #include "shared/media/playback.h"
@@ -171,11 +172,13 @@ void TFOpenEndQuiz::RecButtonClick()
         const QString recording = recordingFile(answerDir.path());
         QFile::remove(recording);
         m_hasRecording = false;
+        m_newRecording = false;
         newPlayer(QString(), {});
         Mic = media::makeAudioRecorder();
         connect(Mic.get(), &media::AudioRecorder::finished, this, [this](const QString &file) { recordingFinished(file); });
         connect(Mic.get(), &media::AudioRecorder::failed, this, [this](const QString &message) {
             setCircle(Circle1, kIdle);
+            Button2->setEnabled(true);
             showMessage(this, QStringLiteral("Înregistrarea nu a reușit: ") + message);
         });
         if (!Mic->start(recording)) {
@@ -187,6 +190,9 @@ void TFOpenEndQuiz::RecButtonClick()
         }
         RecButton->setEnabled(false);
         StopButton->setEnabled(true);
+        // A load would empty the folder the recording goes to: it waits until the
+        // recorder has finished.
+        Button2->setEnabled(false);
         setCircle(Circle1, kRecording);
     });
 }
@@ -203,6 +209,8 @@ void TFOpenEndQuiz::StopButtonClick()
 void TFOpenEndQuiz::recordingFinished(const QString &file)
 {
     m_hasRecording = true;
+    m_newRecording = true;
+    Button2->setEnabled(true);
     newPlayer(file, [this](qint64 ms) { kit::setBarDuration(TrackBar2, ms); });
     if (holdsMedia(m_player.get()))
         setCircle(Circle1, kIdle);
@@ -248,24 +256,55 @@ QString TFOpenEndQuiz::answerTaskName() const
 
 void TFOpenEndQuiz::Button1Click()
 {
-    guarded(this, [&] {
-        const QString folder = answerDir.path();
-        if (m_hasRecording && !isFile(recordingFile(folder))) {
-            showMessage(this, QStringLiteral("Înregistrarea răspunsului (%1) nu mai există în folderul de lucru, "
-                                             "așa că răspunsul nu a fost salvat. Înregistrați din nou răspunsul "
-                                             "(StartRec), apoi salvați.")
-                                  .arg(kRecordingName));
-            return;
-        }
-        numearh = answerTaskName();
-        NumeArhS = answerPackagePath(answerFolder(), numearh);
-        Memo1->clear();
-        newPlayer(QString(), {});
-        PauseButton->setEnabled(false);
-        Memo1->setPlainText(writeAnswerPackage(red2->doc(), folder, NumeArhS).join(QLatin1Char('\n')));
-        showMessage(this, QFileInfo::exists(NumeArhS) ? QStringLiteral("Fișierele au fost arhivate!")
-                                                      : QStringLiteral("Sunt nprobleme!"));
-    });
+    guarded(this, [&] { saveAnswer(); });
+}
+
+bool TFOpenEndQuiz::saveAnswer()
+{
+    const QString folder = answerDir.path();
+    if (m_hasRecording && !isFile(recordingFile(folder))) {
+        showMessage(this, QStringLiteral("Înregistrarea răspunsului (%1) nu mai există în folderul de lucru, "
+                                         "așa că răspunsul nu a fost salvat. Înregistrați din nou răspunsul "
+                                         "(StartRec), apoi salvați.")
+                              .arg(kRecordingName));
+        return false;
+    }
+    numearh = answerTaskName();
+    NumeArhS = answerPackagePath(answerFolder(), numearh);
+    Memo1->clear();
+    newPlayer(QString(), {});
+    PauseButton->setEnabled(false);
+    Memo1->setPlainText(writeAnswerPackage(red2->doc(), folder, NumeArhS).join(QLatin1Char('\n')));
+    const bool saved = QFileInfo::exists(NumeArhS);
+    showMessage(this, saved ? QStringLiteral("Fișierele au fost arhivate!") : QStringLiteral("Sunt nprobleme!"));
+    if (saved)
+        markAnswerSaved();
+    return saved;
+}
+
+QByteArray TFOpenEndQuiz::answerText()
+{
+    return red2->constDoc().isEmpty() ? QByteArray() : red2->SaveToBytes();
+}
+
+void TFOpenEndQuiz::markAnswerSaved()
+{
+    m_savedAnswer = answerText();
+    m_newRecording = false;
+}
+
+bool TFOpenEndQuiz::mayReplaceAnswer()
+{
+    if (!m_newRecording && answerText() == m_savedAnswer)
+        return true;
+    switch (kit::askSaveChanges(this, QStringLiteral("LoadSolvedQuiz"),
+                                QStringLiteral("Răspunsul are modificări nesalvate (text sau înregistrare).\n"
+                                               "Le salvați înainte ca răspunsul salvat să fie încărcat?"))) {
+    case kit::SaveAnswer::Save: return saveAnswer();
+    case kit::SaveAnswer::Discard: return true;
+    case kit::SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void TFOpenEndQuiz::Button2Click()
@@ -280,22 +319,21 @@ void TFOpenEndQuiz::Button2Click()
             showMessage(this, QStringLiteral("Test ne rezolvat!!"));
             return;
         }
-        m_hasRecording = false; // the unpacking empties the answer's folder
+        if (!mayReplaceAnswer())
+            return;
+        // The unpacking empties the answer's folder.
+        m_hasRecording = false;
+        m_newRecording = false;
         const PackageMembers members = unpackListing(package, answerDir, Memo5);
         m_hasRecording = isFile(recordingFile(answerDir.path()));
-        if (isFile(members.text)) {
-            if (m_beforeLoadedAnswer) {
-                red2->Clear();
-                if (!m_beforeLoadedAnswer->isEmpty())
-                    red2->LoadFromBytes(*m_beforeLoadedAnswer);
-            } else {
-                m_beforeLoadedAnswer = red2->constDoc().isEmpty() ? QByteArray() : red2->SaveToBytes();
-            }
-        }
+        // The saved answer takes the editor's place: what the editor held was saved
+        // or let go, and added to it the answer would show twice.
+        red2->Clear();
         if (appendTextMember(members, red2->doc())) {
             fsz = 12;
             setWholeFontSize(red2, 12);
         }
+        markAnswerSaved();
         if (isFile(members.audio)) {
             Button8->setEnabled(true);
             kit::setTextColour(Button8, kit::kCheckGreen);

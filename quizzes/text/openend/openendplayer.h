@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -58,9 +57,6 @@ public:
     // answer text wait there until the answer is saved, and a saved answer is
     // unpacked there.
     zant::PackageFolder answerDir;
-    // What the answer editor held before the first "LoadSolvedQuiz" added the saved
-    // answer behind it; a later load starts again from it, so the answer shows once.
-    std::optional<QByteArray> m_beforeLoadedAnswer;
 
     QTabWidget *TabControl1 = nullptr;
     QWidget *Rectangle1 = nullptr; // top bar (hidden)
@@ -131,11 +127,23 @@ private:
     QString answerFolder() const;
     QString answerTaskName() const;
     void recordingFinished(const QString &file);
+    // "SavingSolvedQuiz": true when the answer package was written.
+    bool saveAnswer();
+    // The answer text as saved, to tell it from an edited one (empty: no text).
+    QByteArray answerText();
+    void markAnswerSaved();
+    // Before a load replaces the answer: true when nothing would be lost, or the
+    // pupil saved the answer or let it go.
+    bool mayReplaceAnswer();
 
     std::unique_ptr<zant::media::Playback> m_player;
     // The answer has a recording in its folder (recorded, or loaded with a saved
     // answer): a save without it would lose the spoken answer.
     bool m_hasRecording = false;
+    // The answer as last saved or loaded: its text, and whether a recording has been
+    // made since (a load empties the answer's folder, so it would be lost).
+    QByteArray m_savedAnswer;
+    bool m_newRecording = false;
 };
 
 extern QPointer<TFOpenEndQuiz> FOpenEndQuiz;

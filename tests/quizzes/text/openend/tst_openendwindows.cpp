@@ -164,6 +164,21 @@ struct Scene {
     }
 };
 
+// Saves the answer "Răspunsul meu." (with a recording of `voice` when one is given) in a
+// window of the scene's task, then opens the task in a new window.
+TFOpenEndQuiz *newWindowAfterSavedAnswer(Scene &scene, const QByteArray &voice = QByteArray())
+{
+    TFOpenEndQuiz *p = scene.reg.player(scene.path);
+    test::typeText(p->red2, QStringLiteral("Răspunsul meu."));
+    if (!voice.isEmpty()) {
+        scene.fakes.voice = voice;
+        click(p, "RecButton");
+        click(p, "StopButton");
+    }
+    click(p, "Button1");
+    return scene.reg.player(scene.path);
+}
+
 } // namespace
 
 class tst_OpenEndWindows : public QObject {
@@ -184,7 +199,12 @@ private Q_SLOTS:
     void playerOpenedFromPage();
     void playerTaskAudioBar();
     void playerRecordsSavesAndReloads();
-    void issue53_secondLoadShowsAnswerOnce();
+    void playerLoadOverTypingAsksFirst_data();
+    void playerLoadOverTypingAsksFirst();
+    void playerLoadShowsTheAnswerOnce_data();
+    void playerLoadShowsTheAnswerOnce();
+    void playerLoadOverANewRecordingAsksFirst_data();
+    void playerLoadOverANewRecordingAsksFirst();
     void playerRecordingTwiceKeepsTheSecond();
     void playerRecordingSurvivesOtherWindows();
     void playerTaskAudioNamedAsRecordingStaysTheTasks();
@@ -589,28 +609,107 @@ void tst_OpenEndWindows::playerRecordsSavesAndReloads()
     QVERIFY(!fakes.player()->isPlaying());
 }
 
-void tst_OpenEndWindows::issue53_secondLoadShowsAnswerOnce()
+// A load over text typed since the answer was last saved or loaded asks first: Cancel
+// keeps the typing, Discard shows the saved answer, Save saves the typing and shows it.
+// Typing again after a load is asked for again.
+void tst_OpenEndWindows::playerLoadOverTypingAsksFirst_data()
 {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("afterFirstLoad");
+    QTest::addColumn<QString>("afterSecondLoad");
+    QTest::addRow("Cancel") << QMessageBox::Cancel << "Notă: " << "Notă: Mai mult";
+    QTest::addRow("Discard") << QMessageBox::Discard << "Răspunsul meu." << "Răspunsul meu.";
+    QTest::addRow("Save") << QMessageBox::Save << "Notă: " << "Notă: Mai mult";
+}
+
+void tst_OpenEndWindows::playerLoadOverTypingAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, afterFirstLoad);
+    QFETCH(QString, afterSecondLoad);
     Scene scene(true, true);
-    auto &[ws, fakes, reg, path] = scene;
-    TFOpenEndQuiz *p = reg.player(path);
-    test::typeText(p->red2, QStringLiteral("Răspunsul meu."));
-    click(p, "Button1");
-    TFOpenEndQuiz *q = reg.player(path);
-    // The first load adds the saved answer behind what the editor holds ...
+    TFOpenEndQuiz *q = newWindowAfterSavedAnswer(scene);
+    test::QuestionAnswerer question(answer);
     test::typeText(q->red2, QStringLiteral("Notă: "));
     click(q, "Button2");
-    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
-    // ... a second and a third show it once.
+    QCOMPARE(question.asked.size(), 1);
+    QCOMPARE(q->red2->GetAsText(), afterFirstLoad);
+    typeAtEnd(q->red2, QStringLiteral("Mai mult"));
     click(q, "Button2");
-    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
-    click(q, "Button2");
-    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
-    // Saved again, the answer holds it once too.
+    QCOMPARE(question.asked.size(), 2);
+    QCOMPARE(q->red2->GetAsText(), afterSecondLoad);
+}
+
+// The saved answer shows once however often it is loaded, saved again and reloaded; a
+// load over an answer as last saved or loaded asks nothing.
+void tst_OpenEndWindows::playerLoadShowsTheAnswerOnce_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("untouched window") << "" << QMessageBox::Cancel << "Răspunsul meu.";
+    QTest::addRow("typed, then Discard") << "Notă: " << QMessageBox::Discard << "Răspunsul meu.";
+    QTest::addRow("typed, then Save") << "Notă: " << QMessageBox::Save << "Notă: ";
+}
+
+void tst_OpenEndWindows::playerLoadShowsTheAnswerOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, shown);
+    Scene scene(true, true);
+    TFOpenEndQuiz *q = newWindowAfterSavedAnswer(scene);
+    test::QuestionAnswerer question(answer);
+    test::typeText(q->red2, typed);
+    const qsizetype asked = typed.isEmpty() ? 0 : 1;
+    for (int load = 0; load < 3; ++load) {
+        click(q, "Button2");
+        QCOMPARE(q->red2->GetAsText(), shown);
+    }
     click(q, "Button1");
-    TFOpenEndQuiz *r = reg.player(path);
+    click(q, "Button2");
+    QCOMPARE(q->red2->GetAsText(), shown);
+    TFOpenEndQuiz *r = scene.reg.player(scene.path);
     click(r, "Button2");
-    QCOMPARE(r->red2->GetAsText(), QStringLiteral("Notă: Răspunsul meu."));
+    QCOMPARE(r->red2->GetAsText(), shown);
+    QCOMPARE(question.asked.size(), asked);
+}
+
+// A recording made since the answer was last saved or loaded waits in the answer's
+// folder, which a load empties: the load asks first, Cancel keeping the recording and
+// Save packing it. While it records, the load waits.
+void tst_OpenEndWindows::playerLoadOverANewRecordingAsksFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("recording"); // in the answer's folder after the load
+    QTest::addColumn<QString>("text");
+    QTest::addRow("Cancel") << QMessageBox::Cancel << QByteArray("RIFF new") << "";
+    QTest::addRow("Discard") << QMessageBox::Discard << QByteArray("RIFF saved") << "Răspunsul meu.";
+    QTest::addRow("Save") << QMessageBox::Save << QByteArray("RIFF new") << "";
+}
+
+void tst_OpenEndWindows::playerLoadOverANewRecordingAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, text);
+    Scene scene(false, true);
+    TFOpenEndQuiz *q = newWindowAfterSavedAnswer(scene, "RIFF saved");
+    test::QuestionAnswerer question(answer);
+    scene.fakes.voice = "RIFF new";
+    click(q, "RecButton");
+    QVERIFY(!enabled(q, "Button2"));
+    click(q, "StopButton");
+    QVERIFY(enabled(q, "Button2"));
+    click(q, "Button2");
+    QCOMPARE(question.asked.size(), 1);
+    const QString file = recordingFile(q->answerDir.path());
+    QCOMPARE(test::readBytes(file), recording);
+    QCOMPARE(scene.fakes.player()->source(), file);
+    QCOMPARE(q->red2->GetAsText(), text);
+    click(q, "Button1");
+    QCOMPARE(members(appContext().nsdir + "Eseu1.oeqs").value("temp.mp3"), recording);
+    QCOMPARE(question.asked.size(), 1);
 }
 
 void tst_OpenEndWindows::playerRecordingTwiceKeepsTheSecond()
