@@ -4,13 +4,13 @@
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/formula/formulasettings.h"
+#include "shared/web/folderhandles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
-#include <QStorageInfo>
 #include <QTimer>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -187,18 +187,14 @@ public:
             job->fail(QWebEngineUrlRequestJob::UrlInvalid);
             return;
         }
-        const QString path = resolveCase(asked);
-        if (!m_profile->serves(path)) {
+        std::unique_ptr<QIODevice> file = m_profile->openServed(asked);
+        if (!file) {
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        auto *file = new QFile(path, job); // freed with the job
-        if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-            return;
-        }
+        file->setParent(job); // freed with the job
         static const QMimeDatabase mimes;
-        job->reply(mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8(), file);
+        job->reply(mimes.mimeTypeForFile(asked, QMimeDatabase::MatchExtension).name().toUtf8(), file.release());
     }
 
 private:
@@ -226,17 +222,25 @@ public:
     }
 };
 
-QString canonicalFolder(const QString &folder)
+// The folders every page reads (commonServedFolders), opened: the MathJax folder
+// of the setting when it holds MathJax.js and is not wide (`homes`,
+// homesAndAbove), and the data folder.
+std::vector<HeldFolder> heldCommonFolders(const std::set<FileId> &homes)
 {
-    return QFileInfo(folder).canonicalFilePath();
-}
-
-// True when a file or folder on the way from the folder down to the file (both
-// canonical) is hidden.
-bool hiddenBelow(const QString &root, const QString &file)
-{
-    const QStringList names = file.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return std::any_of(names.cbegin(), names.cend(), [](const QString &n) { return n.startsWith(QLatin1Char('.')); });
+    std::vector<HeldFolder> folders;
+    const QUrl mathJax(zant::formula::mathJaxAddress());
+    if (mathJax.isLocalFile()) {
+        // A wide folder that holds a MathJax.js (the home folder, the top of a USB
+        // stick) is not served.
+        HeldFolder folder = holdFolder(QFileInfo(mathJax.toLocalFile()).absolutePath());
+        if (folder.isOpen() && openFileIn(folder.fd(), QStringLiteral("MathJax.js")).isOpen() &&
+            !isWideFolder(folder.fd(), homes))
+            folders.push_back(std::move(folder));
+    }
+    HeldFolder data = holdFolder(zant::dataFolder());
+    if (data.isOpen())
+        folders.push_back(std::move(data));
+    return folders;
 }
 
 // The page a link that names a new window ("_blank") opens into: it shows and
@@ -352,46 +356,23 @@ QString servedPath(const QUrl &url)
 QStringList commonServedFolders()
 {
     QStringList folders;
-    const QUrl mathJax(zant::formula::mathJaxAddress());
-    if (mathJax.isLocalFile()) {
-        // A wide folder that holds a MathJax.js (the home folder, the top of a USB
-        // stick) is not served.
-        const QString folder = QFileInfo(mathJax.toLocalFile()).absolutePath();
-        if (QFileInfo(QDir(folder).filePath(QStringLiteral("MathJax.js"))).isFile() && !isOpenFolder(folder))
-            folders << folder;
-    }
-    folders << zant::dataFolder();
+    for (const HeldFolder &folder : heldCommonFolders(homesAndAbove()))
+        folders << folder.paths.first();
     return folders;
 }
 
 bool isInsideFolders(const QString &path, const QStringList &folders)
 {
-    const QString file = QFileInfo(path).canonicalFilePath();
-    if (file.isEmpty())
-        return false;
-    for (const QString &folder : folders) {
-        const QString root = canonicalFolder(folder);
-        if (root.isEmpty())
-            continue;
-        const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-        if ((file == root || file.startsWith(prefix)) && !hiddenBelow(root, file))
-            return true;
-    }
-    return false;
+    ServedFiles served;
+    for (const QString &folder : folders)
+        served.addFolder(holdFolder(folder));
+    return served.open(QDir::cleanPath(QDir::current().absoluteFilePath(path))) != nullptr;
 }
 
 bool isOpenFolder(const QString &folder)
 {
-    const QString path = canonicalFolder(folder);
-    if (path.isEmpty())
-        return false;
-    if (path == QLatin1String("/") || QStorageInfo(path).rootPath() == path)
-        return true;
-    const QString home = canonicalFolder(QDir::homePath());
-    if (!home.isEmpty() && (home == path || home.startsWith(path + QLatin1Char('/'))))
-        return true;
-    struct stat status = {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & (S_IWOTH | S_ISVTX)) != 0;
+    const HeldFolder held = holdFolder(folder);
+    return held.isOpen() && isWideFolder(held.fd(), homesAndAbove());
 }
 
 QString savedFilesFolder(const QString &pageFile)
@@ -404,6 +385,7 @@ LocalWebProfile::LocalWebProfile(QObject *parent) : QWebEngineProfile(parent) //
 {
     setUrlRequestInterceptor(new ServedOnlyInterceptor(this));
     installUrlSchemeHandler(QByteArray(kScheme), new ServedFolderHandler(this));
+    setPageFolder(QString()); // the common folders
 }
 
 LocalWebProfile::~LocalWebProfile()
@@ -417,37 +399,51 @@ LocalWebProfile::~LocalWebProfile()
 
 void LocalWebProfile::setPageFolder(const QString &folder, const QString &pageFile)
 {
-    m_pageFolders.clear();
-    m_pageFile = pageFile.isEmpty() ? QString() : QFileInfo(pageFile).canonicalFilePath();
-    const QString base = folder.isEmpty() ? QString() : canonicalFolder(QDir::current().absoluteFilePath(folder));
-    if (base.isEmpty())
-        return;
-    if (!isOpenFolder(base)) {
-        m_pageFolders << base;
-        return;
+    // Each folder is opened here, once, and checked as it is now; the page's files
+    // are opened from these handles for as long as it shows, so what is renamed or
+    // swapped for a link afterwards leads nowhere else.
+    auto served = std::make_unique<ServedFiles>();
+    const std::set<FileId> homes = homesAndAbove();
+    const HeldFolder base = folder.isEmpty() ? HeldFolder() : holdFolder(folder);
+    if (!pageFile.isEmpty()) {
+        const QString page = QDir::cleanPath(QDir::current().absoluteFilePath(pageFile));
+        const QString pageFolder = QFileInfo(page).absolutePath();
+        served->setPageFile(page, base.isOpen() && base.paths.first() == pageFolder ? base : holdFolder(pageFolder));
     }
-    // A wide folder would serve the whole machine, all of the user's files or
-    // other programs' files; whatever the page's text names is the page's choice,
-    // not the user's. Only the folder saved with the page is served, when it is
-    // that folder itself (a link would lead anywhere) and not hidden.
-    if (pageFile.isEmpty())
-        return;
-    const QString name = QFileInfo(savedFilesFolder(pageFile)).fileName();
-    const QString files = QDir(base).filePath(name);
-    if (!name.startsWith(QLatin1Char('.')) && canonicalFolder(files) == files)
-        m_pageFolders << files;
+    if (base.isOpen()) {
+        if (!isWideFolder(base.fd(), homes)) {
+            served->addFolder(base);
+        } else if (!pageFile.isEmpty()) {
+            // A wide folder would serve the whole machine, all of a user's files or
+            // other programs' files; whatever the page's text names is the page's
+            // choice, not the user's. Only the folder saved with the page is
+            // served, when it is that folder itself (a link would lead anywhere)
+            // and not hidden.
+            served->addFolder(holdFolderIn(base, QFileInfo(savedFilesFolder(pageFile)).fileName()));
+        }
+    }
+    for (HeldFolder &common : heldCommonFolders(homes))
+        served->addFolder(std::move(common));
+    m_served = std::move(served);
 }
 
 QStringList LocalWebProfile::servedFolders() const
 {
-    return m_pageFolders + commonServedFolders();
+    return m_served ? m_served->folderPaths() : QStringList();
 }
 
-bool LocalWebProfile::serves(const QString &path) const
+std::unique_ptr<QIODevice> LocalWebProfile::openServed(const QString &path) const
 {
-    if (!m_pageFile.isEmpty() && QFileInfo(path).canonicalFilePath() == m_pageFile)
-        return true;
-    return isInsideFolders(path, servedFolders());
+    if (!m_served)
+        return nullptr;
+    std::unique_ptr<QIODevice> file = m_served->open(path);
+    // An address that spells a served folder in another case.
+    if (!file) {
+        const QString resolved = resolveCase(path);
+        if (resolved != path)
+            file = m_served->open(resolved);
+    }
+    return file;
 }
 
 LocalWebPage::LocalWebPage(LocalWebProfile *profile, QObject *parent)

@@ -4,14 +4,17 @@
 // - A page is served by the program, read-only, under the scheme "zant"
 //   (servedUrl: "/home/a/p.html" -> "zant://local/home/a/p.html"). Only files in
 //   the served folders are served: the page's own folder (and below), the local
-//   MathJax folder and the program's data folder (zant::dataFolder()). No hidden
-//   file or folder (a name that starts with ".") is served, and links that leave
-//   these folders (symbolic links to files or folders) are refused. A wide folder
-//   (isOpenFolder: a root or mount point, the home folder or one above it, a
-//   folder other users may write, such as /tmp) is never served whole: a page
-//   there reads only itself and the folder that browsers save beside a page
-//   ("p_files" for "p.html"), when that is a folder there and no link. The MathJax
-//   folder of the setting is served only when it holds MathJax.js and is not wide.
+//   MathJax folder and the program's data folder (zant::dataFolder()). The folders
+//   are opened when the page loads and every file is opened from them, name by
+//   name (folderhandles.h): a folder renamed or swapped for a link afterwards
+//   leads nowhere else. No hidden file or folder (a name that starts with ".") is
+//   served, no link (symbolic link to a file or folder) is followed and no mount
+//   below a served folder is entered. A wide folder (isOpenFolder: a root or mount
+//   point, a home folder or one above it, a folder other users may write, such as
+//   /tmp) is never served whole: a page there reads only itself and the folder
+//   that browsers save beside a page ("p_files" for "p.html"), when that is a
+//   folder there and no link. The MathJax folder of the setting is served only
+//   when it holds MathJax.js and is not wide.
 // - A page reads no file address (file:) and reaches no network address: the
 //   scheme is not a local one, so the engine refuses file: from it, and the
 //   profile's interceptor refuses every address that is not served (the
@@ -32,6 +35,11 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
 
 namespace zant::web {
 
@@ -82,16 +90,25 @@ QString servedPath(const QUrl &url);
 // when that is a local file in a folder that holds MathJax.js and is not wide,
 // isOpenFolder) and the program's data folder.
 QStringList commonServedFolders();
-// True when the file lies inside one of the folders once every link is resolved,
-// and neither it nor a folder between it and that folder is hidden.
+// True when the path names a regular file below one of the folders, reached from
+// the folder name by name: no hidden name, no link, no mount on the way.
 bool isInsideFolders(const QString &path, const QStringList &folders);
-// True for a wide folder, one that must not be served whole (links resolved): a
-// file system root or mount point, the user's home folder or a folder above it,
-// or a folder that other users may write (world-writable or sticky: /tmp,
-// /var/tmp, /dev/shm).
+// True for a wide folder, one that must not be served whole, whatever path names
+// it (folders are compared by device and inode): a file system root or mount
+// point, a home folder or a folder above one, or a folder that other users may
+// write (world-writable or sticky: /tmp, /var/tmp, /dev/shm). The home folders
+// are $HOME's and the account's own in the password database (also when $HOME is
+// unset or names another folder); for the root user, every account's
+// (accountHomeFolders). False when the folder cannot be opened.
 bool isOpenFolder(const QString &folder);
+// The home folders of the system's accounts: the password database's, or what a
+// test set with setAccountHomeFolders (an empty function restores the database).
+QStringList accountHomeFolders();
+void setAccountHomeFolders(std::function<QStringList()> listing);
 // The folder that browsers save beside a page ("/a/p_files" for "/a/p.html").
 QString savedFilesFolder(const QString &pageFile);
+
+class ServedFiles;
 
 // An off-the-record profile that serves the "zant" scheme from the served folders
 // and refuses every other request (data:, blob:, about: and the program's own qrc:
@@ -104,15 +121,17 @@ public:
     // The page's own folder ("" for none), served with the common folders; when it
     // is wide (isOpenFolder), only the page's file ("" for a page given as text)
     // and its savedFilesFolder, when that is a folder of the page's folder itself
-    // (not a link) and not hidden.
+    // (not a link) and not hidden. The folders are opened now and held until the
+    // next page: the files are opened from them.
     void setPageFolder(const QString &folder, const QString &pageFile = QString());
+    // The served folders, as their paths named them when the page loaded.
     QStringList servedFolders() const;
-    // True when the file is served: the page's file or a file in a served folder.
-    bool serves(const QString &path) const;
+    // The served file that the absolute path names, opened for reading: the page's
+    // file or a file in a served folder (nullptr when it is not served).
+    std::unique_ptr<QIODevice> openServed(const QString &path) const;
 
 private:
-    QStringList m_pageFolders;
-    QString m_pageFile;
+    std::unique_ptr<ServedFiles> m_served;
 };
 
 // A page that follows only served addresses and hands a link the user chose to

@@ -18,6 +18,8 @@
 #include <QTcpServer>
 #include <QUdpSocket>
 #include <QtTest>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,26 +52,82 @@ bool setMode(const QString &path, mode_t mode)
 
 // A page that reads each address (JavaScript expressions) with XMLHttpRequest and
 // then shows in its title "read " and what each gave, "|" between ("refused" when
-// the read failed).
+// the read failed). Its readAll(addresses, tag) reads again, "tag " in the title.
 QString readerPage(const QStringList &addresses)
 {
     return QStringLiteral("<html><body><script>"
-                          "Promise.all([%1].map(function (a) { return new Promise(function (ok) {"
-                          "  var x = new XMLHttpRequest();"
-                          "  x.onload = function () { ok(x.status === 200 ? x.responseText.trim() : 'refused'); };"
-                          "  x.onerror = function () { ok('refused'); };"
-                          "  x.open('GET', a); x.send(); }); }))"
-                          ".then(function (r) { document.title = 'read ' + r.join('|'); });"
+                          "function readAll(addresses, tag) {"
+                          "  Promise.all(addresses.map(function (a) { return new Promise(function (ok) {"
+                          "    var x = new XMLHttpRequest();"
+                          "    x.onload = function () { ok(x.status === 200 ? x.responseText.trim() : 'refused'); };"
+                          "    x.onerror = function () { ok('refused'); };"
+                          "    x.open('GET', a); x.send(); }); }))"
+                          "  .then(function (r) { document.title = tag + ' ' + r.join('|'); }); }"
+                          "readAll([%1], 'read');"
                           "</script></body></html>")
         .arg(addresses.join(QLatin1Char(',')));
+}
+
+// A bind mount of a folder on another (an existing folder), made in a mount
+// namespace of its own by a process that holds it until the object goes; paths
+// in that namespace are seen through the process's root (seen()).
+class BindMount {
+public:
+    BindMount(const QString &source, const QString &target)
+    {
+        m_holder.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                   QStringLiteral("mount --bind \"$0\" \"$1\" && echo bound && exec cat"),
+                                                   source, target});
+        if (!m_holder.waitForStarted(kWaitMs))
+            return;
+        while (!m_holder.canReadLine() && m_holder.waitForReadyRead(kWaitMs)) {
+        }
+        m_made = m_holder.readLine().trimmed() == "bound";
+    }
+    ~BindMount()
+    {
+        m_holder.closeWriteChannel();
+        m_holder.waitForFinished(kWaitMs);
+    }
+    bool made() const { return m_made; }
+    QString error() { return m_holder.errorString() + QLatin1Char(' ') + QString::fromLocal8Bit(m_holder.readAllStandardError()); }
+    // The path as the mount namespace shows it.
+    QString seen(const QString &path) const { return QStringLiteral("/proc/%1/root%2").arg(m_holder.processId()).arg(path); }
+
+private:
+    QProcess m_holder;
+    bool m_made = false;
+};
+
+// Writes the reader page of the addresses (readerPage) to the file, shows it in
+// the view and checks what it read.
+void showReader(zant::web::LocalWebView &view, const QString &page, const QStringList &reads, const QString &got)
+{
+    write(page, readerPage(reads).toUtf8());
+    view.resize(300, 200);
+    view.show();
+    view.showFile(page);
+    QTRY_VERIFY_WITH_TIMEOUT(view.title().startsWith(QLatin1String("read ")), kWaitMs);
+    QCOMPARE(view.title().mid(5), got);
+}
+
+// The home folder of the account the test runs as, in the password database.
+QString passwordHome()
+{
+    const passwd *entry = ::getpwuid(::geteuid());
+    return entry && entry->pw_dir ? QDir::cleanPath(QFile::decodeName(entry->pw_dir)) : QString();
 }
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
 public:
+    // A null value unsets it.
     ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
-        qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     ~ScopedEnv()
     {
@@ -141,6 +199,8 @@ private Q_SLOTS:
         QTest::addRow("hidden file") << "pages/.hidden" << false;
         QTest::addRow("file in a hidden folder") << "pages/.git/config" << false;
         QTest::addRow("link to a hidden file") << "pages/img/seen.txt" << false;
+        QTest::addRow("link inside the folder") << "pages/img/own.png" << false;
+        QTest::addRow("name in another case") << "pages/IMG/A.png" << true;
     }
     void insideFolders()
     {
@@ -152,6 +212,7 @@ private Q_SLOTS:
             write(dir.filePath(QLatin1String(name)), "x");
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.txt")), dir.filePath(QStringLiteral("pages/link.txt"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("pages/.hidden")), dir.filePath(QStringLiteral("pages/img/seen.txt"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("pages/img/a.png")), dir.filePath(QStringLiteral("pages/img/own.png"))));
         QCOMPARE(zant::web::isInsideFolders(dir.filePath(file), {dir.filePath(QStringLiteral("pages"))}), inside);
     }
 
@@ -186,6 +247,103 @@ private Q_SLOTS:
         QVERIFY(QFile::link(t.filePath(QStringLiteral("home")), t.filePath(QStringLiteral("tohome"))));
         ScopedEnv home("HOME", t.filePath(QStringLiteral("home")).toUtf8());
         QCOMPARE(zant::web::isOpenFolder(folder.replace(QLatin1String("@T@"), t.path())), wide);
+    }
+
+    // The home folder is known by what it is, not by the text of a path: the
+    // account's own from the password database when $HOME is unset or names
+    // another folder, the home folder however it is reached, and for the root user
+    // every account's home. "@T@" is a private folder of the test, "@PW@" the
+    // account's home in the password database, "@B@" the test's folder seen
+    // through a bind mount of it; "-" unsets $HOME; `accounts` are the accounts'
+    // homes the password database would list.
+    void homeFolderKnownByWhatItIs_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QStringList>("accounts");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("wide");
+        QTest::addRow("HOME unset, the account's home") << "-" << QStringList() << "@PW@" << true;
+        QTest::addRow("HOME names another folder, the account's home") << "@T@/home" << QStringList() << "@PW@" << true;
+        QTest::addRow("HOME names a link to the home folder") << "@T@/tohome" << QStringList() << "@T@/home" << true;
+        QTest::addRow("home through a bind mount above it") << "@T@/home" << QStringList() << "@B@/home" << true;
+        QTest::addRow("bind mount above the home") << "@T@/home" << QStringList() << "@B@" << true;
+        QTest::addRow("below the home through a bind mount") << "@T@/home" << QStringList() << "@B@/home/docs" << false;
+        QTest::addRow("root: another account's home") << "@T@/home" << QStringList{"@T@/users/ana"} << "@T@/users/ana"
+                                                      << true;
+        QTest::addRow("root: the folder of the accounts' homes") << "@T@/home" << QStringList{"@T@/users/ana"}
+                                                                 << "@T@/users" << true;
+        QTest::addRow("root: below another account's home") << "@T@/home" << QStringList{"@T@/users/ana"}
+                                                            << "@T@/users/ana/docs" << false;
+    }
+    void homeFolderKnownByWhatItIs()
+    {
+        QFETCH(QString, home);
+        QFETCH(QStringList, accounts);
+        QFETCH(QString, folder);
+        QFETCH(bool, wide);
+        if (!accounts.isEmpty() && geteuid() != 0)
+            QSKIP("every account's home counts for the root user only");
+        QTemporaryDir t;
+        for (const char *name : {"home/docs", "users/ana/docs"})
+            QVERIFY(QDir(t.path()).mkpath(QLatin1String(name)));
+        QVERIFY(QFile::link(t.filePath(QStringLiteral("home")), t.filePath(QStringLiteral("tohome"))));
+        std::optional<BindMount> bind;
+        if (folder.startsWith(QLatin1String("@B@"))) {
+            QVERIFY(QDir(t.path()).mkdir(QStringLiteral("bound")));
+            bind.emplace(t.path(), t.filePath(QStringLiteral("bound")));
+            if (!bind->made())
+                QSKIP(qPrintable(QStringLiteral("no bind mount can be made here: ") + bind->error()));
+            folder.replace(QLatin1String("@B@"), bind->seen(t.filePath(QStringLiteral("bound"))));
+        }
+        ScopedEnv homeFolder("HOME", home == QLatin1String("-") ? QByteArray() : home.replace(QLatin1String("@T@"), t.path()).toUtf8());
+        if (!accounts.isEmpty()) {
+            accounts.replaceInStrings(QLatin1String("@T@"), t.path());
+            zant::web::setAccountHomeFolders([accounts] { return accounts; });
+        }
+        const auto restoreAccounts = qScopeGuard([] { zant::web::setAccountHomeFolders(nullptr); });
+        folder.replace(QLatin1String("@T@"), t.path()).replace(QLatin1String("@PW@"), passwordHome());
+        QCOMPARE(zant::web::isOpenFolder(folder), wide);
+    }
+
+    // The accounts' homes come from the password database: every entry of the
+    // passwd file is there, and for the root user an account's home that is not
+    // $HOME is wide.
+    void accountHomesFromThePasswordDatabase()
+    {
+        const QStringList homes = zant::web::accountHomeFolders();
+        QFile passwdFile(QStringLiteral("/etc/passwd"));
+        QVERIFY(passwdFile.open(QIODevice::ReadOnly));
+        QString other;
+        for (const QByteArray &line : passwdFile.readAll().split('\n')) {
+            const QString dir = QFile::decodeName(line.split(':').value(5));
+            if (!dir.startsWith(QLatin1Char('/')))
+                continue;
+            QVERIFY2(homes.contains(QDir::cleanPath(dir)), qPrintable(dir));
+            if (other.isEmpty() && dir != QLatin1String("/") && QDir::cleanPath(dir) != passwordHome() && QFileInfo(dir).isDir())
+                other = dir;
+        }
+        QVERIFY(homes.contains(passwordHome()));
+        if (geteuid() != 0 || other.isEmpty())
+            return;
+        ScopedEnv home("HOME", "/nonexistent-home");
+        QVERIFY2(zant::web::isOpenFolder(other), qPrintable(other));
+    }
+
+    // A mount below a served folder (here a bind mount of a folder beside it) is
+    // not entered: it is no part of the folder.
+    void mountBelowAFolderIsNotEntered()
+    {
+        QTemporaryDir t;
+        write(t.filePath(QStringLiteral("pages/own.txt")), "own");
+        write(t.filePath(QStringLiteral("secret/s.txt")), "secret");
+        QVERIFY(QDir(t.path()).mkpath(QStringLiteral("pages/m")));
+        BindMount bind(t.filePath(QStringLiteral("secret")), t.filePath(QStringLiteral("pages/m")));
+        if (!bind.made())
+            QSKIP(qPrintable(QStringLiteral("no bind mount can be made here: ") + bind.error()));
+        const QStringList pages = {bind.seen(t.filePath(QStringLiteral("pages")))};
+        QVERIFY(zant::web::isInsideFolders(bind.seen(t.filePath(QStringLiteral("pages/own.txt"))), pages));
+        QVERIFY(QFileInfo(bind.seen(t.filePath(QStringLiteral("pages/m/s.txt")))).isFile());
+        QVERIFY(!zant::web::isInsideFolders(bind.seen(t.filePath(QStringLiteral("pages/m/s.txt"))), pages));
     }
 
     void commonFoldersAreMathJaxAndData()
@@ -306,13 +464,62 @@ private Q_SLOTS:
         }
         const auto restore = qScopeGuard([] { zant::programSettings().remove(QLatin1String(zant::formula::kMathJaxAddressKey)); });
         ScopedEnv homeFolder("HOME", (home.isEmpty() ? QDir::homePath() : t.filePath(home)).toUtf8());
-        write(t.filePath(page), readerPage(reads).toUtf8());
         zant::web::LocalWebView view;
-        view.resize(300, 200);
-        view.show();
-        view.showFile(t.filePath(page));
-        QTRY_VERIFY_WITH_TIMEOUT(view.title().startsWith(QLatin1String("read ")), kWaitMs);
-        QCOMPARE(view.title().mid(5), got);
+        showReader(view, t.filePath(page), reads, got);
+    }
+
+    // A served folder renamed after the page loaded and replaced by a link to
+    // another folder: the page's next read comes from the folder it loaded with,
+    // nothing from the other. The page's own folder, the saved files folder of a
+    // page in the home folder, the MathJax folder and the data folder. "@T@" is
+    // the served address of the test's folder.
+    void folderSwappedAfterLoadLeadsNowhere_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("home"); // "" the user's
+        QTest::addColumn<QString>("mathJax"); // "" the default
+        QTest::addColumn<QString>("data"); // "" the test's data folder
+        QTest::addColumn<QString>("swapped");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("got");
+        QTest::addRow("page's own folder") << "pages/p.html" << "" << "" << "" << "pages" << "'own.txt'" << "own";
+        QTest::addRow("saved files of a page in the home folder")
+            << "home/p.html" << "home" << "" << "" << "home/p_files" << "'p_files/a.txt'" << "files";
+        QTest::addRow("MathJax folder") << "pages/p.html" << "" << "mj/MathJax.js" << "" << "mj" << "'@T@mj/extra.js'" << "extra";
+        QTest::addRow("data folder") << "pages/p.html" << "" << "" << "data" << "data" << "'@T@data/probe.txt'" << "data";
+    }
+    void folderSwappedAfterLoadLeadsNowhere()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, home);
+        QFETCH(QString, mathJax);
+        QFETCH(QString, data);
+        QFETCH(QString, swapped);
+        QFETCH(QString, read);
+        QFETCH(QString, got);
+        QTemporaryDir t;
+        const QList<std::pair<const char *, const char *>> files = {
+            {"pages/own.txt", "own"}, {"home/p_files/a.txt", "files"}, {"mj/MathJax.js", "mj"}, {"mj/extra.js", "extra"},
+            {"data/probe.txt", "data"}, {"other/own.txt", "other"}, {"other/a.txt", "other"},
+            {"other/MathJax.js", "other"}, {"other/extra.js", "other"}, {"other/probe.txt", "other"}};
+        for (const auto &[name, text] : files)
+            write(t.filePath(QLatin1String(name)), text);
+        read.replace(QLatin1String("@T@"), zant::web::servedUrl(t.path() + QLatin1Char('/')).toString());
+        if (!mathJax.isEmpty())
+            zant::programSettings().setValue(QLatin1String(zant::formula::kMathJaxAddressKey),
+                                             QUrl::fromLocalFile(t.filePath(mathJax)).toString());
+        const auto restore = qScopeGuard([] { zant::programSettings().remove(QLatin1String(zant::formula::kMathJaxAddressKey)); });
+        ScopedEnv homeFolder("HOME", (home.isEmpty() ? QDir::homePath() : t.filePath(home)).toUtf8());
+        ScopedEnv dataFolder("ZANT_DATA_DIR", (data.isEmpty() ? m_data.path() : t.filePath(data)).toUtf8());
+        zant::web::LocalWebView view;
+        showReader(view, t.filePath(page), {read}, got);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QDir(t.path()).rename(swapped, swapped + QStringLiteral(".old")));
+        QVERIFY(QFile::link(t.filePath(QStringLiteral("other")), t.filePath(swapped)));
+        zant::test::evaluateScript(&view, QStringLiteral("readAll([%1 + '?again'], 'again'); 1").arg(read), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view.title().startsWith(QLatin1String("again ")), kWaitMs);
+        QCOMPARE(view.title().mid(6), got);
     }
 
     // fetch() takes served addresses, and reads no more than XMLHttpRequest does;
