@@ -197,6 +197,19 @@ QString docText(const RichQuizDocument &doc)
     return seen(doc.GetAsText());
 }
 
+// A text quiz file read back as its player reads it: its count and its statement are
+// the expected ones; work keeps the file for the rest of the check.
+template <typename Count, typename Statement>
+void checkCountAndStatement(RichQuizDocument &work, const QString &file, Count count, Statement statement, int n,
+                            const QString &text)
+{
+    work.LoadFromFile(file);
+    QCOMPARE(count(work), n);
+    RichQuizDocument read;
+    statement(work, read);
+    QCOMPARE(docText(read), text);
+}
+
 // A package unpacked into a folder of the test: the member names.
 QStringList unpacked(const QString &package, const QString &folder)
 {
@@ -862,11 +875,12 @@ std::map<QString, Example> examples()
         [](ExampleRun &r) {
             using columnsort::Reader;
             RichQuizDocument work;
-            work.LoadFromFile(r.saved());
-            QCOMPARE(columnsort::readCount(work), 2);
-            RichQuizDocument statement;
-            columnsort::readStatement(work, statement, Reader::Player);
-            QCOMPARE(docText(statement), QStringLiteral("Sortați cuvintele după partea de vorbire."));
+            checkCountAndStatement(
+                work, r.saved(), columnsort::readCount,
+                [](RichQuizDocument &w, RichQuizDocument &t) { columnsort::readStatement(w, t, Reader::Player); }, 2,
+                QStringLiteral("Sortați cuvintele după partea de vorbire."));
+            if (QTest::currentTestFailed())
+                return;
             const QList<QPair<QString, QStringList>> columns{{"Substantive", {"casă", "pom", "carte"}},
                                                              {"Verbe", {"aleargă", "citește"}}};
             for (int c = 0; c < columns.size(); ++c) {
@@ -900,11 +914,12 @@ std::map<QString, Example> examples()
         [](ExampleRun &r) {
             using truefalse::Reader;
             RichQuizDocument work;
-            work.LoadFromFile(r.saved());
-            QCOMPARE(truefalse::readCount(work), 3);
-            RichQuizDocument statement;
-            truefalse::readStatement(work, statement, Reader::Player);
-            QCOMPARE(docText(statement), QStringLiteral("Stabiliți dacă afirmațiile sunt adevărate sau false."));
+            checkCountAndStatement(
+                work, r.saved(), truefalse::readCount,
+                [](RichQuizDocument &w, RichQuizDocument &t) { truefalse::readStatement(w, t, Reader::Player); }, 3,
+                QStringLiteral("Stabiliți dacă afirmațiile sunt adevărate sau false."));
+            if (QTest::currentTestFailed())
+                return;
             const QStringList items{"Apa fierbe la 100 °C.", "Luna este o stea.", "Un an are 12 luni."};
             const QList<bool> flags{true, false, true};
             for (int i = 0; i < 3; ++i) {
