@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -420,6 +421,34 @@ void TextbookViewer::MenuItem42Click() { setMode(kText); }
 
 void TextbookViewer::MenuItem43Click() { setMode(kZoom); }
 
+namespace {
+// The screenshot tools looked for on the path, in order, each with the arguments
+// that make it capture a region chosen with the mouse.
+const QList<QStringList> &screenshotTools()
+{
+    static const QList<QStringList> tools = {
+        {QStringLiteral("gnome-screenshot"), QStringLiteral("--area")},
+        {QStringLiteral("spectacle"), QStringLiteral("--region")},
+        {QStringLiteral("xfce4-screenshooter"), QStringLiteral("--region")},
+        {QStringLiteral("flameshot"), QStringLiteral("gui")},
+    };
+    return tools;
+}
+} // namespace
+
+QString screenshotMissingMessage(const QString &program, const QString &settingsFile)
+{
+    QStringList names;
+    for (const QStringList &t : screenshotTools())
+        names << t.first();
+    const QString first = program.isEmpty() ? QStringLiteral("No screen-capture program was found.")
+                                            : QStringLiteral("No program could capture the screen:\n%1").arg(program);
+    return first + QStringLiteral("\n\"Selectare Imagine\" needs a screen-capture program: install %1 or %2, "
+                                  "or set its command line as commands/screenshot in the settings file\n%3")
+                       .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last(),
+                            QDir::toNativeSeparators(settingsFile));
+}
+
 QStringList TextbookViewer::screenshotCommand() const
 {
     if (!m_screenshot.isEmpty())
@@ -429,13 +458,7 @@ QStringList TextbookViewer::screenshotCommand() const
     const QStringList set = QProcess::splitCommand(zant::programSettings().value(QStringLiteral("commands/screenshot")).toString());
     if (!set.isEmpty())
         return set;
-    static const QList<QStringList> tools = {
-        {QStringLiteral("gnome-screenshot"), QStringLiteral("--area")},
-        {QStringLiteral("spectacle"), QStringLiteral("--region")},
-        {QStringLiteral("xfce4-screenshooter"), QStringLiteral("--region")},
-        {QStringLiteral("flameshot"), QStringLiteral("gui")},
-    };
-    for (QStringList t : tools) {
+    for (QStringList t : screenshotTools()) {
         const QString exe = QStandardPaths::findExecutable(t.first());
         if (!exe.isEmpty()) {
             t[0] = exe;
@@ -448,17 +471,21 @@ QStringList TextbookViewer::screenshotCommand() const
 void TextbookViewer::MenuItem86Click()
 {
     // "Selectare Imagine" starts the desktop's screenshot program with an argument
-    // list; the mode does not change.
+    // list; the mode does not change. Without one, or when it cannot be started,
+    // the user is told what to install.
     const QStringList cmd = screenshotCommand();
-    if (cmd.isEmpty())
+    if (cmd.isEmpty()) {
+        zant::showMessage(m_area->window(), screenshotMissingMessage(QString(), zant::programSettings().fileName()));
         return;
+    }
     QString program = cmd.first();
     if (!program.contains(QLatin1Char('/'))) {
         const QString exe = QStandardPaths::findExecutable(program);
         if (!exe.isEmpty())
             program = exe;
     }
-    zant::launcher().startProgram(program, cmd.mid(1));
+    if (!zant::launcher().startProgram(program, cmd.mid(1)))
+        zant::showMessage(m_area->window(), screenshotMissingMessage(cmd.first(), zant::programSettings().fileName()));
 }
 
 } // namespace zant::viewer

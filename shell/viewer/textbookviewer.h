@@ -38,6 +38,11 @@ class TPdfView;
 class TMarginImage;
 class TSplitBar;
 
+// What "Selectare Imagine" says when no screen-capture program could be started:
+// the program tried (empty when none was found), the tools to install and the
+// settings file where a command line of one's own can be set.
+QString screenshotMissingMessage(const QString &program, const QString &settingsFile);
+
 class TextbookViewer : public QObject {
     Q_OBJECT
 public:
@@ -90,6 +95,7 @@ public:
     // The screenshot command of "Selectare Imagine": program and arguments. Without
     // one set here, the command line "commands/screenshot" of the program's settings
     // file is used, and without that the first screenshot tool found on the path.
+    // When there is none, or it cannot be started, a message says what to install.
     void setScreenshotCommand(const QStringList &command) { m_screenshot = command; }
     QStringList screenshotCommand() const;
 

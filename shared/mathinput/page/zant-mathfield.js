@@ -72,18 +72,68 @@
     return window.mathVirtualKeyboard.visible;
   };
 
-  // The tooltips of the field's own buttons (keyboard, menu) show beside them, inside
-  // the field: above them, at the page's top, they would be cut, and even unseen they
-  // would pass the page's right edge and make it scroll sideways.
-  function placeFieldTooltips() {
+  // The tooltips of the field's own buttons (keyboard, menu) take the place that
+  // placeTooltip gives them, and show over the keyboards.
+  function styleFieldTooltips() {
     var root = field.shadowRoot;
     if (!root || !('adoptedStyleSheets' in root))
       return;
     var sheet = new CSSStyleSheet();
     sheet.replaceSync('.ML__virtual-keyboard-toggle[data-tooltip]::after,' +
                       '.ML__menu-toggle[data-tooltip]::after {' +
-                      ' top: 0; left: auto; right: calc(100% + 4px); padding: 4px 8px; font-size: 13px; }');
+                      ' left: var(--zant-tip-left, auto); top: var(--zant-tip-top, 100%); right: auto; bottom: auto;' +
+                      ' max-width: min(200px, calc(100vw - 8px)); padding: 4px 8px; font-size: 13px; z-index: 1000; }');
     root.adoptedStyleSheets = root.adoptedStyleSheets.concat([sheet]);
+  }
+
+  // MathLive shows a tooltip above its element, centred on it: at the page's edges it
+  // is cut, and over the field it covers the formula. Each is placed here instead: below
+  // its element, else above it, else below or above the field, the first of these that
+  // lies on the page and off the field; across, centred on its element as far as the
+  // page allows. The style sheets take the place from --zant-tip-left and
+  // --zant-tip-top, measured from the element's inner corner.
+  function outerSize(s, across) {
+    var sides = across ? ['Left', 'Right'] : ['Top', 'Bottom'];
+    var size = parseFloat(across ? s.width : s.height);
+    if (s.boxSizing !== 'border-box')
+      sides.forEach(function (side) {
+        size += parseFloat(s['padding' + side]) + parseFloat(s['border' + side + 'Width']);
+      });
+    return size;
+  }
+  function placeTooltip(e) {
+    if (!e.getClientRects().length)
+      return;
+    var s = getComputedStyle(e, '::after');
+    if (s.content === 'none' || s.display === 'none')
+      return;
+    var d = document.documentElement, width = d.clientWidth, height = d.clientHeight, gap = 2;
+    var r = e.getBoundingClientRect(), f = field.getBoundingClientRect();
+    var w = outerSize(s, true), h = outerSize(s, false);
+    if (isNaN(w) || isNaN(h))
+      return;
+    var x = Math.max(gap, Math.min(r.left + (r.width - w) / 2, width - gap - w));
+    var tops = [r.bottom + gap, r.top - gap - h, f.bottom + gap, f.top - gap - h];
+    function onPage(y) { return y >= 0 && y + h <= height; }
+    function offField(y) { return x + w <= f.left || x >= f.right || y + h <= f.top || y >= f.bottom; }
+    var y = tops.find(function (t) { return onPage(t) && offField(t); });
+    if (y === undefined)
+      y = tops.find(onPage);
+    if (y === undefined)
+      y = Math.max(0, height - h);
+    e.style.setProperty('--zant-tip-left', (x - r.left - e.clientLeft).toFixed(2) + 'px');
+    e.style.setProperty('--zant-tip-top', (y - r.top - e.clientTop).toFixed(2) + 'px');
+  }
+  function placeTooltips() {
+    if (!field)
+      return;
+    var tipped = [];
+    var layer = document.querySelector('.ML__keyboard.is-visible .MLK__layer.is-visible');
+    if (layer)
+      tipped = Array.prototype.slice.call(layer.querySelectorAll('[data-tooltip]'));
+    if (field.shadowRoot)
+      tipped = tipped.concat(Array.prototype.slice.call(field.shadowRoot.querySelectorAll('[data-tooltip]')));
+    tipped.forEach(placeTooltip);
   }
 
   // A key's label that does not fit its key (the keys share the page's width, however
@@ -124,11 +174,30 @@
     if (layer)
       layer.querySelectorAll('.MLK__rows > .MLK__row > div').forEach(fitKey);
   }
-  new MutationObserver(fitKeys).observe(document.documentElement,
-                                        { subtree: true, childList: true, attributes: true, attributeFilter: ['class'] });
-  window.addEventListener('resize', fitKeys);
+
+  // Keys fitted and tooltips placed whenever the page's layout may have changed: a
+  // keyboard shown or changed, the page resized, a font arrived, the keyboard done
+  // sliding in; a tooltip once more as the pointer comes over its element.
+  function relayout() {
+    fitKeys();
+    placeTooltips();
+  }
+  new MutationObserver(relayout).observe(document.documentElement,
+                                         { subtree: true, childList: true, attributes: true, attributeFilter: ['class'] });
+  window.addEventListener('resize', relayout);
+  window.addEventListener('transitionend', relayout);
   if (document.fonts)
-    document.fonts.addEventListener('loadingdone', fitKeys);
+    document.fonts.addEventListener('loadingdone', relayout);
+  document.addEventListener('pointerover', function (event) {
+    if (!field)
+      return;
+    var path = event.composedPath();
+    for (var i = 0; i < path.length; i++)
+      if (path[i] instanceof Element && path[i].hasAttribute('data-tooltip')) {
+        placeTooltip(path[i]);
+        return;
+      }
+  });
 
   function start() {
     if (started || !field || !bridge)
@@ -141,7 +210,8 @@
 
   document.addEventListener('DOMContentLoaded', function () {
     field = document.getElementById('mf');
-    placeFieldTooltips();
+    styleFieldTooltips();
+    placeTooltips();
     start();
   });
   new QWebChannel(qt.webChannelTransport, function (channel) {

@@ -135,6 +135,31 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
 }
 
 namespace {
+// The box (page pixels) where the tooltip of an element shows when the element is
+// hovered, or null when it has none; its place is laid out while it is hidden.
+const char *const kTooltipBox = R"JS(function tooltipBox(e) {
+  if (!e.getClientRects().length)
+    return null;
+  var s = getComputedStyle(e, '::after');
+  if (s.content === 'none' || s.display === 'none')
+    return null;
+  var r = e.getBoundingClientRect(), c = getComputedStyle(e);
+  var left = r.left + parseFloat(c.borderLeftWidth) + parseFloat(s.left);
+  var top = r.top + parseFloat(c.borderTopWidth) + parseFloat(s.top);
+  var w = parseFloat(s.width), h = parseFloat(s.height);
+  if (s.boxSizing !== 'border-box') {
+    w += parseFloat(s.paddingLeft) + parseFloat(s.paddingRight) + parseFloat(s.borderLeftWidth) + parseFloat(s.borderRightWidth);
+    h += parseFloat(s.paddingTop) + parseFloat(s.paddingBottom) + parseFloat(s.borderTopWidth) + parseFloat(s.borderBottomWidth);
+  }
+  return { left: left, top: top, right: left + w, bottom: top + h };
+})JS";
+
+// A script with the function tooltipBox at its start.
+QString withTooltipBox(const char *script)
+{
+    return QString::fromUtf8(script).replace(QStringLiteral("%TOOLTIPBOX%"), QString::fromUtf8(kTooltipBox));
+}
+
 // What of the keyboard shown, and of the field beside it, the page does not show whole.
 const char *const kMeasure = R"JS((function () {
   var out = [];
@@ -151,6 +176,7 @@ const char *const kMeasure = R"JS((function () {
             || e.className).replace(/\s+/g, ' ').slice(0, 40);
   }
   function rendered(e) { return e.getClientRects().length > 0; }
+%TOOLTIPBOX%
   if (d.scrollWidth > W) out.push('the page scrolls sideways: ' + d.scrollWidth + ' > ' + W);
   if (d.scrollHeight > H) out.push('the page scrolls up and down: ' + d.scrollHeight + ' > ' + H);
 
@@ -237,8 +263,25 @@ const char *const kMeasure = R"JS((function () {
     });
   });
 
-  // The field stays in view, nothing over its corners, and a tooltip of its buttons
-  // shows whole on the page.
+  // Every glyph of a key (shift, backspace, arrows, ...) sits in the middle of its key,
+  // clear of the key's edges (a formula's own parts lie where it puts them).
+  layer.querySelectorAll('.MLK__rows > .MLK__row > div').forEach(function (key) {
+    if (!rendered(key))
+      return;
+    var k = key.getBoundingClientRect();
+    key.querySelectorAll('svg').forEach(function (g) {
+      if (!rendered(g) || g.closest('.ML__latex'))
+        return;
+      var q = g.getBoundingClientRect();
+      var dx = (q.left + q.right - k.left - k.right) / 2, dy = (q.top + q.bottom - k.top - k.bottom) / 2;
+      var margin = Math.min(q.left - k.left, k.right - q.right, q.top - k.top, k.bottom - q.bottom);
+      if (Math.abs(dx) > 1.5 || Math.abs(dy) > 1.5 || margin < 2)
+        out.push('the glyph of key "' + name(key) + '" at ' + box(q) + ' is off the middle of its key ' + box(k)
+                 + ' by ' + dx.toFixed(1) + ',' + dy.toFixed(1) + ' with a margin of ' + margin.toFixed(1));
+    });
+  });
+
+  // The field stays in view and nothing lies over its corners.
   var mf = document.getElementById('mf');
   var f = mf.getBoundingClientRect(), p = document.querySelector('.MLK__plate').getBoundingClientRect();
   if (f.bottom > p.top + 0.5)
@@ -250,24 +293,84 @@ const char *const kMeasure = R"JS((function () {
     if (e !== mf && !mf.contains(e))
       out.push('the field\'s corner ' + c.map(Math.round).join(',') + ' lies under ' + (e ? e.className || e.tagName : 'nothing'));
   });
-  mf.shadowRoot.querySelectorAll('[data-tooltip]').forEach(function (e) {
-    var s = getComputedStyle(e, '::after');
-    if (s.content === 'none' || s.display === 'none' || s.visibility === 'hidden' || +s.opacity === 0)
+
+  // Every tooltip of the keyboard and of the field's buttons, where it shows when its
+  // element is hovered, lies whole on the page and off the formula's text (what of the
+  // formula the field shows).
+  var content = mf.shadowRoot.querySelector('.ML__content').getBoundingClientRect(), text = null;
+  mf.shadowRoot.querySelectorAll('.ML__content .ML__latex').forEach(function (latex) {
+    var walker = document.createTreeWalker(latex, NodeFilter.SHOW_TEXT);
+    for (var t = walker.nextNode(); t; t = walker.nextNode()) {
+      var range = document.createRange();
+      range.selectNodeContents(t);
+      Array.prototype.forEach.call(range.getClientRects(), function (r) {
+        var c = { left: Math.max(r.left, content.left), top: Math.max(r.top, content.top),
+                  right: Math.min(r.right, content.right), bottom: Math.min(r.bottom, content.bottom) };
+        if (c.right - c.left < 0.5 || c.bottom - c.top < 0.5)
+          return;
+        text = text ? { left: Math.min(text.left, c.left), top: Math.min(text.top, c.top),
+                        right: Math.max(text.right, c.right), bottom: Math.max(text.bottom, c.bottom) } : c;
+      });
+    }
+  });
+  if (!text)
+    out.push('the field shows no formula');
+  var tipped = Array.prototype.slice.call(layer.querySelectorAll('[data-tooltip]'))
+    .concat(Array.prototype.slice.call(mf.shadowRoot.querySelectorAll('[data-tooltip]')));
+  tipped.forEach(function (e) {
+    var tip = tooltipBox(e);
+    if (!tip)
       return;
-    var r = e.getBoundingClientRect(), c = getComputedStyle(e);
-    var left = r.left + parseFloat(c.borderLeftWidth) + parseFloat(s.left);
-    var top = r.top + parseFloat(c.borderTopWidth) + parseFloat(s.top);
-    var tip = { left: left, top: top,
-                right: left + parseFloat(s.width) + parseFloat(s.paddingLeft) + parseFloat(s.paddingRight),
-                bottom: top + parseFloat(s.height) + parseFloat(s.paddingTop) + parseFloat(s.paddingBottom) };
-    var hidden = !within(tip, page) || [[tip.left + 1, tip.top + 1], [tip.right - 2, tip.top + 1],
-                                        [tip.left + 1, tip.bottom - 2], [tip.right - 2, tip.bottom - 2]]
-      .some(function (c) { return document.elementFromPoint(c[0], c[1]) !== mf; });
-    if (hidden)
-      out.push('the tooltip "' + e.getAttribute('data-tooltip') + '" at ' + box(tip) + ' is cut or covered in ' + W + 'x' + H);
+    var what = 'the tooltip "' + e.getAttribute('data-tooltip') + '" at ' + box(tip);
+    if ([tip.left, tip.top, tip.right, tip.bottom].some(isNaN)) {
+      out.push(what + ' has no place');
+      return;
+    }
+    if (!within(tip, page))
+      out.push(what + ' is cut by the page\'s edge ' + W + 'x' + H);
+    if (text && Math.min(tip.right, text.right) - Math.max(tip.left, text.left) > 0.5
+        && Math.min(tip.bottom, text.bottom) - Math.max(tip.top, text.top) > 0.5)
+      out.push(what + ' covers the formula at ' + box(text));
   });
   return out;
 })())JS";
+
+// The tooltip of the field's button under the pointer, as the view shows it: empty
+// when the place where it shows is drawn mostly in its grey (nothing covers it),
+// otherwise what is wrong.
+QString hoveredTooltipCut(zant::mathinput::MathFieldView *field)
+{
+    QWebEngineView *view = field->view();
+    const QVariantList b = evaluate(view, withTooltipBox(R"JS((function () {
+%TOOLTIPBOX%
+  var e = document.getElementById('mf').shadowRoot.querySelector('[data-tooltip]:hover');
+  var t = e && tooltipBox(e);
+  return t ? [e.getAttribute('data-tooltip'), t.left, t.top, t.right, t.bottom] : null;
+})())JS")).toList();
+    if (b.size() != 5)
+        return QStringLiteral("no tooltip shows over the field's keyboard button");
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const double scale = view->zoomFactor() * shown.devicePixelRatio();
+    // Inside its rounded corners.
+    const QRect box = QRectF(QPointF(b[1].toDouble(), b[2].toDouble()) * scale,
+                             QPointF(b[3].toDouble(), b[4].toDouble()) * scale)
+                          .toAlignedRect()
+                          .adjusted(3, 3, -3, -3);
+    if (!shown.rect().contains(box))
+        return QStringLiteral("the tooltip \"%1\" is cut by the view").arg(b[0].toString());
+    int grey = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            grey += qAbs(qRed(p) - 0x61) <= 12 && qAbs(qGreen(p) - 0x61) <= 12 && qAbs(qBlue(p) - 0x61) <= 12;
+        }
+    if (box.isEmpty() || grey < box.width() * box.height() / 2)
+        return QStringLiteral("the tooltip \"%1\" is covered: %2 of %3 pixels of its grey")
+            .arg(b[0].toString())
+            .arg(grey)
+            .arg(box.width() * box.height());
+    return {};
+}
 
 bool keyboardStill(zant::mathinput::MathFieldView *field)
 {
@@ -305,7 +408,10 @@ QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
         },
         kFieldWaitMs / 4);
     QStringList cuts;
-    for (const QString &cut : evaluate(view, QLatin1String(kMeasure)).toStringList())
+    const QString hovered = hoveredTooltipCut(field);
+    if (!hovered.isEmpty())
+        cuts << QStringLiteral("keyboard opened: ") + hovered;
+    for (const QString &cut : evaluate(view, withTooltipBox(kMeasure)).toStringList())
         cuts << QStringLiteral("keyboard opened: ") + cut;
     // Each keyboard, its tab clicked.
     const QStringList tabs = keyboardTooltips(field);
@@ -317,7 +423,7 @@ QStringList keyboardCuts(zant::mathinput::MathFieldView *field)
             continue;
         }
         keyboardStill(field);
-        for (const QString &cut : evaluate(view, QLatin1String(kMeasure)).toStringList())
+        for (const QString &cut : evaluate(view, withTooltipBox(kMeasure)).toStringList())
             cuts << tab + QStringLiteral(": ") + cut;
     }
     return cuts;

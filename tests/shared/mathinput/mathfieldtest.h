@@ -45,9 +45,12 @@ bool clickVirtualKey(zant::mathinput::MathFieldView *field, const QString &keybo
 // tab), and returns what the field's page does not show whole: a page that scrolls; an
 // element of the keyboard that scrolls or clips more content than it has room for; a
 // key outside the page, a key's label outside its key or over another of its labels; a
-// toolbar button or its icon outside the toolbar or the page; a keyboard that covers
-// the formula or anything over the field's corners; a tooltip of the field's buttons
-// that is cut or covered. Empty when every keyboard shows whole beside the formula.
+// toolbar button or its icon outside the toolbar or the page; a key's glyph off the
+// middle of its key or near its edge; a keyboard that covers the formula or anything
+// over the field's corners; a tooltip of a key, a toolbar button or the field's buttons
+// that is cut by the page's edge or lies over the formula's text; the tooltip of the
+// keyboard button under the pointer covered. Empty when every keyboard shows whole
+// beside the formula.
 QStringList keyboardCuts(zant::mathinput::MathFieldView *field);
 
 // Checks a window's "VadoRovazu" tab, the tab `page` of tabs, as the user meets it: the

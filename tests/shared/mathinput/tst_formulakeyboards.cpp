@@ -2,7 +2,8 @@
 // each opened as the user opens it (the formula editor window by the main window's
 // action, the quiz windows from their menus or a file, their "VadoRovazu" tab
 // clicked), the keyboard opened with the field's own button: no part of a keyboard
-// scrolls or is cut, no label of a key overlaps another, the field stays clear. Run on
+// scrolls or is cut, no label of a key overlaps another, every glyph sits in the middle
+// of its key, no tooltip is cut or lies over the formula, the field stays clear. Run on
 // a real X server with a window manager, at scale 1 and 1.5, as a laptop shows them.
 
 #include "tests/shared/mathinput/mathfieldtest.h"
@@ -87,6 +88,11 @@ private Q_SLOTS:
             QVERIFY(field);
         }
         QVERIFY(zant::test::waitFieldReady(field));
+        // A formula longer than the field, its end shown beside the field's buttons.
+        QStringList terms;
+        for (int i = 1; i <= 60; ++i)
+            terms << QStringLiteral("a_{%1}").arg(i);
+        field->setMath(terms.join(QLatin1Char('+')));
         const QStringList cuts = zant::test::keyboardCuts(field);
         for (const QString &cut : cuts)
             qWarning().noquote() << cut;

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void doubleClickOnLinkOpensOnce();
     void screenshotCommand();
     void screenshotCommandFromSettingsFile();
+    void screenshotWithoutProgramSaysWhatToInstall_data();
+    void screenshotWithoutProgramSaysWhatToInstall();
     void nextSpreadIsRenderedAhead();
     void rendersWithoutWorkerCopy();
 
@@ -530,6 +532,55 @@ void tst_TextbookViewer::screenshotCommandFromSettingsFile()
     QCOMPARE(m_launcher->calls[0].target, QStringLiteral("/bin/true"));
     // Arguments only: nothing of the line reaches a shell.
     QCOMPARE(m_launcher->calls[0].args, (QStringList{"--region", "a b;", "rm", "-rf", "x"}));
+}
+
+void tst_TextbookViewer::screenshotWithoutProgramSaysWhatToInstall_data()
+{
+    QTest::addColumn<QString>("settingsLine"); // commands/screenshot of the settings file
+    QTest::addColumn<QStringList>("command");  // the command set on the viewer
+    QTest::addColumn<QString>("tried");        // the program the message names
+    QTest::addRow("none on the path") << QString() << QStringList() << QString();
+    QTest::addRow("settings name a missing program") << "no-such-capture --region" << QStringList()
+                                                     << "no-such-capture";
+    QTest::addRow("set program missing") << QString() << QStringList{"/nonexistent/capture", "--area"}
+                                         << "/nonexistent/capture";
+}
+
+void tst_TextbookViewer::screenshotWithoutProgramSaysWhatToInstall()
+{
+    QFETCH(QString, settingsLine);
+    QFETCH(QStringList, command);
+    QFETCH(QString, tried);
+    // A system without any screenshot tool: the path holds an empty folder.
+    QTemporaryDir emptyBin;
+    const QByteArray oldPath = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", oldPath);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "ZANT", "Zant").remove("commands/screenshot");
+    });
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    {
+        QSettings store(QSettings::IniFormat, QSettings::UserScope, "ZANT", "Zant");
+        if (settingsLine.isEmpty())
+            store.remove("commands/screenshot");
+        else
+            store.setValue("commands/screenshot", settingsLine);
+    }
+    Shown s(tenPages());
+    if (!command.isEmpty())
+        s.v->setScreenshotCommand(command);
+    s.c<QAction>("MenuItem86")->trigger();
+    QVERIFY(m_launcher->calls.empty());
+    QCOMPARE(m_messages.size(), 1);
+    const QString text = m_messages.first();
+    // What is missing, what to install and where a command of one's own goes.
+    QVERIFY2(text.startsWith(tried.isEmpty() ? QStringLiteral("No screen-capture program was found.")
+                                             : QStringLiteral("No program could capture the screen:\n") + tried),
+             qPrintable(text));
+    for (const char *tool : {"gnome-screenshot", "spectacle", "xfce4-screenshooter", "flameshot", "commands/screenshot"})
+        QVERIFY2(text.contains(QLatin1String(tool)), qPrintable(text));
+    QVERIFY2(text.endsWith(m_config.filePath("ZANT/Zant.ini")), qPrintable(text));
+    QCOMPARE(s.v->selectionMode(), QStringLiteral("FărăSelectare"));
 }
 
 void tst_TextbookViewer::nextSpreadIsRenderedAhead()
