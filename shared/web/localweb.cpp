@@ -5,6 +5,7 @@
 #include "shared/core/paths.h"
 #include "shared/formula/formulasettings.h"
 #include "shared/web/folderhandles.h"
+#include "shared/web/openaddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,9 +39,10 @@ constexpr qint64 kUserLinkMs = 5000;
 // pointer click and key press. A pointer click chooses the shown link it is on;
 // Enter chooses the link it is pressed on (not one around a field) when that
 // shows and the user's own Tab or click (not the page's script) put the focus
-// there. A click the engine makes for a key (Enter, an access key) is no pointer
-// click (its detail, the count of clicks, is 0): Enter was judged at its key press,
-// an access key chooses nothing.
+// there, and the focus has not left it since (a script that takes it back does
+// not make it the user's again). A click the engine makes for a key (Enter, an
+// access key) is no pointer click (its detail, the count of clicks, is 0): Enter
+// was judged at its key press, an access key chooses nothing.
 constexpr char kUserLinkScript[] = R"JS(
 (function () {
   var secret = '%1';
@@ -87,6 +89,9 @@ constexpr char kUserLinkScript[] = R"JS(
     var target = e.composedPath()[0];
     if (e.sourceCapabilities) userFocus = target;
     else if (target !== userFocus) userFocus = null;
+  }, true);
+  window.addEventListener('focusout', function (e) {
+    if (e.composedPath()[0] === userFocus) userFocus = null;
   }, true);
   window.addEventListener('click', function (e) {
     if (!e.isTrusted || e.detail === 0) return;
@@ -481,11 +486,21 @@ bool LocalWebPage::openUserLink(const QUrl &url, NavigationType type)
 {
     // The link the user chose goes to the default browser, that address once; a
     // script's navigation anywhere else, or its click on a link, finds no such
-    // input.
-    if (type != NavigationTypeLinkClicked || !hasFreshUserLink() || url != m_userLink)
+    // input. A page can hide or disguise a link better than any look at it finds
+    // out, so the user agrees to the address itself first.
+    if (type != NavigationTypeLinkClicked || !hasFreshUserLink() || url != m_userLink || !zant::isOpenableUrl(url)
+        || m_question)
         return false;
     m_userLink.clear();
-    zant::launcher().openUrl(url);
+    auto *question = new OpenAddressQuestion(url, QWebEngineView::forPage(this));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [question] {
+        if (question->agreed())
+            zant::launcher().openUrl(question->url());
+    });
+    m_question = question;
+    // Shown once the engine's call is over, and without an event loop of its own.
+    QMetaObject::invokeMethod(question, [question] { question->open(); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -25,11 +25,15 @@
 // - A page leaves for the default browser (through zant::launcher(), which opens
 //   http, https and mailto only) only through a link the user chose: a pointer
 //   click on a link that shows in the view, or Enter on a link the user moved the
-//   focus to (Tab or a click), and only that address, once; a link that opens a
-//   new window ("_blank") goes the same way. A script's own navigation, a link
-//   clicked by a script or reached by an access key, pop-up windows are refused.
+//   focus to (Tab or a click) and that kept the focus since, and only that
+//   address, once, after the user answered "Open" to the question that shows it
+//   whole (OpenAddressQuestion); a link that opens a new window ("_blank") goes
+//   the same way. A script's own navigation, a link clicked by a script or
+//   reached by an access key, pop-up windows are refused and ask nothing.
 //
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -135,18 +139,21 @@ private:
 };
 
 // A page that follows only served addresses and hands a link the user chose to
-// the launcher. A script in the page's own isolated world, which the page's
-// scripts cannot reach, notes the link of each pointer click and Enter that
-// counts (a shown link; for Enter, the link itself, focused by the user) and ""
-// for any other click or key, and tells the page through a console line that
-// starts with a secret of this page.
+// the launcher once the user agreed to its address. A script in the page's own
+// isolated world, which the page's scripts cannot reach, notes the link of each
+// pointer click and Enter that counts (a shown link; for Enter, the link itself,
+// focused by the user and not left since) and "" for any other click or key, and
+// tells the page through a console line that starts with a secret of this page.
 class LocalWebPage : public QWebEnginePage {
     Q_OBJECT
 public:
     LocalWebPage(LocalWebProfile *profile, QObject *parent);
 
-    // Hands the address to the launcher when it is the link of the user's last
-    // click or key press, fresh, of a link click; once. True when it did.
+    // Asks whether to open the address (OpenAddressQuestion, shown once the
+    // engine's call has returned) when it is the link of the user's last click or
+    // key press, fresh, of a link click, one the launcher opens, and no question
+    // is open; once. The launcher gets it when the answer is "Open". True when it
+    // asks.
     bool openUserLink(const QUrl &url, NavigationType type);
 
 protected:
@@ -162,6 +169,7 @@ private:
     // The link of the user's last click or key press ("" none), and when.
     QUrl m_userLink;
     QElapsedTimer m_userInput;
+    QPointer<QMessageBox> m_question;
 };
 
 // A web view with its own LocalWebProfile and LocalWebPage.

@@ -56,14 +56,18 @@ Workspace::~Workspace()
     QDir::setCurrent(m_oldCwd);
 }
 
-QuestionAnswerer::QuestionAnswerer(QMessageBox::StandardButton answer) : answer(answer)
+QuestionAnswerer::QuestionAnswerer(QMessageBox::StandardButton answer, const QString &boxName) : answer(answer)
 {
-    connect(&m_timer, &QTimer::timeout, this, [this] {
+    connect(&m_timer, &QTimer::timeout, this, [this, boxName] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->objectName() != QLatin1String("SaveChangesQuestion") || !box->isVisible())
+        if (!box || box->objectName() != boxName || !box->isVisible())
+            return;
+        QAbstractButton *button = box->button(this->answer);
+        if (button && !button->isEnabled())
             return;
         asked << box->text();
-        QTest::mouseClick(box->button(this->answer), Qt::LeftButton);
+        informed << box->informativeText();
+        QTest::mouseClick(button, Qt::LeftButton);
     });
     m_timer.start(20);
 }

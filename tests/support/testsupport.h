@@ -62,14 +62,17 @@ private:
     zant::RecordingLauncher *m_launcher = nullptr;
 };
 
-// Answers every unsaved-work question ("Save / Discard / Cancel", the box named
-// SaveChangesQuestion) that appears, by clicking `answer`, and keeps the questions'
-// texts in order.
+// Answers every question box named `boxName` that appears (by default the
+// unsaved-work question, "Save / Discard / Cancel"), by clicking `answer` once that
+// button can be pressed, and keeps the questions' texts and informative texts in
+// order.
 class QuestionAnswerer : public QObject {
 public:
-    explicit QuestionAnswerer(QMessageBox::StandardButton answer);
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer,
+                              const QString &boxName = QStringLiteral("SaveChangesQuestion"));
     QMessageBox::StandardButton answer;
     QStringList asked;
+    QStringList informed;
 
 private:
     QTimer m_timer;

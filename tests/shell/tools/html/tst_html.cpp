@@ -306,13 +306,16 @@ private Q_SLOTS:
         evaluate(view, QStringLiteral("document.getElementById('web').click(); 1"));
         QTRY_VERIFY_WITH_TIMEOUT(stopped.hosts.contains(QStringLiteral("example.org")), kWaitMs);
         QCOMPARE(ws.launched().calls.size(), size_t(0));
-        // The user's click on it goes to the default browser.
+        // The user's click on it goes to the default browser once the user
+        // agreed to the address.
+        zant::test::QuestionAnswerer answerer(QMessageBox::Open, QStringLiteral("OpenAddressQuestion"));
         userClick(view, QStringLiteral("web"));
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(ws.launched().calls.size(), size_t(1), kWaitMs);
         QCOMPARE(ws.launched().calls[0].kind, QStringLiteral("url"));
         QCOMPARE(ws.launched().calls[0].target, QStringLiteral("https://example.org/lectie"));
+        QCOMPARE(answerer.informed, QStringList({QStringLiteral("https://example.org/lectie")}));
         QCOMPARE(view->url(), zant::web::servedUrl(page));
     }
 

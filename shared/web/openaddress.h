@@ -1,0 +1,39 @@
+#pragma once
+// The question asked before an address leaves a web view for the default browser.
+// Whatever a page does to hide or disguise the link the user met, the address
+// itself is what the user agrees to: the box shows it whole and opens nothing
+// unless the answer is "Open".
+
+#include <QMessageBox>
+#include <QUrl>
+
+namespace zant::web {
+
+// A window-modal box named "OpenAddressQuestion" with "Open" and "Cancel"; Cancel
+// is the default and the escape button, so Return and Escape answer Cancel. The
+// main text names the host apart (an international host also in its ASCII
+// form, so letters that look alike differ), the informative text holds the whole
+// address in its encoded ASCII form (scheme, host, path, query, fragment), cut
+// into lines so no part is elided. Both are plain text. "Open" can be pressed
+// only kOpenDelayMs after the box shows, so the second click of a double click
+// that raised it, or a click already on its way, does not answer it.
+class OpenAddressQuestion : public QMessageBox {
+public:
+    static constexpr int kOpenDelayMs = 1000;
+    // The longest line of the box's texts, in characters.
+    static constexpr int kLineLength = 64;
+
+    OpenAddressQuestion(const QUrl &url, QWidget *parent = nullptr);
+
+    QUrl url() const { return m_url; }
+    // True when the user answered "Open".
+    bool agreed() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QUrl m_url;
+};
+
+} // namespace zant::web
