@@ -62,6 +62,10 @@ private:
     zant::RecordingLauncher *m_launcher = nullptr;
 };
 
+// A file-dialog hook that records each request and answers it with the next of
+// `answers` (an empty queue cancels).
+zant::FileDialogHook answerFileDialogsFrom(std::deque<QString> &answers, QList<zant::FileDialogRequest> &requests);
+
 // Answers every unsaved-work question ("Save / Discard / Cancel", the box named
 // SaveChangesQuestion) that appears, by clicking `answer`, and keeps the questions'
 // texts in order.
