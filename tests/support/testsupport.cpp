@@ -35,14 +35,7 @@ Workspace::Workspace(quint32 seed)
     m_launcher = l.get();
     zant::setLauncher(std::move(l));
     zant::setMessageSink([this](QWidget *, const QString &text) { messages << text; });
-    zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &r) {
-        dialogRequests << r;
-        if (dialogAnswers.empty())
-            return QString();
-        QString a = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return a;
-    });
+    zant::setFileDialogHook(answerFileDialogsFrom(dialogAnswers, dialogRequests));
     zant::SetRandSeed(seed);
     setTeacher();
 }
@@ -54,6 +47,18 @@ Workspace::~Workspace()
     zant::setLauncher(nullptr);
     setTeacher();
     QDir::setCurrent(m_oldCwd);
+}
+
+zant::FileDialogHook answerFileDialogsFrom(std::deque<QString> &answers, QList<zant::FileDialogRequest> &requests)
+{
+    return [&answers, &requests](QWidget *, const zant::FileDialogRequest &r) {
+        requests << r;
+        if (answers.empty())
+            return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    };
 }
 
 QuestionAnswerer::QuestionAnswerer(QMessageBox::StandardButton answer, const QString &boxName) : answer(answer)

@@ -62,6 +62,10 @@ private:
     zant::RecordingLauncher *m_launcher = nullptr;
 };
 
+// A file-dialog hook that records each request and answers it with the next of
+// `answers` (an empty queue cancels).
+zant::FileDialogHook answerFileDialogsFrom(std::deque<QString> &answers, QList<zant::FileDialogRequest> &requests);
+
 // Answers every question box named `boxName` that appears (by default the
 // unsaved-work question, "Save / Discard / Cancel"), by clicking `answer` once that
 // button can be pressed, and keeps the questions' texts and informative texts in

@@ -138,14 +138,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
-        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &r) {
-            m_requests << r;
-            if (m_answers.empty())
-                return QString();
-            const QString a = m_answers.front();
-            m_answers.pop_front();
-            return a;
-        });
+        zant::setFileDialogHook(zant::test::answerFileDialogsFrom(m_answers, m_requests));
         for (const char *name : {"intrebari.arcx", "fisa.pdf"})
             touch(m_samples.filePath(QString::fromLatin1(name)), "sample");
         touch(sample("extra/nou.arcx"), "new quiz");

@@ -2,7 +2,7 @@
 // window, asks "Save / Discard / Cancel" only where edits would be lost, and each
 // answer does what it says.
 #include "shell/mainform/tmainform.h"
-#include "tests/shell/mainform/demosession.h"
+#include "tests/shell/mainform/creatorwork.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/protocols.h"
 #include "shared/kit/unsavedwork.h"
@@ -11,142 +11,39 @@
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include <deque>
+#include <memory>
 
 using namespace zant::shell;
 
-namespace {
-
 using zant::test::QuestionAnswerer;
+using namespace zant::shell::test;
 
-QAction *builderAction(const QString &component)
-{
-    const auto actions = MainForm->MainMenu->findChildren<QAction *>(component);
-    return actions.isEmpty() ? nullptr : actions.first();
-}
-
-// The editors of a window that a user could type into: text editors first, then
-// line boxes, each in the window's order.
-QList<QWidget *> typingTargets(QWidget *window)
-{
-    QList<QWidget *> targets, lines;
-    QLineEdit *pathBox = nullptr;
-    if (auto *creator = dynamic_cast<zant::kit::QuizCreator *>(window))
-        pathBox = creator->pathBox();
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !w->isVisible() || !w->isEnabled() || w == pathBox)
-            continue;
-        if (auto *t = qobject_cast<QTextEdit *>(w); t && !t->isReadOnly())
-            targets << w;
-        else if (auto *p = qobject_cast<QPlainTextEdit *>(w); p && !p->isReadOnly())
-            targets << w;
-        else if (auto *l = qobject_cast<QLineEdit *>(w); l && !l->isReadOnly())
-            lines << w;
-    }
-    return targets + lines;
-}
-
-// Types into the window's editors until its work counts as unsaved; the editor typed
-// into last.
-QWidget *editSomething(QWidget *window)
-{
-    for (QWidget *target : typingTargets(window)) {
-        target->setFocus();
-        QTest::keyClicks(target, QStringLiteral("7a"));
-        if (zant::kit::hasUnsavedWork(window))
-            return target;
-    }
-    QTest::qFail(qPrintable(QStringLiteral("nothing to type into in %1").arg(window->objectName())), __FILE__,
-                 __LINE__);
-    return nullptr;
-}
-
-// What an editor of typingTargets holds.
-QString textOf(QWidget *editor)
-{
-    if (auto *t = qobject_cast<QTextEdit *>(editor))
-        return t->toPlainText();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(editor))
-        return p->toPlainText();
-    if (auto *l = qobject_cast<QLineEdit *>(editor))
-        return l->text();
-    return QString();
-}
-
+namespace {
 const QString kPathBox = QStringLiteral("path box");
-
-// Brings the page (of a tab control) that holds w to the front, as a user would.
-void showPageOf(QWidget *w)
-{
-    for (QWidget *page = w; page && !page->isWindow(); page = page->parentWidget())
-        if (auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget()))
-            pages->setCurrentWidget(page);
-}
-
 } // namespace
 
 class tst_UnsavedWork : public QObject {
     Q_OBJECT
-    QTemporaryDir m_config;
-    zant::shell::test::DemoSession m_session;
-    QStringList m_messages;
-    std::deque<QString> m_answers;
-    QList<zant::FileDialogRequest> m_requests;
+    CreatorSession m_s;
+    QStringList &m_messages = m_s.messages;
+    std::deque<QString> &m_answers = m_s.answers;
+    QList<zant::FileDialogRequest> &m_requests = m_s.requests;
 
-    QString file(const QString &rel) const { return m_session.file(rel); }
-
-    // Opens a builder of the "Resource builders" menu and returns its window.
-    QWidget *openBuilder(const QString &component)
-    {
-        zant::kit::KindRegistry &registry = zant::kit::KindRegistry::instance();
-        const zant::kit::WindowEntry *e = registry.window(component);
-        QAction *a = builderAction(component);
-        if (!e || !a)
-            return nullptr;
-        a->trigger();
-        QWidget *w = registry.newest(e->windowClass);
-        return w && w->isVisible() ? w : nullptr;
-    }
+    QString file(const QString &rel) const { return m_s.file(rel); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        zant::kit::registerAllKinds(zant::kit::KindRegistry::instance());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
-        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &r) {
-            m_requests << r;
-            if (m_answers.empty())
-                return QString();
-            const QString a = m_answers.front();
-            m_answers.pop_front();
-            return a;
-        });
-    }
-    void cleanupTestCase() { zant::setFileDialogHook({}); }
-    void init()
-    {
-        m_messages.clear();
-        m_answers.clear();
-        m_requests.clear();
-        m_session.start(3);
-    }
-    void cleanup() { m_session.stop(); }
+    void initTestCase() { m_s.initTestCase(); }
+    void cleanupTestCase() { m_s.cleanupTestCase(); }
+    void init() { m_s.init(3); }
+    void cleanup() { m_s.cleanup(); }
 
     // Every creator of the builders menu: untouched it closes without a word; edited,
     // Cancel keeps it open with its edits and Discard closes it.
@@ -254,71 +151,169 @@ private Q_SLOTS:
         QCOMPARE(save.asked.size(), 3);
     }
 
-    // Every action of a creator that replaces its work (a new work, its load, a double
-    // click on the path box) asks first when the work is edited: Cancel keeps the edits
-    // and does nothing, Discard lets the action go on.
+    // Every action of a creator that replaces its work or a part of it (a new work, a
+    // rebuild, its load, a double click on the path box), on a quiz loaded from its
+    // file and edited in that part, asks first: Cancel keeps the edits and does nothing,
+    // Discard lets the action go on, Save writes the quiz and then lets it go on.
     void replacingTheWorkAsksFirst_data()
     {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("action"); // a button's name, or the path box
-        for (const zant::kit::WindowEntry &e : zant::kit::KindRegistry::instance().windows()) {
+        QTest::addColumn<QStringList>("scope");
+        const auto &registry = zant::kit::KindRegistry::instance();
+        for (const ReplacingRow &r : replacingRows())
+            QTest::addRow("%s %s", qPrintable(r.windowClass), qPrintable(r.button.name))
+                << r.component << r.button.name << r.button.scope;
+        for (const zant::kit::WindowEntry &e : registry.windows()) {
             const zant::kit::CreatorButtons *b = e.builder ? zant::kit::creatorButtons(e.windowClass) : nullptr;
             if (!b)
                 continue;
-            QStringList actions = QString::fromLatin1(b->replace).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            actions << QString::fromLatin1(b->load);
-            const auto &creators = zant::kit::KindRegistry::instance().creators();
+            QTest::addRow("%s %s", qPrintable(e.windowClass), b->load) << e.component << QString::fromLatin1(b->load)
+                                                                        << QStringList();
+            const auto &creators = registry.creators();
             if (std::any_of(creators.begin(), creators.end(),
                             [&](const zant::kit::CreatorEntry &c) { return c.windowClass == e.windowClass; }))
-                actions << kPathBox;
-            for (const QString &a : actions)
-                QTest::newRow(qPrintable(e.windowClass + QLatin1Char(' ') + a)) << e.component << a;
+                QTest::addRow("%s path box", qPrintable(e.windowClass)) << e.component << kPathBox << QStringList();
         }
     }
     void replacingTheWorkAsksFirst()
     {
         QFETCH(QString, component);
         QFETCH(QString, action);
-        QuestionAnswerer answer(QMessageBox::Cancel);
-        QPointer<QWidget> w = openBuilder(component);
+        QFETCH(QStringList, scope);
+        const QString windowClass = zant::kit::KindRegistry::instance().window(component)->windowClass;
+        const zant::kit::CreatorButtons *row = zant::kit::creatorButtons(windowClass);
+        QPointer<QWidget> w = openBuilderWithSample(component, sampleOf(windowClass), m_answers);
         QVERIFY(w);
-        QPointer<QWidget> typed = editSomething(w);
-        if (QTest::currentTestFailed())
-            return;
-        const QString text = textOf(typed);
+        QCOMPARE(m_messages, QStringList());
+        const QString quiz = file(sampleOf(windowClass));
+        if (auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data()); creator && creator->pathBox())
+            creator->pathBox()->setText(quiz); // as the creator protocol names the file
+        QPointer<QAbstractButton> b = action == kPathBox ? nullptr : reachButton(w, action);
+        QVERIFY(action == kPathBox || b);
         const auto act = [&] {
             if (action == kPathBox) {
-                auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
-                QVERIFY(creator && creator->pathBox());
                 // What a double click delivers to the box (hidden in some creators).
                 QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                                 Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(creator->pathBox(), &dbl);
+                QApplication::sendEvent(dynamic_cast<zant::kit::QuizCreator *>(w.data())->pathBox(), &dbl);
             } else {
-                auto *b = w->findChild<QAbstractButton *>(action);
                 QVERIFY(b);
                 showPageOf(b);
-                QVERIFY(b->isVisible());
                 QTest::mouseClick(b, Qt::LeftButton);
             }
+            QCoreApplication::processEvents();
         };
-        act();
+        const auto edit = [&] {
+            TypedWork typed;
+            typed.fill(w, [&](QWidget *c) { return zant::kit::withinScope(w, c, scope); });
+            QVERIFY(zant::kit::hasUnsavedWork(w));
+        };
+        edit();
         if (QTest::currentTestFailed())
             return;
+        // The creator's own handler runs on the button's click or on the box's double click
+        // (which loads the file again, the edits gone).
+        std::unique_ptr<QSignalSpy> clicks(b ? new QSignalSpy(b.data(), &QAbstractButton::clicked) : nullptr);
+        QStringList before = workSnapshot(w);
+        qsizetype requests = m_requests.size();
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        act();
         QCOMPARE(answer.asked.size(), 1);
         QVERIFY(answer.asked[0].contains(QStringLiteral("înlocuit")));
         QVERIFY(w && w->isVisible());
-        QVERIFY(typed);
-        QCOMPARE(textOf(typed), text);
+        QCOMPARE(workSnapshot(w), before);
         QVERIFY(zant::kit::hasUnsavedWork(w));
-        QCOMPARE(m_requests.size(), 0);
+        QCOMPARE(m_requests.size(), requests);
+        QVERIFY(!clicks || clicks->isEmpty());
 
         answer.answer = QMessageBox::Discard;
         act();
         QCOMPARE(answer.asked.size(), 2);
-        const zant::kit::WindowEntry *e = zant::kit::KindRegistry::instance().window(component);
-        if (action == QLatin1String(zant::kit::creatorButtons(e->windowClass)->load))
-            QCOMPARE(m_requests.size(), 1); // the load's own dialog, cancelled
+        QVERIFY(w && w->isVisible());
+        if (clicks)
+            QCOMPARE(clicks->size(), 1);
+        else
+            QVERIFY(workSnapshot(w) != before);
+
+        // Save: the quiz's own file is written (through "Save As" where there is no
+        // save-back), then the action goes on; a save the creator refuses (it says why)
+        // keeps everything.
+        edit();
+        if (QTest::currentTestFailed())
+            return;
+        before = workSnapshot(w);
+        m_messages.clear();
+        const QByteArray loadedBytes = zant::test::readBytes(quiz);
+        const QString copy = file(QStringLiteral("saved") + QFileInfo(quiz).suffix().prepend(QLatin1Char('.')));
+        if (!*row->saveBack)
+            m_answers = {copy};
+        answer.answer = QMessageBox::Save;
+        act();
+        QCOMPARE(answer.asked.size(), 3);
+        QVERIFY(w && w->isVisible());
+        const bool saved = *row->saveBack ? zant::test::readBytes(quiz) != loadedBytes : QFileInfo::exists(copy);
+        if (saved) {
+            if (clicks)
+                QCOMPARE(clicks->size(), 2);
+            else
+                QVERIFY(!zant::kit::hasUnsavedWork(w)); // the saved quiz loaded again
+        } else {
+            QVERIFY(!m_messages.isEmpty());
+            QVERIFY(zant::kit::hasUnsavedWork(w));
+            QVERIFY(clicks ? clicks->size() == 1 : workSnapshot(w) == before);
+        }
+        answer.answer = QMessageBox::Discard;
+        w->close();
+    }
+
+    // What a button that makes a new work puts into an untouched window counts as
+    // saved: its load and its close ask nothing. What is typed after it is asked for.
+    void newWorkCountsAsSaved_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("button");
+        for (const ReplacingRow &r : replacingRows())
+            if (r.button.makesNew)
+                QTest::addRow("%s %s", qPrintable(r.windowClass), qPrintable(r.button.name))
+                    << r.component << r.button.name;
+    }
+    void newWorkCountsAsSaved()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, button);
+        const zant::kit::CreatorButtons *row =
+            zant::kit::creatorButtons(zant::kit::KindRegistry::instance().window(component)->windowClass);
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        const auto makeNew = [&]() -> QWidget * {
+            QWidget *w = openBuilder(component);
+            QAbstractButton *b = w ? reachButton(w, button) : nullptr;
+            if (!b)
+                return nullptr;
+            showPageOf(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+            return w;
+        };
+        QPointer<QWidget> w = makeNew();
+        QVERIFY(w);
+        QVERIFY(!zant::kit::hasUnsavedWork(w));
+        auto *load = w->findChild<QAbstractButton *>(QString::fromLatin1(row->load));
+        showPageOf(load);
+        QTest::mouseClick(load, Qt::LeftButton);
+        QCOMPARE(m_requests.size(), 1); // its dialog, cancelled
+        QVERIFY(w->close());
+        QTRY_VERIFY(!w || !w->isVisible());
+        QCOMPARE(answer.asked, QStringList());
+
+        w = makeNew();
+        QVERIFY(w);
+        TypedWork typed;
+        typed.fill(w);
+        QVERIFY(zant::kit::hasUnsavedWork(w));
+        QVERIFY(!w->close());
+        QCOMPARE(answer.asked.size(), 1);
+        answer.answer = QMessageBox::Discard;
+        QVERIFY(w->close());
     }
 
     // A save that fails, although the creator wrote a file of its own first (the

@@ -311,7 +311,9 @@ private Q_SLOTS:
         w->SpinBox1->setValue(5);
         w->NBox1->setValue(7);
         w->NBox2->setValue(7);
+        test::QuestionAnswerer answer(QMessageBox::Discard); // the typed words go
         click(w, "Button19");
+        QCOMPARE(answer.asked.size(), 1);
         QCOMPARE(w->EntRb->GetAsText(), QStringLiteral("Completați celulele rebusului, rezolvând exerciții de matematică."));
         QCOMPARE(wordsOf(w), QStringList(5, QStringLiteral("28")));
         QCOMPARE(w->dcvsrc[4]->GetAsText(), QStringLiteral("7+7+7+7"));

@@ -9,12 +9,14 @@
 #include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/unsavedwork.h"
 #include "shared/kit/windowkit.h"
 #include "tests/support/testsupport.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void twelveSlots();
     void issue64_picturesOfOneNameAreNotPacked();
     void cancelledLoadKeepsSlots();
+    void newSlotsAskBeforeChosenPicturesGo();
     void playerArrowsAndZoom();
     void playerDecodesPicturesWhenShown();
     void playerShowsSinglePicture();
@@ -232,6 +235,32 @@ void tst_Gallery::cancelledLoadKeepsSlots()
     QTest::mouseClick(c.Button3, Qt::LeftButton); // cancelled
     QCOMPARE(c.slotList()[0], ws->path("x.png"));
     QCOMPARE(c.ims().size(), size_t(3));
+}
+
+// "OK" over slots whose pictures were chosen asks first: Cancel keeps every picture,
+// Discard makes the new empty slots, which then count as saved.
+void tst_Gallery::newSlotsAskBeforeChosenPicturesGo()
+{
+    auto *c = qobject_cast<TFGLImageCreator *>(reg->openWindow(QStringLiteral("MenuItem12"), mainWindow));
+    QVERIFY(c);
+    QTest::mouseClick(c->Button1, Qt::LeftButton);
+    QVERIFY(!kit::hasUnsavedWork(c));
+    const QString chosen = picture(*ws, "x.png", 0xFF123456);
+    ws->dialogAnswers.push_back(chosen);
+    QTest::mouseDClick(c->ims()[1], Qt::LeftButton);
+    QCOMPARE(c->slotList()[1], chosen);
+
+    test::QuestionAnswerer answer(QMessageBox::Cancel);
+    QTest::mouseClick(c->Button1, Qt::LeftButton);
+    QCOMPARE(answer.asked.size(), 1);
+    QCOMPARE(c->slotList()[1], chosen);
+    QCOMPARE(c->ims()[1]->pixmap().toImage().pixel(5, 5), QRgb(0xFF123456));
+
+    answer.answer = QMessageBox::Discard;
+    QTest::mouseClick(c->Button1, Qt::LeftButton);
+    QCOMPARE(answer.asked.size(), 2);
+    QCOMPARE(c->slotList(), (QStringList{" ", " ", " "}));
+    QVERIFY(!kit::hasUnsavedWork(c));
 }
 
 void tst_Gallery::playerArrowsAndZoom()

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -206,7 +207,9 @@ private Q_SLOTS:
         QCOMPARE(w->grid().cell(7, 0)->text(), QStringLiteral("A"));
         QVERIFY(!w->findChild<TeditM *>(QStringLiteral("ED_8_0")));
         // An all-blank grid keeps its first cell.
+        test::QuestionAnswerer answer(QMessageBox::Discard); // the typed letters go
         click(w, "Button5");
+        QCOMPARE(answer.asked.size(), 1);
         click(w, "Button15");
         QCOMPARE(w->grid().columns(), 1);
         QCOMPARE(w->grid().rows(), 1);
