@@ -9,8 +9,6 @@
 
 #include "demosession.h"
 
-#include "shell/mainform/mainmenus.h"
-#include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/mathinput/mathfieldview.h"
 #include "shared/ui/dialogs.h"
@@ -20,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -45,8 +42,6 @@ constexpr int kFrameWaitMs = 20000;
 // The title bar and borders played with a played work area.
 const QMargins kPlayedFrame(2, 32, 2, 2);
 
-enum class Open { Menu, Toolbar, Player, Creator };
-
 QString sizeText(const QSize &s)
 {
     return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
@@ -57,7 +52,7 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3").arg(r.x()).arg(r.y()).arg(sizeText(r.size()));
 }
 
-// The leaf entries under a menu, "path|objectName", parents first.
+// The entries under a menu that do something, with their caption paths, in menu order.
 void menuLeaves(const QList<QAction *> &actions, const QString &prefix, QList<QPair<QString, QAction *>> &out)
 {
     for (QAction *a : actions) {
@@ -107,13 +102,12 @@ QList<QWidget *> shownWindows()
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !w->graphicsProxyWidget() && !w->testAttribute(Qt::WA_DontShowOnScreen)
-            && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog
-                               || w->windowType() == Qt::Tool))
+            && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
             windows << w;
     return windows;
 }
 
-// The sample files, by extension.
+// The demo samples' file names.
 QStringList samples()
 {
     QStringList files = QDir(QStringLiteral(ZANT_DEMO_SAMPLES)).entryList(QDir::Files, QDir::Name);
@@ -237,6 +231,8 @@ class tst_WindowFit : public QObject {
                                     .arg(name, QString::fromLatin1(part->metaObject()->className()),
                                          part->objectName(), rectText(shown), sizeText(part->size()));
             }
+            if (!shots.isEmpty())
+                w->grab().save(QStringLiteral("%1/%2-formula-%3.png").arg(shots, name, sizeText(area.size())));
         }
     }
 
@@ -327,7 +323,7 @@ private Q_SLOTS:
         m_session.start(1);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(QTest::qWaitForWindowExposed(MainForm.data()));
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm.data(), kFrameWaitMs));
     }
     void cleanupTestCase()
     {
