@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -245,6 +246,7 @@ private Q_SLOTS:
         QTest::newRow("laid out") << "layout" << true;
         QTest::newRow("fixed size") << "fixed" << true;
         QTest::newRow("dialog") << "dialog" << true;
+        QTest::newRow("message box") << "message" << true;
         QTest::newRow("small") << "small" << false;
         QTest::newRow("maximized") << "maximized" << false;
     }
@@ -254,25 +256,35 @@ private Q_SLOTS:
         QFETCH(bool, scrolls);
         zant::setAvailableArea(kLaptop);
         zant::setWindowFrame(QMargins(2, 32, 2, 2));
-        std::unique_ptr<QWidget> w(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
-        w->move(300, 200);
-        auto *corner = new QPushButton(QStringLiteral("Corner"));
-        if (kind == QLatin1String("layout")) {
-            auto *layout = new QVBoxLayout(w.get());
-            auto *tall = new QLabel(QStringLiteral("tall"));
-            tall->setMinimumSize(600, 900);
-            layout->addWidget(tall);
-            layout->addWidget(corner);
+        std::unique_ptr<QWidget> w;
+        QPushButton *corner = nullptr;
+        if (kind == QLatin1String("message")) {
+            // A message of many lines: the box sizes itself as it shows.
+            QStringList lines;
+            for (int i = 1; i <= 60; ++i)
+                lines << QStringLiteral("Line %1").arg(i);
+            auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Message"), lines.join(QLatin1Char('\n')));
+            w.reset(box);
+            corner = box->addButton(QMessageBox::Ok);
         } else {
-            corner->setParent(w.get());
-            corner->setGeometry(500, 860, 90, 30);
+            w.reset(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
+            corner = new QPushButton(QStringLiteral("Corner"));
+            if (kind == QLatin1String("layout")) {
+                auto *layout = new QVBoxLayout(w.get());
+                auto *tall = new QLabel(QStringLiteral("tall"));
+                tall->setMinimumSize(600, 900);
+                layout->addWidget(tall);
+                layout->addWidget(corner);
+            } else {
+                corner->setParent(w.get());
+                corner->setGeometry(500, 860, 90, 30);
+            }
+            if (kind == QLatin1String("fixed"))
+                w->setFixedSize(600, 900);
+            else
+                w->resize(kind == QLatin1String("small") ? QSize(400, 300) : QSize(600, 900));
         }
-        if (kind == QLatin1String("fixed"))
-            w->setFixedSize(600, 900);
-        else if (kind == QLatin1String("small"))
-            w->resize(400, 300);
-        else
-            w->resize(600, 900);
+        w->move(300, 200);
         if (kind == QLatin1String("maximized"))
             w->showMaximized();
         else
