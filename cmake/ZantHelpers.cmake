@@ -114,13 +114,14 @@ function(zant_add_x11_test name)
     TIMEOUT 300)
 endfunction()
 
-# zant_add_x11_wm_test(<name> COMMAND <executable> [args...] [SCALE <factor>])
+# zant_add_x11_wm_test(<name> COMMAND <executable> [args...] [SCALE <factor>] [SCREEN <WxH>])
 # Runs a test executable (name it with $<TARGET_FILE:...>) on Qt's X11 platform under
-# a virtual X server of a laptop's size (1366 x 768) with a window manager (openbox),
-# for what only a desktop does: framing, placing and mapping the windows. Registered
-# only where Xvfb and openbox are installed (scripts/install-deps.sh installs them).
+# a virtual X server of a laptop's size (1366 x 768, or SCREEN's size in screen pixels)
+# with a window manager (openbox), for what only a desktop does: framing, placing and
+# mapping the windows. Registered only where Xvfb and openbox are installed
+# (scripts/install-deps.sh installs them).
 function(zant_add_x11_wm_test name)
-  cmake_parse_arguments(T "" "SCALE" "COMMAND" ${ARGN})
+  cmake_parse_arguments(T "" "SCALE;SCREEN" "COMMAND" ${ARGN})
   find_program(ZANT_XVFB Xvfb)
   find_program(ZANT_OPENBOX openbox)
   if(NOT ZANT_XVFB OR NOT ZANT_OPENBOX)
@@ -128,6 +129,9 @@ function(zant_add_x11_wm_test name)
   endif()
   add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run-x11-wm.sh ${T_COMMAND})
   zant_set_test_environment(${name} xcb "${T_SCALE}" 900)
+  if(T_SCREEN)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZANT_X11_SCREEN=${T_SCREEN}")
+  endif()
 endfunction()
 
 # zant_add_bench(<name> SOURCES <files...> [LIBS <targets...>])

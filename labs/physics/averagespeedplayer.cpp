@@ -5,6 +5,7 @@
 #include "shared/core/numtext.h"
 #include "shared/kit/windowkit.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,9 @@ void TFLab_01_07::placePost()
 
 void TFLab_01_07::placePanel()
 {
-    Panel1->move(width() - Panel1->width() - 30, 45);
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
+    Panel1->move(area.width() - Panel1->width() - 30, 45);
     Panel1->raise();
 }
 

@@ -1,6 +1,7 @@
 // The controls of the average speed lab work and their places.
 #include "averagespeed.h"
 #include "averagespeedplayer.h"
+#include "shared/ui/screen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -169,10 +170,12 @@ void TFLab_01_07::buildForm()
 
 void TFLab_01_07::resizeEvent(QResizeEvent *event)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     PhysicsLabWindow::resizeEvent(event);
     if (!ToolBar1)
         return;
-    layOutBars(ToolBar1, canvas, StatusBar1, size(), kToolBarHeight, kStatusBarHeight);
+    layOutBars(ToolBar1, canvas, StatusBar1, area, kToolBarHeight, kStatusBarHeight);
     placeTrough();
     placePost();
     drawBody();

@@ -42,21 +42,18 @@ void placeOwnerCentred(QWidget *w)
 
 void widenWithinScreen(QWidget *w, int width)
 {
-    const QScreen *screen = w->screen();
-    if (!screen || width <= w->width())
+    if (width <= w->width())
         return;
-    const QRect work = screen->availableGeometry();
-    const int frame = w->isWindow() ? w->frameGeometry().width() - w->width() : 0;
-    const int wanted = qMin(width, work.width() - frame);
+    // The work area and frame the windows are fitted by, also before the window
+    // manager has framed w.
+    const QRect work = availableArea();
+    const QMargins frame = w->isWindow() ? windowFrameAllowance(w) : QMargins();
+    const int wanted = qMin(width, work.width() - frame.left() - frame.right());
     if (wanted <= w->width())
         return;
     w->resize(wanted, w->height());
-    if (!w->isWindow())
-        return;
-    const QRect outer = w->frameGeometry();
-    const int overRight = outer.x() + outer.width() - (work.x() + work.width());
-    if (overRight > 0)
-        w->move(qMax(work.x(), w->x() - overRight), w->y());
+    if (w->isWindow())
+        keepInArea(w, frame);
 }
 
 void setStayOnTop(QWidget *w, bool on)

@@ -23,8 +23,8 @@ void makeChildWindow(QWidget *w, QWidget *owner);
 void placeScreenCentred(QWidget *w);
 // Moves w to the centre of its owner (the parent window), or of the screen without one.
 void placeOwnerCentred(QWidget *w);
-// Widens w to `width` where its screen's work area allows (never narrower than it
-// is), and moves it left as far as needed to keep it in the work area.
+// Widens w to `width` where the work area (availableArea) allows with w's frame
+// (never narrower than it is), and moves it as far as needed to keep it there.
 void widenWithinScreen(QWidget *w, int width);
 // Keeps w above other windows.
 void setStayOnTop(QWidget *w, bool on = true);

@@ -7,6 +7,7 @@
 #include "shared/formula/formulasettings.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
+#include "shared/ui/screen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,6 +58,9 @@ FormulaTab addFormulaTab(QTabWidget *tabs, QWidget *owner, const FormulaTabNames
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setSizes({600, 400});
+    // On a screen too small for the window, the field and its keyboards show whole
+    // without scrolling the window.
+    keepWholeWhenFitted(tab.page);
 
     QObject::connect(tab.pane, &QTextBrowser::anchorClicked, owner,
                      [owner](const QUrl &url) { guarded(owner, [&] { launcher().openUrl(url); }); });

@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWindow>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -25,6 +28,9 @@ QRect &areaOverride()
 constexpr const char *kContentName = "FitContent";
 constexpr const char *kFrameWatchName = "FitFrameWatch";
 constexpr const char *kDesignProperty = "zantDesignSize";
+constexpr const char *kFittedProperty = "zantFitted";
+constexpr const char *kKeepWholeProperty = "zantKeepWhole";
+constexpr const char *kPageScrollName = "FitPageScroll";
 
 QMargins &frameOverride()
 {
@@ -36,25 +42,6 @@ QMargins marginsBetween(const QRect &frame, const QRect &client)
 {
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                     frame.bottom() - client.bottom());
-}
-
-// Moves the window w, framed by `frame`, where its frame lies inside the available area;
-// a frame larger than the area keeps its top-left corner (the title bar) inside. A shown
-// window is placed by its client area; one not shown yet by its position, which is the
-// frame's for a window (QWidget::move), unless it already has a native window of its own:
-// a window manager may have unframed it since, so it gets its client area's place.
-void placeFrame(QWidget *w, const QMargins &frame)
-{
-    const QRect area = availableArea();
-    const bool shown = w->isVisible();
-    const QPoint framePos = shown ? w->geometry().topLeft() - QPoint(frame.left(), frame.top()) : w->pos();
-    const QSize outer = w->size().grownBy(frame);
-    const QPoint to(qMax(area.left(), qMin(framePos.x(), area.left() + area.width() - outer.width())),
-                    qMax(area.top(), qMin(framePos.y(), area.top() + area.height() - outer.height())));
-    const bool unframed = !shown && w->testAttribute(Qt::WA_WState_Created) && w->testAttribute(Qt::WA_Moved);
-    if (to == framePos && !unframed)
-        return;
-    w->setGeometry(QRect(to + QPoint(frame.left(), frame.top()), w->size()));
 }
 
 // The size of a window of the design size whose content scrolls in `scroll`, in room:
@@ -72,21 +59,43 @@ QSize fittedSize(const QScrollArea *scroll, const QSize &design, const QSize &ro
 }
 
 // Fits and places a window again once it is shown and the window manager's frame is
-// known, when that frame is not the one it was fitted with; then leaves.
+// known, when that frame is not the one it was fitted with. The window manager may
+// frame, place and size a new window in several steps, and report a passing frame on
+// the way, so the watch fits the window again at every step (and looks every tenth of
+// a second meanwhile) until the window has kept still for a moment; then it leaves.
 class FrameWatch : public QObject {
 public:
     explicit FrameWatch(QWidget *window) : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(kFrameWatchName));
         window->installEventFilter(this);
+        m_poll.setInterval(100);
+        connect(&m_poll, &QTimer::timeout, this, [this] { check(); });
+        // Without a window manager no frame ever comes: the watch then only answers events.
+        m_unframed.setSingleShot(true);
+        m_unframed.setInterval(kUnframedMs);
+        connect(&m_unframed, &QTimer::timeout, &m_poll, &QTimer::stop);
+        m_still.setSingleShot(true);
+        m_still.setInterval(kStillMs);
+        connect(&m_still, &QTimer::timeout, this, [this] {
+            m_window->removeEventFilter(this);
+            deleteLater();
+        });
     }
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::Show:
+            if (!m_framed) {
+                m_poll.start();
+                m_unframed.start();
+            }
+            Q_FALLTHROUGH();
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:
+            if (m_framed)
+                m_still.start(); // not still yet
             // After the event: the native window is shown and framed by then.
             if (!m_pending) {
                 m_pending = true;
@@ -100,6 +109,9 @@ public:
     }
 
 private:
+    static constexpr int kUnframedMs = 10000;
+    static constexpr int kStillMs = 1000;
+
     void check()
     {
         m_pending = false;
@@ -108,15 +120,22 @@ private:
         const QMargins frame = frameOverride().isNull()
                                    ? marginsBetween(m_window->frameGeometry(), m_window->geometry())
                                    : frameOverride();
-        if (frame.isNull())
-            return; // not framed yet
-        m_window->removeEventFilter(this);
-        deleteLater();
+        // Not framed yet; while the window manager takes the window in, the frame
+        // reported for a moment may even be smaller than the window.
+        if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+            return;
+        if (!m_framed) {
+            m_framed = true;
+            m_unframed.stop();
+            m_still.start();
+        }
         fitToScreen(m_window, frame);
     }
 
     QWidget *m_window;
+    QTimer m_poll, m_unframed, m_still;
     bool m_pending = false;
+    bool m_framed = false;
 };
 
 // The scrolled content of a fitted window, or null.
@@ -147,7 +166,97 @@ private:
     QWidget *m_window;
 };
 
+// Moves the controls of host (its layout with them, or those placed by hand) into a
+// content widget scrolled by a new scroll area named `name` that fills host. The
+// content is as large as the viewport, never below the layout's minimum (bounded by
+// design) or, without a layout, below design. Windows of host's own keep their owner.
+QScrollArea *scrollContents(QWidget *host, const QSize &design, const QString &name)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QLatin1String(kContentName));
+    // The controls placed by hand stay where they are; those of a layout follow it.
+    QList<QWidget *> shown;
+    for (QWidget *child : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden())
+            shown << child;
+    }
+    QSize minimum = design;
+    if (QLayout *layout = host->layout()) {
+        minimum = layout->minimumSize().boundedTo(design);
+        content->setLayout(layout); // takes the layout from host with the controls it manages
+    }
+    for (QWidget *child : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            child->setParent(content);
+    }
+    for (QWidget *child : shown)
+        child->show();
+    content->setMinimumSize(minimum);
+
+    auto *scroll = new QScrollArea(host);
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(host);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    if (!content->layout())
+        new ContentResizeRelay(host, content);
+    if (host->isVisible()) {
+        content->show();
+        scroll->show();
+    }
+    // The host's own minimum is the scroll area's from now on, not that of the layout
+    // it gave away.
+    outer->activate();
+    return scroll;
+}
+
+// Whether the rule for every window fits w: a window of its own that the program
+// sizes, shown on the screen.
+bool fitsByRule(const QWidget *w)
+{
+    if (!w->isWindow() || w->graphicsProxyWidget() || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+        break;
+    default:
+        return false; // popups, tool tips, splash screens, the desktop, foreign windows
+    }
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Fits every window the first time it is shown: the show event reaches a window
+// before the window system shows it, so it appears at its fitted size and place.
+class EveryWindowFitter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (fitsByRule(w) && !w->property(kFittedProperty).toBool())
+                fitToScreen(w);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void fitEveryWindow()
+{
+    static QPointer<EveryWindowFitter> fitter;
+    if (fitter || !qApp)
+        return;
+    fitter = new EveryWindowFitter(qApp);
+    qApp->installEventFilter(fitter);
+}
 
 QRect availableArea()
 {
@@ -191,13 +300,27 @@ QMargins windowFrameAllowance(const QWidget *w)
         if (m.top() > 0)
             return m;
     }
-    // A title bar; the side borders of most window managers are a pixel or none.
-    return QMargins(0, 32, 0, 0);
+    // A title bar and thin borders: most window managers draw a pixel or none.
+    return QMargins(1, 32, 1, 1);
 }
 
 void setWindowFrame(const QMargins &frame)
 {
     frameOverride() = frame;
+}
+
+void keepInArea(QWidget *w, const QMargins &frame)
+{
+    const QRect area = availableArea();
+    const bool shown = w->isVisible();
+    const QPoint framePos = shown ? w->geometry().topLeft() - QPoint(frame.left(), frame.top()) : w->pos();
+    const QSize outer = w->size().grownBy(frame);
+    const QPoint to(qMax(area.left(), qMin(framePos.x(), area.left() + area.width() - outer.width())),
+                    qMax(area.top(), qMin(framePos.y(), area.top() + area.height() - outer.height())));
+    const bool unframed = !shown && w->testAttribute(Qt::WA_WState_Created) && w->testAttribute(Qt::WA_Moved);
+    if (to == framePos && !unframed)
+        return;
+    w->setGeometry(QRect(to + QPoint(frame.left(), frame.top()), w->size()));
 }
 
 QScrollArea *fitToScreen(QWidget *w, const QMargins &frame)
@@ -209,63 +332,57 @@ QScrollArea *fitToScreen(QWidget *w, const QMargins &frame)
         // Fitted before with another frame than the one the window got: as large as
         // the area allows now, up to the design size.
         w->resize(fittedSize(scroll, scroll->property(kDesignProperty).toSize(), room));
-        placeFrame(w, frame);
+        keepInArea(w, frame);
         return scroll;
     }
     const QSize design = w->size();
     if (design.width() <= room.width() && design.height() <= room.height()) {
-        placeFrame(w, frame);
+        keepInArea(w, frame);
         return nullptr;
     }
 
-    auto *content = new QWidget;
-    content->setObjectName(QLatin1String(kContentName));
-    // The controls the window placed by hand stay where they are; those of a layout
-    // follow it. Windows of their own (dialogs, menus) keep their owner.
-    QList<QWidget *> shown;
-    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
+    // A part that must show whole without scrolling the window: the other pages of
+    // its tab widget scroll on their own, so that they no longer make the window as
+    // large as they are.
+    for (QWidget *part : w->findChildren<QWidget *>()) {
+        if (!part->property(kKeepWholeProperty).toBool())
             continue;
-        if (!child->isHidden())
-            shown << child;
+        auto *tabs = part->parentWidget() ? qobject_cast<QTabWidget *>(part->parentWidget()->parentWidget()) : nullptr;
+        if (!tabs || tabs->indexOf(part) < 0)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *page = tabs->widget(i);
+            if (page == part || page->findChild<QScrollArea *>(QLatin1String(kPageScrollName),
+                                                                Qt::FindDirectChildrenOnly))
+                continue;
+            scrollContents(page, page->layout() ? page->layout()->minimumSize() : page->size(),
+                           QLatin1String(kPageScrollName));
+            page->updateGeometry();
+        }
+        tabs->updateGeometry();
     }
-    QSize minimum = design;
-    if (QLayout *layout = w->layout()) {
-        minimum = layout->minimumSize().boundedTo(design);
-        content->setLayout(layout); // takes the layout from w with the controls it manages
-    }
-    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow())
-            child->setParent(content);
-    }
-    for (QWidget *child : shown)
-        child->show();
-    // The scroll area sizes the content: the viewport's size, never below the minimum.
-    content->setMinimumSize(minimum);
+    if (QLayout *layout = w->layout())
+        layout->invalidate();
 
-    scroll = new QScrollArea(w);
-    scroll->setObjectName(QStringLiteral("FitScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(w);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    if (!content->layout())
-        new ContentResizeRelay(w, content);
-    if (w->isVisible()) {
-        content->show();
-        scroll->show();
-    }
-
+    scroll = scrollContents(w, design, QStringLiteral("FitScroll"));
     scroll->setProperty(kDesignProperty, design);
-    w->resize(fittedSize(scroll, design, room));
-    placeFrame(w, frame);
+    const QSize fitted = fittedSize(scroll, design, room);
+    // A window of a fixed size keeps it in its content, and may be smaller itself.
+    if (w->minimumWidth() > fitted.width() || w->minimumHeight() > fitted.height())
+        w->setMinimumSize(w->minimumSize().boundedTo(fitted));
+    w->resize(fitted);
+    keepInArea(w, frame);
     return scroll;
+}
+
+void keepWholeWhenFitted(QWidget *part)
+{
+    part->setProperty(kKeepWholeProperty, true);
 }
 
 QScrollArea *fitToScreen(QWidget *w)
 {
+    w->setProperty(kFittedProperty, true);
     QScrollArea *scroll = fitToScreen(w, windowFrameAllowance(w));
     if (!w->findChild<QObject *>(QLatin1String(kFrameWatchName), Qt::FindDirectChildrenOnly))
         new FrameWatch(w);

@@ -32,17 +32,44 @@ QMargins windowFrameAllowance(const QWidget *w);
 // window manager's title bar and borders); null margins return to the reported ones.
 void setWindowFrame(const QMargins &frame);
 
+// Moves the top-level window w, framed by `frame`, where its frame lies inside the
+// available area; a frame larger than the area keeps its top-left corner (the title
+// bar) inside. A shown window is placed by its client area; one not shown yet by its
+// position, which is the frame's for a window (QWidget::move), unless it already has
+// a native window of its own: a window manager may have unframed it since, so it gets
+// its client area's place.
+void keepInArea(QWidget *w, const QMargins &frame);
+
 // Fits the top-level window w, with the frame `frame` around it, to the available
 // area. When w's size with its frame fits, its size stays and the result is null.
 // Otherwise w's layout and child controls move into a scroll area (objectName
 // "FitScroll") whose content keeps the design size (or the layout's minimum size,
-// when w has a layout), and w gets the largest size that fits. In both cases the
+// when w has a layout), and w gets the largest size that fits. A part marked by
+// keepWholeWhenFitted has the other pages of its tab widget scroll on their own
+// (scroll areas "FitPageScroll") first. In both cases the
 // frame, title bar included, is moved inside the area where it would stick out.
 // Call it once, after w has its design size, controls and place, before it is
 // shown; the one-argument form takes windowFrameAllowance(w) and, once w is shown
-// and the window manager's real frame is known, fits and places w again by it.
+// and the window manager's real frame is known, fits and places w again by it (and
+// fits it anew when it grew meanwhile, e.g. in its own show handler).
 QScrollArea *fitToScreen(QWidget *w, const QMargins &frame);
 QScrollArea *fitToScreen(QWidget *w);
+
+// Marks part, a page of a tab widget, as one that shows whole without scrolling its
+// window (a page whose controls would be cut by a scrolled window, such as the
+// formula field and its keyboards): when fitToScreen fits the window, the other pages
+// of the tab widget scroll on their own, so the window is no larger than this page
+// and the rest of it need.
+void keepWholeWhenFitted(QWidget *part);
+
+// Makes fitting one rule for every window of the program: from now on each window
+// (main windows, tool windows, dialogs, message boxes) is fitted by fitToScreen the
+// first time it is shown, before it goes on screen, unless it was fitted already.
+// Popups, tool tips, maximized or full-screen windows (the window system sizes those)
+// and widgets embedded in a graphics scene are left alone. The program's start and
+// the tests' support call it once, with the application made; calling it again does
+// nothing.
+void fitEveryWindow();
 
 // The size a window's own layout code fills: the scrolled content's size when
 // fitToScreen wrapped w, otherwise w's own size. A window that places its controls

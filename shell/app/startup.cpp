@@ -8,6 +8,7 @@
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
 #include "shared/ui/ondemand.h"
+#include "shared/ui/screen.h"
 #include "shared/web/localweb.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int runZant(int argc, char **argv, Edition edition)
 {
     zant::web::prepareWebEngine(); // before the application: the engine reads it at its start
     QApplication app(argc, argv);
+    zant::fitEveryWindow();
     startUp(edition);
     const int code = app.exec();
     shutDown();

@@ -88,9 +88,11 @@ void TMainForm::FormCreate()
     PgSel = 1;
     Zoom1();
 
-    // The start form shows the cover beside the logo; both must fit the screen.
+    // The start form shows the cover beside the logo; both, with the window's frame,
+    // must fit the screen.
     const QSize s = zant::screenSize();
-    const QSize limit((s.width() - 30) / 2, s.height() - 33 - 50 - 25 - 40);
+    const QMargins frame = zant::windowFrameAllowance(this);
+    const QSize limit((s.width() - 30 - frame.left() - frame.right()) / 2, s.height() - 33 - 50 - 25 - 40);
     const QSize box = pageBox().boundedTo(limit);
     m_cover = zant::viewer::renderFitted(m_doc.get(), 0, box);
 }

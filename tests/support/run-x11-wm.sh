@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X server of a laptop's size (1366 x 768) with a window
-# manager (openbox) that frames, places and maps the windows as a desktop does. The
-# server takes a free display itself and says which; the command starts once the server
-# and the window manager answer, and both stop when it ends.
+# Runs a command on a virtual X server of a laptop's size (1366 x 768, or the size
+# ZANT_X11_SCREEN gives, e.g. "1920x1080") with a window manager (openbox) that frames,
+# places and maps the windows as a desktop does. The server takes a free display itself
+# and says which; the command starts once the server and the window manager answer, and
+# both stop when it ends.
 #   run-x11-wm.sh COMMAND [ARGS...]     (the command's exit code is this script's)
 set -uo pipefail
+
+screen="${ZANT_X11_SCREEN:-1366x768}"
+[[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "run-x11-wm: ZANT_X11_SCREEN is not WIDTHxHEIGHT: $screen" >&2; exit 2; }
 
 work="$(mktemp -d)"
 server=""
@@ -29,7 +33,7 @@ wait_for() {
 }
 
 # -displayfd: the server writes its display's number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 # Ready once the number is written whole and a client can open the display.
 server_ready() {

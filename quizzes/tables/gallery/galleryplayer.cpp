@@ -6,6 +6,7 @@
 #include "shared/kit/kitcore.h"
 #include "shared/kit/windowkit.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QDir>
 #include <QBuffer>
@@ -134,14 +135,16 @@ void TFGLImage::resizeEvent(QResizeEvent *e)
 
 void TFGLImage::layoutPicture()
 {
-    ScrollBar1->setGeometry(0, 0, width(), kBarHeight);
-    Label1->setGeometry(0, 0, width(), kBarHeight);
-    const int h = height() - kBarHeight;
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
+    ScrollBar1->setGeometry(0, 0, area.width(), kBarHeight);
+    Label1->setGeometry(0, 0, area.width(), kBarHeight);
+    const int h = area.height() - kBarHeight;
     Image1->setGeometry(0, kBarHeight, 20, h);
-    Image2->setGeometry(width() - 20, kBarHeight, 20, h);
+    Image2->setGeometry(area.width() - 20, kBarHeight, 20, h);
     const double z = zoom();
     const QSize box(qRound(kImageSize.width() * z), qRound(kImageSize.height() * z));
-    Image->setGeometry((width() - box.width()) / 2, kBarHeight + (h - box.height()) / 2, box.width(), box.height());
+    Image->setGeometry((area.width() - box.width()) / 2, kBarHeight + (h - box.height()) / 2, box.width(), box.height());
     if (m_shown.isNull() || box.isEmpty()) {
         Image->clear();
         return;

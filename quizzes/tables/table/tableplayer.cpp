@@ -9,6 +9,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -223,9 +224,11 @@ void TFTabelTest::buildKeyboard()
 
 void TFTabelTest::resizeEvent(QResizeEvent *e)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     QWidget::resizeEvent(e);
     if (Panel2 && Panel2->isVisible())
-        Panel2->setGeometry(0, view->y(), width() - 15, 1000);
+        Panel2->setGeometry(0, view->y(), area.width() - 15, 1000);
 }
 
 double TFTabelTest::zoom() const
@@ -388,7 +391,7 @@ void TFTabelTest::Button10Click()
 void TFTabelTest::Button8Click()
 {
     Panel2->setVisible(!Panel2->isVisible());
-    Panel2->setGeometry(0, view->y(), width() - 15, 1000);
+    Panel2->setGeometry(0, view->y(), zant::layoutArea(this).width() - 15, 1000);
     Panel2->raise();
 }
 

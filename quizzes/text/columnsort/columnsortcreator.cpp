@@ -10,6 +10,7 @@
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,8 @@ TFTestSCCCreator::TFTestSCCCreator(QWidget *parent)
 
 void TFTestSCCCreator::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     FormatTB->setGeometry(4, 2, qMax(260, FormatTB->sizeHint().width()), qMax(28, FormatTB->sizeHint().height()));
     int x = 4;
     const int y = FormatTB->geometry().bottom() + 3;
@@ -95,9 +98,9 @@ void TFTestSCCCreator::resizeEvent(QResizeEvent *)
     }
     const int top = qMax(65, y + h + 4);
     const int hw = qMax(80, Button5->sizeHint().width() + 16);
-    Button5->setGeometry(width() - hw - 4, 4, hw, top - 8);
-    Format->setGeometry(0, 0, width(), top);
-    ScrollBox1->setGeometry(0, top, width(), height() - top);
+    Button5->setGeometry(area.width() - hw - 4, 4, hw, top - 8);
+    Format->setGeometry(0, 0, area.width(), top);
+    ScrollBox1->setGeometry(0, top, area.width(), area.height() - top);
     fitContent();
 }
 

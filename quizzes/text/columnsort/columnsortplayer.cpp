@@ -8,6 +8,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -100,6 +101,8 @@ TFTestSCC::TFTestSCC(QWidget *parent)
 
 void TFTestSCC::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     int x = 4;
     int h = 32;
     for (QPushButton *btn : {Button3, Button9, Button1, Button2})
@@ -110,10 +113,10 @@ void TFTestSCC::resizeEvent(QResizeEvent *)
         x += w + 6;
     }
     const int top = qMax(40, h + 8);
-    ToolBar1->setGeometry(0, 0, width(), top);
-    Panel1->setGeometry(0, top, qMax(width(), Panel1->width()), qMax(height() - top, Panel1->height()));
+    ToolBar1->setGeometry(0, 0, area.width(), top);
+    Panel1->setGeometry(0, top, qMax(area.width(), Panel1->width()), qMax(area.height() - top, Panel1->height()));
     if (m_zoom.scale() == 1.0)
-        Panel1->resize(width(), height() - top);
+        Panel1->resize(area.width(), area.height() - top);
 }
 
 int TFTestSCC::columnOf(const RichEditor *item) const

@@ -8,6 +8,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -93,6 +94,8 @@ TFTestOID_CreatorFMX::TFTestOID_CreatorFMX(QWidget *parent)
 
 void TFTestOID_CreatorFMX::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     int x = 4;
     int h = 27;
     for (QWidget *w : {static_cast<QWidget *>(Button2), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button4)})
@@ -104,14 +107,14 @@ void TFTestOID_CreatorFMX::resizeEvent(QResizeEvent *)
         w->setGeometry(x, 3, w2, h);
         x += w2 + 6;
     }
-    ToolBar1->setGeometry(0, 0, width(), h + 6);
+    ToolBar1->setGeometry(0, 0, area.width(), h + 6);
     const int p1h = qMax(40, ftbar->sizeHint().height() + 6);
-    Panel1->setGeometry(0, h + 6, width(), p1h);
+    Panel1->setGeometry(0, h + 6, area.width(), p1h);
     Image1->setGeometry(4, 4, p1h - 8, p1h - 8);
     Image2->setGeometry(p1h, 4, p1h - 8, p1h - 8);
     ftbar->setGeometry(2 * p1h, 2, qMax(260, ftbar->sizeHint().width()), p1h - 4);
     const int top = h + 6 + p1h;
-    Splitter1->setGeometry(0, top, width(), height() - top);
+    Splitter1->setGeometry(0, top, area.width(), area.height() - top);
 }
 
 void TFTestOID_CreatorFMX::Button4Click()

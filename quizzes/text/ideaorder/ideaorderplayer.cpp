@@ -8,6 +8,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -66,6 +67,8 @@ TFTestOID_FMX::TFTestOID_FMX(QWidget *parent)
 
 void TFTestOID_FMX::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     int x = 4;
     int h = 30;
     for (QPushButton *b : {Button2, Button4, Button3, Button5})
@@ -76,9 +79,9 @@ void TFTestOID_FMX::resizeEvent(QResizeEvent *)
         x += w + 6;
     }
     const int top = qMax(41, h + 8);
-    Panel1->setGeometry(0, 0, width(), top);
+    Panel1->setGeometry(0, 0, area.width(), top);
     // The playing area keeps its scaled size; it is at least as large as the window.
-    Panel2->setGeometry(0, top, qMax(width(), Panel2->width()), qMax(height() - top, Panel2->height()));
+    Panel2->setGeometry(0, top, qMax(area.width(), Panel2->width()), qMax(area.height() - top, Panel2->height()));
 }
 
 QPointF TFTestOID_FMX::designPos(const QWidget *w) const

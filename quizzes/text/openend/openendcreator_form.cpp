@@ -6,6 +6,7 @@
 #include "shared/media/playback.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
+#include "shared/ui/flowlayout.h"
 #include "shared/ui/named.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,10 @@ void TFOpenEndQuizCreator::buildForm()
     QVBoxLayout *pv = zant::openend::tabbedFrame(this, TabControl1, QStringLiteral("EseuCreator"), false);
     QWidget *page = pv->parentWidget();
 
+    // The toolbar wraps into a second row on a narrow window, so none of its controls
+    // goes out of sight.
     auto *row = named<QWidget>("ToolBar1", page);
-    auto *rh = new QHBoxLayout(row);
+    auto *rh = new zant::FlowLayout(row);
     rh->setContentsMargins(0, 0, 0, 0);
     QFont f15 = row->font();
     f15.setPixelSize(15);
@@ -43,7 +46,7 @@ void TFOpenEndQuizCreator::buildForm()
     Button9 = named<QPushButton>("Button9", QStringLiteral("Help"), row);
     for (QPushButton *b : {Button8, Button5, PauseButton, Button2, Button1, Button7, Button6, Button10, Button9})
         rh->addWidget(b);
-    rh->addStretch(1);
+    rh->addStretch();
     Label1 = named<QLabel>("Label1", QString(), row);
     Label1->setMinimumWidth(60);
     VolumeTrack = named<QSlider>("VolumeTrack", Qt::Horizontal, row);

@@ -6,6 +6,7 @@
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -106,6 +107,8 @@ TFTestAsFCreator::TFTestAsFCreator(QWidget *parent)
 
 void TFTestAsFCreator::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     int x = 4;
     int h = 30;
     for (QPushButton *b : {Button2, Button3, Button4, Button6, Help})
@@ -125,8 +128,8 @@ void TFTestAsFCreator::resizeEvent(QResizeEvent *)
     Button1->setGeometry(SpinBox1->geometry().right() + 8, 6, qMax(60, Button1->sizeHint().width() + 8), 31);
     ftbar->setGeometry(4, h + 8, qMax(260, ftbar->sizeHint().width()), qMax(28, ftbar->sizeHint().height()));
     const int top = qMax(73, ftbar->geometry().bottom() + 4);
-    Panel1->setGeometry(0, 0, width(), top);
-    Splitter1->setGeometry(0, top, width(), height() - top);
+    Panel1->setGeometry(0, 0, area.width(), top);
+    Splitter1->setGeometry(0, top, area.width(), area.height() - top);
 }
 
 void TFTestAsFCreator::Button1Click()

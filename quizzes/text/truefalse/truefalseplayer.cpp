@@ -9,6 +9,7 @@
 #include "shared/richedit/richfragments.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,6 +93,8 @@ TFTestASF::TFTestASF(QWidget *parent)
 
 void TFTestASF::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     int x = 4;
     for (QPushButton *b : {Button4, Button3, Button5, Button6}) {
         const int w = qMax(80, b->sizeHint().width() + 8);
@@ -99,8 +102,8 @@ void TFTestASF::resizeEvent(QResizeEvent *)
         x += w + 6;
     }
     const int bar = qMax(38, Button3->height() + 8);
-    ToolBar->setGeometry(0, 0, width(), bar);
-    Splitter1->setGeometry(0, bar, width(), height() - bar);
+    ToolBar->setGeometry(0, 0, area.width(), bar);
+    Splitter1->setGeometry(0, bar, area.width(), area.height() - bar);
     layoutPanel1();
 }
 

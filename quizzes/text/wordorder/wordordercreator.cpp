@@ -8,6 +8,7 @@
 #include "shared/kit/windowkit.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -66,6 +67,8 @@ TFOrdCuvPropCreator::TFOrdCuvPropCreator(QWidget *parent)
 
 void TFOrdCuvPropCreator::resizeEvent(QResizeEvent *)
 {
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
     // Buttons at least as wide as their captions, so a larger font is not clipped.
     int x = 4;
     int h = 36;
@@ -82,8 +85,8 @@ void TFOrdCuvPropCreator::resizeEvent(QResizeEvent *)
         w->setGeometry(x, 6, width, h);
         x += width + 6;
     }
-    ToolBar1->setGeometry(0, 0, width(), h + 12);
-    Memo3->setGeometry(0, h + 12, width(), 256);
+    ToolBar1->setGeometry(0, 0, area.width(), h + 12);
+    Memo3->setGeometry(0, h + 12, area.width(), 256);
 }
 
 QStringList TFOrdCuvPropCreator::designLines()

@@ -6,6 +6,7 @@
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -231,7 +232,9 @@ void TFOrdCuvProp::buildForm()
 
 void TFOrdCuvProp::resizeEvent(QResizeEvent *)
 {
-    const int w = width();
+    // The window's area, or its scrolled content on a screen too small for it.
+    const QSize area = zant::layoutArea(this);
+    const int w = area.width();
     ToolBar1->setGeometry(0, 0, w, 48);
     Button10->setGeometry(6, 6, 90, 36);
     Button1->setGeometry(102, 6, 120, 36);
@@ -243,8 +246,8 @@ void TFOrdCuvProp::resizeEvent(QResizeEvent *)
     Label2->setGeometry(8, 0, w - 16, 23);
     Panel3->setGeometry(0, 23, w, 41);
     Memo2->setGeometry(0, 64, w, 136 - 64);
-    StatusBar1->setGeometry(0, height() - 60, w, 60);
-    m_layer->setGeometry(rect());
+    StatusBar1->setGeometry(0, area.height() - 60, w, 60);
+    m_layer->setGeometry(QRect(QPoint(0, 0), area));
     m_layer->updateMask();
 }
 
@@ -265,7 +268,8 @@ QList<QRect> TFOrdCuvProp::buttonRects() const
 
 void TFOrdCuvProp::keepTilesUsable()
 {
-    const QRectF area(0, m_yMax, width(), height() - m_yMax);
+    const QSize window = zant::layoutArea(this);
+    const QRectF area(0, m_yMax, window.width(), window.height() - m_yMax);
     QList<QRectF> buttons;
     for (const QRect &r : buttonRects())
         buttons << QRectF(r).adjusted(-2, -2, 2, 2);
@@ -409,7 +413,7 @@ void TFOrdCuvProp::Button10Click()
             t->bringToFront();
             t->setText(m_vv.at(i));
             t->setRotationAngle(0);
-            const int left = zant::Random(width() - 120);
+            const int left = zant::Random(zant::layoutArea(this).width() - 120);
             const int top = m_yMax + zant::Random(int(std::lround(statusTop - m_yMax - 25)));
             t->setPosition(QPointF(left, top));
         }

@@ -6,11 +6,15 @@
 #include "shared/ui/screen.h"
 #include "tests/support/testsupport.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -212,7 +216,8 @@ private Q_SLOTS:
         QVERIFY(scroll);
         // As tall as the area allows, and wider by the vertical scroll bar, so that only
         // the cut side scrolls.
-        QCOMPARE(w.height(), 728 - zant::windowFrameAllowance(&w).top());
+        const QMargins frame = zant::windowFrameAllowance(&w);
+        QCOMPARE(w.height(), 728 - frame.top() - frame.bottom());
         QCOMPARE(w.width(), 900 + w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
         w.show();
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
@@ -227,6 +232,126 @@ private Q_SLOTS:
         QVERIFY(!zant::fitToScreen(&small));
         QCOMPARE(small.size(), QSize(800, 600));
         QCOMPARE(zant::layoutArea(&small), QSize(800, 600));
+    }
+
+    // The rule of the program (installed by the tests' support as by the program's
+    // start): every window is fitted the first time it shows, whoever opens it, and
+    // appears inside the work area with every control in reach; a window that fits
+    // keeps its size, and popups and maximized windows are the window system's.
+    void everyWindowFitsWhenShown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("placed by hand") << "placed" << true;
+        QTest::newRow("laid out") << "layout" << true;
+        QTest::newRow("fixed size") << "fixed" << true;
+        QTest::newRow("dialog") << "dialog" << true;
+        QTest::newRow("message box") << "message" << true;
+        QTest::newRow("small") << "small" << false;
+        QTest::newRow("maximized") << "maximized" << false;
+    }
+    void everyWindowFitsWhenShown()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, scrolls);
+        zant::setAvailableArea(kLaptop);
+        zant::setWindowFrame(QMargins(2, 32, 2, 2));
+        std::unique_ptr<QWidget> w;
+        QPushButton *corner = nullptr;
+        if (kind == QLatin1String("message")) {
+            // A message of many lines: the box sizes itself as it shows.
+            QStringList lines;
+            for (int i = 1; i <= 60; ++i)
+                lines << QStringLiteral("Line %1").arg(i);
+            auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Message"), lines.join(QLatin1Char('\n')));
+            w.reset(box);
+            corner = box->addButton(QMessageBox::Ok);
+        } else {
+            w.reset(kind == QLatin1String("dialog") ? new QDialog : new QWidget);
+            corner = new QPushButton(QStringLiteral("Corner"));
+            if (kind == QLatin1String("layout")) {
+                auto *layout = new QVBoxLayout(w.get());
+                auto *tall = new QLabel(QStringLiteral("tall"));
+                tall->setMinimumSize(600, 900);
+                layout->addWidget(tall);
+                layout->addWidget(corner);
+            } else {
+                corner->setParent(w.get());
+                corner->setGeometry(500, 860, 90, 30);
+            }
+            if (kind == QLatin1String("fixed"))
+                w->setFixedSize(600, 900);
+            else
+                w->resize(kind == QLatin1String("small") ? QSize(400, 300) : QSize(600, 900));
+        }
+        w->move(300, 200);
+        if (kind == QLatin1String("maximized"))
+            w->showMaximized();
+        else
+            w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly);
+        QCOMPARE(bool(scroll), scrolls);
+        if (kind == QLatin1String("maximized"))
+            return;
+        const auto framed = [&] { return w->geometry().marginsAdded(QMargins(2, 32, 2, 2)); };
+        QTRY_VERIFY2(kLaptop.contains(framed()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(framed().x())
+                                                                 .arg(framed().y()).arg(framed().width())
+                                                                 .arg(framed().height())));
+        if (kind == QLatin1String("small")) {
+            QCOMPARE(w->size(), QSize(400, 300));
+            return;
+        }
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(corner, 0, 0);
+        const QRect inView(corner->mapTo(scroll->viewport(), QPoint(0, 0)), corner->size());
+        QVERIFY(scroll->viewport()->rect().contains(inView));
+    }
+
+    // A page marked to show whole (the formula field's) shows whole in a fitted window,
+    // without scrolling it: the other pages of its tab widget scroll on their own.
+    void keptWholePageShowsWithoutScrolling()
+    {
+        zant::setAvailableArea(kLaptop);
+        zant::setWindowFrame(QMargins(2, 32, 2, 2));
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        auto *tabs = new QTabWidget;
+        layout->addWidget(tabs);
+        auto *big = new QWidget;
+        auto *bigLayout = new QVBoxLayout(big);
+        auto *tall = new QLabel(QStringLiteral("tall"));
+        tall->setMinimumSize(1200, 1000);
+        bigLayout->addWidget(tall);
+        auto *bottom = new QPushButton(QStringLiteral("Bottom"));
+        bigLayout->addWidget(bottom);
+        tabs->addTab(big, QStringLiteral("big"));
+        auto *whole = new QWidget;
+        auto *wholeLayout = new QVBoxLayout(whole);
+        auto *field = new QLabel(QStringLiteral("field"));
+        field->setMinimumSize(400, 300);
+        wholeLayout->addWidget(field);
+        tabs->addTab(whole, QStringLiteral("whole"));
+        zant::keepWholeWhenFitted(whole);
+        w.resize(1300, 1100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *scroll = w.findChild<QScrollArea *>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly);
+        QVERIFY(scroll);
+        auto *pageScroll = big->findChild<QScrollArea *>(QStringLiteral("FitPageScroll"), Qt::FindDirectChildrenOnly);
+        QVERIFY(pageScroll);
+        tabs->setCurrentWidget(whole);
+        // Nothing of the window scrolls; the page is in view whole.
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        const QRect inView(whole->mapTo(scroll->viewport(), QPoint(0, 0)), whole->size());
+        QVERIFY(scroll->viewport()->rect().contains(inView));
+        // The other page's controls are reached by scrolling the page.
+        tabs->setCurrentWidget(big);
+        QTRY_VERIFY(pageScroll->verticalScrollBar()->maximum() > 0);
+        pageScroll->ensureWidgetVisible(bottom, 0, 0);
+        const QRect bottomInView(bottom->mapTo(pageScroll->viewport(), QPoint(0, 0)), bottom->size());
+        QVERIFY(pageScroll->viewport()->rect().contains(bottomInView));
     }
 };
 
