@@ -34,7 +34,7 @@ private Q_SLOTS:
     void checkAndTable();
     void rulerMovesSideways();
     void dynamometerItemDrags();
-    void issue55_opensOnTheApparatus();
+    void opensOnTheApparatus();
 
 private:
     // The window the main window's menu entry opens.
@@ -271,7 +271,7 @@ void tst_Lab05::dynamometerItemDrags()
 
 // The canvas of a window just opened shows the apparatus: many pixels that are not
 // the canvas's white, and the plane, the body and the dynamometer inside the canvas.
-void tst_Lab05::issue55_opensOnTheApparatus()
+void tst_Lab05::opensOnTheApparatus()
 {
     zant::test::Workspace ws;
     zant::kit::KindRegistry registry;

@@ -104,7 +104,7 @@ class tst_CutShortCreators : public QObject {
 private Q_SLOTS:
     void initTestCase() { zant::kit::registerAllKinds(registry); }
 
-    void issue66_creatorRefusesCutFile_data()
+    void creatorRefusesCutFile_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
@@ -119,7 +119,7 @@ private Q_SLOTS:
             QTest::addRow("%s, random bytes", kind.ext) << k << zant::test::randomBytes() << false;
         }
     }
-    void issue66_creatorRefusesCutFile()
+    void creatorRefusesCutFile()
     {
         QFETCH(int, kind);
         QFETCH(QByteArray, bytes);

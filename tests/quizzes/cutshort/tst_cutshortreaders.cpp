@@ -85,7 +85,7 @@ QString refusal(const QString &ext, const QByteArray &bytes)
 class tst_CutShortReaders : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void issue66_cutFileIsRefused_data()
+    void cutFileIsRefused_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<qsizetype>("cut");
@@ -96,7 +96,7 @@ private Q_SLOTS:
                 QTest::addRow("%s, %s", kind.ext, qPrintable(c.name)) << k << c.at << c.betweenRecords;
         }
     }
-    void issue66_cutFileIsRefused()
+    void cutFileIsRefused()
     {
         QFETCH(int, kind);
         QFETCH(qsizetype, cut);
@@ -128,8 +128,8 @@ private Q_SLOTS:
     }
 
     // Random bytes are not a rich document: the kind's own message, in the kind's words.
-    void issue66_randomBytesGetTheKindsMessage_data() { wholeSampleIsRead_data(); }
-    void issue66_randomBytesGetTheKindsMessage()
+    void randomBytesGetTheKindsMessage_data() { wholeSampleIsRead_data(); }
+    void randomBytesGetTheKindsMessage()
     {
         QFETCH(int, kind);
         const test::CutKind &k = test::cutKinds()[size_t(kind)];

@@ -105,18 +105,18 @@ private Q_SLOTS:
     void mostCompressibleContentPassesSizeChecks();
     void handBuiltNames_data();
     void handBuiltNames();
-    void issue64_failedExtractionLeavesFolderAsItWas_data();
-    void issue64_failedExtractionLeavesFolderAsItWas();
-    void issue64_twoFilesOfOneNameAreNotPacked_data();
-    void issue64_twoFilesOfOneNameAreNotPacked();
-    void issue64_twoMembersOfOneNameAreRefused_data();
-    void issue64_twoMembersOfOneNameAreRefused();
+    void failedExtractionLeavesFolderAsItWas_data();
+    void failedExtractionLeavesFolderAsItWas();
+    void twoFilesOfOneNameAreNotPacked_data();
+    void twoFilesOfOneNameAreNotPacked();
+    void twoMembersOfOneNameAreRefused_data();
+    void twoMembersOfOneNameAreRefused();
     void missingArchiveRaises();
     void failedSaveKeepsOldArchive();
     void extractionReplacesLinkNotItsTarget();
     void listingGivesSortedFullPaths();
-    void issue53_bombRefusedBeforeWriting_data();
-    void issue53_bombRefusedBeforeWriting();
+    void bombRefusedBeforeWriting_data();
+    void bombRefusedBeforeWriting();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -249,7 +249,7 @@ void tst_PackedArchive::handBuiltNames()
     QCOMPARE(allUnder(m_root), expected);
 }
 
-void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas_data()
+void tst_PackedArchive::failedExtractionLeavesFolderAsItWas_data()
 {
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<bool>("folderInTheWay"); // a folder "b.txt" in the destination
@@ -301,7 +301,7 @@ void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas_data()
         << deflated(le32(2) + member("ok.txt", "fine") + member("b.txt", "bbb")) << true;
 }
 
-void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas()
+void tst_PackedArchive::failedExtractionLeavesFolderAsItWas()
 {
     QFETCH(QByteArray, stream);
     QFETCH(bool, folderInTheWay);
@@ -320,14 +320,14 @@ void tst_PackedArchive::issue64_failedExtractionLeavesFolderAsItWas()
     QCOMPARE(names, QStringList());
 }
 
-void tst_PackedArchive::issue64_twoFilesOfOneNameAreNotPacked_data()
+void tst_PackedArchive::twoFilesOfOneNameAreNotPacked_data()
 {
     QTest::addColumn<QString>("second");
     QTest::addRow("same name") << "b/img.png";
     QTest::addRow("name in another case") << "b/IMG.png";
 }
 
-void tst_PackedArchive::issue64_twoFilesOfOneNameAreNotPacked()
+void tst_PackedArchive::twoFilesOfOneNameAreNotPacked()
 {
     QFETCH(QString, second);
     QVERIFY(QDir().mkpath(m_root + "src/a") && QDir().mkpath(m_root + "src/b"));
@@ -348,7 +348,7 @@ void tst_PackedArchive::issue64_twoFilesOfOneNameAreNotPacked()
     QCOMPARE(sharedMemberName({"x/a.txt", "x/b.txt"}), std::make_pair(-1, -1));
 }
 
-void tst_PackedArchive::issue64_twoMembersOfOneNameAreRefused_data()
+void tst_PackedArchive::twoMembersOfOneNameAreRefused_data()
 {
     QTest::addColumn<QByteArray>("second");
     QTest::addRow("same name") << QByteArray("img.png");
@@ -356,7 +356,7 @@ void tst_PackedArchive::issue64_twoMembersOfOneNameAreRefused_data()
     QTest::addRow("name in another case") << QByteArray("IMG.PNG");
 }
 
-void tst_PackedArchive::issue64_twoMembersOfOneNameAreRefused()
+void tst_PackedArchive::twoMembersOfOneNameAreRefused()
 {
     QFETCH(QByteArray, second);
     writeFile(m_root + "two.gim", deflated(le32(3) + member("a/img.png", "first picture") + member("c.png", "c")
@@ -414,7 +414,7 @@ void tst_PackedArchive::listingGivesSortedFullPaths()
     QCOMPARE(list, QStringList({"old", m_out + ".ascuns", m_out + "A.rtf", m_out + "b.png"}));
 }
 
-void tst_PackedArchive::issue53_bombRefusedBeforeWriting_data()
+void tst_PackedArchive::bombRefusedBeforeWriting_data()
 {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<qint64>("maxBytes");
@@ -431,7 +431,7 @@ void tst_PackedArchive::issue53_bombRefusedBeforeWriting_data()
                            << qint64(1024 * 1024) << QStringLiteral("would take more than 1048576 bytes");
 }
 
-void tst_PackedArchive::issue53_bombRefusedBeforeWriting()
+void tst_PackedArchive::bombRefusedBeforeWriting()
 {
     QFETCH(QByteArray, payload);
     QFETCH(qint64, maxBytes);

@@ -29,9 +29,9 @@ private Q_SLOTS:
     void emptyFolderRefuses_data();
     void emptyFolderRefuses();
     void saveWholeKeepsOldFileOnFailure();
-    void issue53_readOnlyFileAndFailedWriterKeepOldFile();
-    void issue64_failedSyncIsReported_data();
-    void issue64_failedSyncIsReported();
+    void readOnlyFileAndFailedWriterKeepOldFile();
+    void failedSyncIsReported_data();
+    void failedSyncIsReported();
     void saveKeepsOwnerGroupAndMode();
     void saveThroughLinkReplacesTarget_data();
     void saveThroughLinkReplacesTarget();
@@ -167,7 +167,7 @@ void tst_Files::saveWholeKeepsOldFileOnFailure()
     QCOMPARE(readWhole("ro/f.txt"), QByteArray("old"));
 }
 
-void tst_Files::issue53_readOnlyFileAndFailedWriterKeepOldFile()
+void tst_Files::readOnlyFileAndFailedWriterKeepOldFile()
 {
     QDir().mkdir("d");
     saveWhole("d/ro.txt", "old");
@@ -186,7 +186,7 @@ void tst_Files::issue53_readOnlyFileAndFailedWriterKeepOldFile()
              QStringList({"ro.txt", "w.txt"}));
 }
 
-void tst_Files::issue64_failedSyncIsReported_data()
+void tst_Files::failedSyncIsReported_data()
 {
     QTest::addColumn<bool>("folder"); // the folder's sync fails, not the file's
     QTest::addColumn<QByteArray>("after");
@@ -197,7 +197,7 @@ void tst_Files::issue64_failedSyncIsReported_data()
                                "Input/output error";
 }
 
-void tst_Files::issue64_failedSyncIsReported()
+void tst_Files::failedSyncIsReported()
 {
     QFETCH(bool, folder);
     QFETCH(QByteArray, after);

@@ -167,8 +167,8 @@ private Q_SLOTS:
     void folderWithSubFoldersRoundTrips();
     void emptyFolderGivesEmptyZip();
     void createRaisesForMissingFolder();
-    void issue53_readOnlyZipIsNotReplaced();
-    void issue53_zipSaveKilledLeavesNothing();
+    void readOnlyZipIsNotReplaced();
+    void zipSaveKilledLeavesNothing();
     void hostileEntriesAreRefused_data();
     void hostileEntriesAreRefused();
     void damagedOrMissingZipFails();
@@ -176,9 +176,9 @@ private Q_SLOTS:
     void existingLinkedFolderIsNotEntered();
     void oversizedZipRefusedBeforeWriting_data();
     void oversizedZipRefusedBeforeWriting();
-    void issue64_ratioBoundByTheZipFileItself();
-    void issue64_refusedZipLeavesFolderAsItWas_data();
-    void issue64_refusedZipLeavesFolderAsItWas();
+    void ratioBoundByTheZipFileItself();
+    void refusedZipLeavesFolderAsItWas_data();
+    void refusedZipLeavesFolderAsItWas();
     void namesDifferingOnlyInCaseAreRefused_data();
     void namesDifferingOnlyInCaseAreRefused();
     void failedMoveBringsBackWhatItReplaced_data();
@@ -237,7 +237,7 @@ void tst_ZipUtil::emptyFolderGivesEmptyZip()
     QCOMPARE(allUnder(m_root + "target"), QStringList());
 }
 
-void tst_ZipUtil::issue53_readOnlyZipIsNotReplaced()
+void tst_ZipUtil::readOnlyZipIsNotReplaced()
 {
     const QString src = m_root + "proiect/";
     QVERIFY(QDir().mkpath(src));
@@ -258,7 +258,7 @@ void tst_ZipUtil::issue53_readOnlyZipIsNotReplaced()
 
 // A child process saves a zip larger than the size it may write, so the system
 // kills it in the middle of writing: nothing but the old archive may stay.
-void tst_ZipUtil::issue53_zipSaveKilledLeavesNothing()
+void tst_ZipUtil::zipSaveKilledLeavesNothing()
 {
     const QString src = m_root + "proiect/";
     QVERIFY(QDir().mkpath(src));
@@ -395,7 +395,7 @@ void tst_ZipUtil::oversizedZipRefusedBeforeWriting()
     }
 }
 
-void tst_ZipUtil::issue64_ratioBoundByTheZipFileItself()
+void tst_ZipUtil::ratioBoundByTheZipFileItself()
 {
     // Twenty entries of 1 MiB of zeros in a zip of some 20 KiB, whose central
     // directory claims each entry is stored whole (1 MiB compressed).
@@ -422,7 +422,7 @@ void tst_ZipUtil::issue64_ratioBoundByTheZipFileItself()
     QCOMPARE(allUnder(m_root + "target"), QStringList());
 }
 
-void tst_ZipUtil::issue64_refusedZipLeavesFolderAsItWas_data()
+void tst_ZipUtil::refusedZipLeavesFolderAsItWas_data()
 {
     QTest::addColumn<QList<Entry>>("entries");
     QTest::addColumn<int>("damage"); // 0 none, 1 second entry's data, 2 declared smaller, 3 declared larger
@@ -441,7 +441,7 @@ void tst_ZipUtil::issue64_refusedZipLeavesFolderAsItWas_data()
         << QList<Entry>{{"a.txt", "new"}, {"old/", ""}, {"taken", "file"}} << 0 << "cannot be put in place";
 }
 
-void tst_ZipUtil::issue64_refusedZipLeavesFolderAsItWas()
+void tst_ZipUtil::refusedZipLeavesFolderAsItWas()
 {
     QFETCH(QList<Entry>, entries);
     QFETCH(int, damage);

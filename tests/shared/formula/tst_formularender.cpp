@@ -62,8 +62,8 @@ private Q_SLOTS:
     void pageTallerThanTheBrowser();
     void markupInFormulaIsNotRun();
     void remoteAddressIsBlocked();
-    void issue54_formulaPageReadsNoFileAndOpensNothing();
-    void issue66_browserShowsNoWindow();
+    void formulaPageReadsNoFileAndOpensNothing();
+    void browserShowsNoWindow();
 };
 
 void tst_FormulaRender::initTestCase()
@@ -113,7 +113,7 @@ void tst_FormulaRender::typesetRepeatedly()
 
 // The browser draws off the screen: no window of the window system is ever shown
 // for it, at the first page nor at later ones.
-void tst_FormulaRender::issue66_browserShowsNoWindow()
+void tst_FormulaRender::browserShowsNoWindow()
 {
     auto shownWindows = [] {
         QStringList shown;
@@ -189,7 +189,7 @@ void tst_FormulaRender::remoteAddressIsBlocked()
 
 // The formula browser is a web view of the program like any other: its page reads
 // no file, and a script's navigation to a web address opens nothing.
-void tst_FormulaRender::issue54_formulaPageReadsNoFileAndOpensNothing()
+void tst_FormulaRender::formulaPageReadsNoFileAndOpensNothing()
 {
     auto *recording = new zant::RecordingLauncher;
     zant::setLauncher(std::unique_ptr<zant::Launcher>(recording));

@@ -24,8 +24,8 @@ private Q_SLOTS:
     void toolbarFormatsTheEditorDoubleClickedLast();
     void zoomIsSharedAndKeepsMovedControls();
     void zoomScalesRichEditorContent();
-    void issue56_sheetProgressCancelKeepsTheEditors_data();
-    void issue56_sheetProgressCancelKeepsTheEditors();
+    void sheetProgressCancelKeepsTheEditors_data();
+    void sheetProgressCancelKeepsTheEditors();
 };
 
 void tst_QuizKit::fillIsReadBack()
@@ -189,7 +189,7 @@ void tst_QuizKit::zoomScalesRichEditorContent()
     QCOMPARE(editor->geometry(), QRect(10, 10, 300, 300));
 }
 
-void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors_data()
+void tst_QuizKit::sheetProgressCancelKeepsTheEditors_data()
 {
     QTest::addColumn<int>("cancelAt"); // the variant during which the user cancels; 0 never
     QTest::newRow("runs through") << 0;
@@ -199,7 +199,7 @@ void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors_data()
 
 // A sheet built under the progress dialog: finished, the editors hold the sheet; cancelled,
 // they hold what they held before, whole.
-void tst_QuizKit::issue56_sheetProgressCancelKeepsTheEditors()
+void tst_QuizKit::sheetProgressCancelKeepsTheEditors()
 {
     QFETCH(int, cancelAt);
     QWidget window;

@@ -64,7 +64,7 @@ private Q_SLOTS:
     void badStateRecordThrows();
     void damagedPairIsDropped_data();
     void damagedPairIsDropped();
-    void issue66_streamCutInsideARecordIsTold();
+    void streamCutInsideARecordIsTold();
     void readerAcceptsEveryValueTagOfItsType();
     void versionOtherThanOneIsIgnored();
     void olderProducerScalesOnlyWhatItBrings();
@@ -581,7 +581,7 @@ void tst_RichCodec::damagedPairIsDropped()
 // two pairs leaves whole records, which the stream alone cannot tell, and a damaged pair
 // followed by good ones is no cut. The document keeps the mark until it is cleared, and
 // loading a quiz file refuses such a stream with the kind's message.
-void tst_RichCodec::issue66_streamCutInsideARecordIsTold()
+void tst_RichCodec::streamCutInsideARecordIsTold()
 {
     const QByteArray head = stateRecord();
     const QList<QByteArray> pairs{textPair(str("a")), lineBreakPair(), pairOf(TPictureElement()),

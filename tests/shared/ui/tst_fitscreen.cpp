@@ -70,7 +70,7 @@ private Q_SLOTS:
         zant::setWindowFrame(QMargins());
     }
 
-    void issue55_windowsFitTheScreen_data()
+    void windowsFitTheScreen_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("laptop");
@@ -79,7 +79,7 @@ private Q_SLOTS:
             QTest::addRow("%s, large screen", kCases[i].name) << i << false;
         }
     }
-    void issue55_windowsFitTheScreen()
+    void windowsFitTheScreen()
     {
         QFETCH(int, index);
         QFETCH(bool, laptop);
@@ -141,7 +141,7 @@ private Q_SLOTS:
     // laptop's, also at a scale of 1.5) and on laptop areas with and without a task bar,
     // for the frame the platform reports and for window managers' title bars. A window
     // whose framed design size fits keeps its design size.
-    void issue66_framedWindowInsideTheArea_data()
+    void framedWindowInsideTheArea_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("area");
@@ -160,7 +160,7 @@ private Q_SLOTS:
                 for (const auto &f : frames)
                     QTest::addRow("%s, %s, %s", kCases[i].name, a.name, f.name) << i << a.area << f.frame;
     }
-    void issue66_framedWindowInsideTheArea()
+    void framedWindowInsideTheArea()
     {
         QFETCH(int, index);
         QFETCH(QRect, area);

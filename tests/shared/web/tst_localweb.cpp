@@ -900,7 +900,7 @@ private Q_SLOTS:
     // As CI runs it: a web view in a program started as root, without the sandbox
     // variables that the tests get, loads its page; the program says once that
     // the sandbox is off.
-    void issue54_webViewStartsAsRoot()
+    void webViewStartsAsRoot()
     {
         if (geteuid() != 0)
             QSKIP("needs the root user, as CI runs the tests");

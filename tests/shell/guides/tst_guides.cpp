@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     // Help of a creator opens a real guide: the one the build made, copied to the
     // workspace's help folder as the demo workspace does.
-    void issue55_helpOpensARealGuide()
+    void helpOpensARealGuide()
     {
         zant::test::Workspace ws;
         const QString guide = ws.path(QStringLiteral("RODave/Helps/TestAlegereMultipla_Creator.pdf"));

@@ -134,7 +134,7 @@ private Q_SLOTS:
         m_dir = nullptr;
     }
 
-    void issue55_noToolbarControlHidden_data()
+    void noToolbarControlHidden_data()
     {
         QTest::addColumn<bool>("student");
         QTest::addColumn<bool>("ocrHidden");
@@ -145,7 +145,7 @@ private Q_SLOTS:
             QTest::addRow("student %d", width) << true << false << width;
         }
     }
-    void issue55_noToolbarControlHidden()
+    void noToolbarControlHidden()
     {
         QFETCH(bool, student);
         QFETCH(bool, ocrHidden);

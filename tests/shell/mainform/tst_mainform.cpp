@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(MainForm->ListBoxP->count(), 1);
     }
 
-    void issue9_activationErrorDoesNotLoop()
+    void activationErrorDoesNotLoop()
     {
         QFile::remove(file(QStringLiteral("DUVuzi/DUVuzi/ConfigFiles/DefaultApps")));
         startUp(Edition::Teacher);

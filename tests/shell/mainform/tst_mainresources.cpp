@@ -89,13 +89,13 @@ private Q_SLOTS:
         QCOMPARE(int(MainForm->Resources->cprPM().size()), 1);
     }
 
-    void issue55_firstSpreadShowsItsIconsAtStart_data()
+    void firstSpreadShowsItsIconsAtStart_data()
     {
         QTest::addColumn<bool>("student");
         QTest::newRow("teacher") << false;
         QTest::newRow("student") << true;
     }
-    void issue55_firstSpreadShowsItsIconsAtStart()
+    void firstSpreadShowsItsIconsAtStart()
     {
         QFETCH(bool, student);
         if (student) {
@@ -118,10 +118,10 @@ private Q_SLOTS:
             QVERIFY2(painted > 300 && shown > 0.98,
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(icon->objectName()).arg(shown).arg(painted)));
         }
-        zant::test::grabToFile(MainForm, QStringLiteral("issue55_first_spread_") + QLatin1String(QTest::currentDataTag()));
+        zant::test::grabToFile(MainForm, QStringLiteral("first_spread_") + QLatin1String(QTest::currentDataTag()));
     }
 
-    void issue55_converterSaysWhereItWroteWhenNothingOpensIt()
+    void converterSaysWhereItWroteWhenNothingOpensIt()
     {
         // A launcher that finds no program for the document.
         auto noViewer = std::make_unique<zant::RecordingLauncher>();
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(m_messages.first(), writtenMessage(out));
     }
 
-    void issue66_converterCapturesOnlyTheSharpPicture()
+    void converterCapturesOnlyTheSharpPicture()
     {
         // At a size no spread was rendered at yet, each spread first shows another size
         // scaled; the converter captures only once the view's own size is drawn.
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(MainForm->PgSel, 2);
     }
 
-    void issue55_marginIconOpensFromItsCentreUnderItsLabel()
+    void marginIconOpensFromItsCentreUnderItsLabel()
     {
         MainForm->ListBoxP->clear();
         MainForm->ListBoxP->addItems({QStringLiteral("p000\\https://stanga.ro.link"),
@@ -243,7 +243,7 @@ private Q_SLOTS:
             QVERIFY(label);
             QTRY_VERIFY(label->isVisible());
             QVERIFY(!label->text().isEmpty());
-            zant::test::grabToFile(MainForm, QStringLiteral("issue55_margin_label_") + QLatin1String(side.label));
+            zant::test::grabToFile(MainForm, QStringLiteral("margin_label_") + QLatin1String(side.label));
             const size_t before = m_launcher->calls.size();
             QTest::mouseDClick(win, Qt::LeftButton, {}, centre);
             QCOMPARE(m_launcher->calls.size(), before + 1);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         }
     }
 
-    void issue55_clickBesideAMarginIconKeepsThePage_data()
+    void clickBesideAMarginIconKeepsThePage_data()
     {
         QTest::addColumn<QPoint>("at"); // in the right margin picture
         QTest::addColumn<bool>("turns");
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTest::newRow("double click beside") << QPoint(44, 15) << false << true;
         QTest::newRow("far below") << QPoint(20, 200) << true << false;
     }
-    void issue55_clickBesideAMarginIconKeepsThePage()
+    void clickBesideAMarginIconKeepsThePage()
     {
         QFETCH(QPoint, at);
         QFETCH(bool, turns);

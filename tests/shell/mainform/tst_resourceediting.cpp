@@ -395,7 +395,7 @@ private Q_SLOTS:
         w->close();
     }
 
-    void issue55_newIconIsSeenBesideThePage()
+    void newIconIsSeenBesideThePage()
     {
         startTeacher();
         ed()->OnPageEditResMenu->trigger();
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QVERIFY(ptg);
         // Its picture stands left of the page, in the margin beside it, and the window shows it.
         QVERIFY(MainForm->Resources->picturePlace(ptg).x() + 30 <= 0);
-        zant::test::grabToFile(MainForm, QStringLiteral("issue55_new_icon"));
+        zant::test::grabToFile(MainForm, QStringLiteral("new_icon"));
         int painted = 0;
         const double shown = zant::test::shownShare(ptg, &painted);
         QVERIFY2(painted > 300 && shown > 0.98, qPrintable(QStringLiteral("%1 of %2").arg(shown).arg(painted)));
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QVERIFY(zant::test::shownShare(ptg) > 0.98);
     }
 
-    void issue55_addedIconStandsWhereItWasDropped()
+    void addedIconStandsWhereItWasDropped()
     {
         startTeacher();
         createAndPlace(QPoint(300, -150));
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QVERIFY(ptg);
         const QString name = ptg->objectName();
         const QPoint centre = ptg->mapTo(MainForm.data(), ptg->rect().center());
-        zant::test::grabToFile(MainForm, QStringLiteral("issue55_dropped_icon"));
+        zant::test::grabToFile(MainForm, QStringLiteral("dropped_icon"));
         ed()->ComboEdit1->setCurrentIndex(19);
         m_answers.push_back(sample("extra/nou.arcx"));
         ed()->Button17->click();
@@ -442,7 +442,7 @@ private Q_SLOTS:
         QVERIFY2((now - centre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(now.x()).arg(now.y()).arg(centre.x()).arg(centre.y())));
         QVERIFY(zant::test::shownShare(icon) > 0.98);
-        zant::test::grabToFile(MainForm, QStringLiteral("issue55_added_icon"));
+        zant::test::grabToFile(MainForm, QStringLiteral("added_icon"));
     }
 
     void programWithParameterAndCancel()

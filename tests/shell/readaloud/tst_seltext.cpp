@@ -63,9 +63,9 @@ private Q_SLOTS:
     void saveNames_data();
     void saveNames();
     void saveCancelledWritesNothing();
-    void issue57_mp3IsRealMp3_data();
-    void issue57_mp3IsRealMp3();
-    void issue57_mp3BeforeAnyRecordingWritesNothing();
+    void mp3IsRealMp3_data();
+    void mp3IsRealMp3();
+    void mp3BeforeAnyRecordingWritesNothing();
     void saveFailureIsReported();
     void deviceChangeDuringRecording();
     void deviceChangeRestartFailure();
@@ -263,7 +263,7 @@ void tst_SelText::saveNames()
     if (button == QStringLiteral("bSave"))
         QCOMPARE(bytes, zant::media::wavHeader(4) + "abcd");
     else
-        QVERIFY(bytes.startsWith("\xFF\xFB")); // an MP3 frame (the content: issue57_mp3IsRealMp3)
+        QVERIFY(bytes.startsWith("\xFF\xFB")); // an MP3 frame (the content: mp3IsRealMp3)
 }
 
 void tst_SelText::saveCancelledWritesNothing()
@@ -278,14 +278,14 @@ void tst_SelText::saveCancelledWritesNothing()
     QVERIFY(ws.messages.isEmpty());
 }
 
-void tst_SelText::issue57_mp3IsRealMp3_data()
+void tst_SelText::mp3IsRealMp3_data()
 {
     QTest::addColumn<bool>("stopFirst");
     QTest::addRow("after the recording") << true;
     QTest::addRow("while recording: what came so far") << false;
 }
 
-void tst_SelText::issue57_mp3IsRealMp3()
+void tst_SelText::mp3IsRealMp3()
 {
     QFETCH(bool, stopFirst);
     zant::test::Workspace ws;
@@ -323,7 +323,7 @@ void tst_SelText::issue57_mp3IsRealMp3()
              QStringList{QStringLiteral("reading.mp3")});
 }
 
-void tst_SelText::issue57_mp3BeforeAnyRecordingWritesNothing()
+void tst_SelText::mp3BeforeAnyRecordingWritesNothing()
 {
     zant::test::Workspace ws;
     Rig r;

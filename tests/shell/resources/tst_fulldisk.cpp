@@ -46,10 +46,10 @@ class tst_FullDisk : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void issue53_saveKeepsOldFileOnFullDisk_data();
-    void issue53_saveKeepsOldFileOnFullDisk();
-    void issue64_fullDiskGivesTheSystemsReason_data();
-    void issue64_fullDiskGivesTheSystemsReason();
+    void saveKeepsOldFileOnFullDisk_data();
+    void saveKeepsOldFileOnFullDisk();
+    void fullDiskGivesTheSystemsReason_data();
+    void fullDiskGivesTheSystemsReason();
 
 private:
     void fill(qint64 spare = 0);
@@ -105,7 +105,7 @@ void tst_FullDisk::fill(qint64 spare)
         QVERIFY(QFile::remove(m_disk + QStringLiteral("spare")));
 }
 
-void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk_data()
+void tst_FullDisk::saveKeepsOldFileOnFullDisk_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QString>("name");
@@ -115,7 +115,7 @@ void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk_data()
     QTest::addRow("zip") << Writer::Zip << QStringLiteral("p.zdpr");
 }
 
-void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk()
+void tst_FullDisk::saveKeepsOldFileOnFullDisk()
 {
     QFETCH(Writer, writer);
     QFETCH(QString, name);
@@ -161,7 +161,7 @@ void tst_FullDisk::issue53_saveKeepsOldFileOnFullDisk()
     QVERIFY(QFile::remove(target));
 }
 
-void tst_FullDisk::issue64_fullDiskGivesTheSystemsReason_data()
+void tst_FullDisk::fullDiskGivesTheSystemsReason_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addRow("saving helper, disk full part-way") << Writer::TextList;
@@ -171,7 +171,7 @@ void tst_FullDisk::issue64_fullDiskGivesTheSystemsReason_data()
 
 // Where the disk fills part-way through a write, Qt's file engine reports no
 // reason ("Unknown error"); each writer gives the system's own.
-void tst_FullDisk::issue64_fullDiskGivesTheSystemsReason()
+void tst_FullDisk::fullDiskGivesTheSystemsReason()
 {
     QFETCH(Writer, writer);
     const QByteArray big = noise(200 * 1024, 64);

@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(saveGrid(back), saveGrid(g));
     }
 
-    void issue9_oldFileWithLoneLineFeedStaysReadable()
+    void oldFileWithLoneLineFeedStaysReadable()
     {
         SettingsGrid g;
         loadGrid(fixture("defaultapps_old_lone_lf.bin"), g, QStringLiteral("x"));

@@ -121,7 +121,7 @@ private Q_SLOTS:
         w.release()->deleteLater();
     }
 
-    void issue65_formulaTab()
+    void formulaTab()
     {
         test::Workspace ws;
         TFTestAsociereCV_Creator w;

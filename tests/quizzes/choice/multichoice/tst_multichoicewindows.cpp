@@ -506,13 +506,13 @@ private Q_SLOTS:
     // The page scrolls sideways only as far as its content reaches: at scale 1 the
     // statement and the items are as wide as the page, a short quiz and a long one
     // (with the vertical scroll bar) alike; a zoom scrolls only over the zoomed page.
-    void issue66_noSidewaysScrollOverNothing_data()
+    void noSidewaysScrollOverNothing_data()
     {
         QTest::addColumn<int>("items");
         QTest::newRow("short") << 0;
         QTest::newRow("long") << 30;
     }
-    void issue66_noSidewaysScrollOverNothing()
+    void noSidewaysScrollOverNothing()
     {
         QFETCH(int, items);
         test::Workspace ws;

@@ -448,8 +448,8 @@ private Q_SLOTS:
     // The page scrolls sideways only as far as its content reaches: the statement is
     // as wide as the window shows it, whatever width the creator's editor had, and the
     // item boxes fit beside it; a zoom scrolls only over the zoomed page.
-    void issue66_noSidewaysScrollOverNothing_data() { kindRows(); }
-    void issue66_noSidewaysScrollOverNothing()
+    void noSidewaysScrollOverNothing_data() { kindRows(); }
+    void noSidewaysScrollOverNothing()
     {
         QFETCH(TickKind, kind);
         test::Workspace ws;

@@ -431,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(w->Label4->text(), QStringLiteral("1"));
     }
 
-    void issue57_formulaPageEditsTheFormula()
+    void formulaPageEditsTheFormula()
     {
         auto *w = qobject_cast<TFPBICreator *>(registry.openWindow(QStringLiteral("MenuItem14"), &main));
         QVERIFY(w);
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QVERIFY(ws->messages.isEmpty());
     }
 
-    void issue57_testPageStaysHidden()
+    void testPageStaysHidden()
     {
         TFPBICreator *w = withFake();
         const int index = w->TabControl1->indexOf(w->TabItem4);

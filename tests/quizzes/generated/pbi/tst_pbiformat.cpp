@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(p.positions, (QList<QPointF>{QPointF(50, 231.5)}));
     }
 
-    void issue53_picturesAtStatementEndsKept_data()
+    void picturesAtStatementEndsKept_data()
     {
         QTest::addColumn<QStringList>("statement");
         QTest::addRow("picture first") << QStringList{"#", "Ana are K00 mere. R00"};
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QTest::addRow("only a picture") << QStringList{"#"};
         QTest::addRow("pictures at both ends") << QStringList{"#", "Ana are K00 mere. R00", "#"};
     }
-    void issue53_picturesAtStatementEndsKept()
+    void picturesAtStatementEndsKept()
     {
         QFETCH(QStringList, statement);
         PbiProblem p = example();

@@ -312,7 +312,7 @@ private Q_SLOTS:
     // The demo sample's blanks make its statement two lines long ("R01=___" on the
     // second); the answer boxes stand under every line of text the student reads,
     // also after a new draw.
-    void issue55_answerBoxesLeaveTheStatementReadable()
+    void answerBoxesLeaveTheStatementReadable()
     {
         const QString path = ws->path(QStringLiteral("problema_clonata.pbif"));
         QVERIFY(QFile::copy(QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/problema_clonata.pbif"), path));

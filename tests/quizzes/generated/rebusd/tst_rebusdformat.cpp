@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(readBytes(again.SaveToBytes()).statement->GetAsText(), QStringLiteral("Enunț  "));
     }
 
-    void issue53_picturesAtRangeEndsKept_data()
+    void picturesAtRangeEndsKept_data()
     {
         QTest::addColumn<QStringList>("statement");
         QTest::addColumn<QStringList>("clue");
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QTest::addRow("pictures at both ends of both")
             << QStringList{"#", "Enunț", "#"} << QStringList{"#", "indiciu", "#"};
     }
-    void issue53_picturesAtRangeEndsKept()
+    void picturesAtRangeEndsKept()
     {
         QFETCH(QStringList, statement);
         QFETCH(QStringList, clue);

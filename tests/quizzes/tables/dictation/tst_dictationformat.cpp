@@ -59,8 +59,8 @@ void tst_DictationCore::textPath_data()
     QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("text");
     QTest::addRow("mp3") << "/a/lectia.mp3" << "/a/lectia.rte";
-    QTest::addRow("issue53 upper case stays") << "/a/Lectia.MP3" << "/a/Lectia.MP3.rte";
-    QTest::addRow("issue53 first lower-case one") << "/a/x.Mp3.mp3" << "/a/x.Mp3.rte";
+    QTest::addRow("upper case stays") << "/a/Lectia.MP3" << "/a/Lectia.MP3.rte";
+    QTest::addRow("first lower-case one") << "/a/x.Mp3.mp3" << "/a/x.Mp3.rte";
     QTest::addRow("wav") << "/a/lectia.wav" << "/a/lectia.wav.rte";
     QTest::addRow("first occurrence") << "/a.mp3/x.mp3" << "/a/x.mp3.rte";
 }

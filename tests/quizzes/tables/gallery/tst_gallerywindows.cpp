@@ -58,7 +58,7 @@ private Q_SLOTS:
     void emptyGalleryHasNoMembers();
     void creatorBuildsSavesReopens();
     void twelveSlots();
-    void issue64_picturesOfOneNameAreNotPacked();
+    void picturesOfOneNameAreNotPacked();
     void cancelledLoadKeepsSlots();
     void newSlotsAskBeforeChosenPicturesGo();
     void playerArrowsAndZoom();
@@ -191,7 +191,7 @@ void tst_Gallery::creatorBuildsSavesReopens()
     QVERIFY(!QFile::exists(ws->path("copie.gim.gim")));
 }
 
-void tst_Gallery::issue64_picturesOfOneNameAreNotPacked()
+void tst_Gallery::picturesOfOneNameAreNotPacked()
 {
     // Pictures from two folders with one file name: the package would keep one.
     TFGLImageCreator c;

@@ -84,8 +84,8 @@ private Q_SLOTS:
     void playerZoomAndDamagedFile();
     void endToEndCreatorToPlayer();
     void grabs();
-    void issue55_poolInViewAndApart_data();
-    void issue55_poolInViewAndApart();
+    void poolInViewAndApart_data();
+    void poolInViewAndApart();
 };
 
 void tst_ColumnSortWindows::creatorStartsWithThreeColumns()
@@ -470,7 +470,7 @@ void tst_ColumnSortWindows::grabs()
     }
 }
 
-void tst_ColumnSortWindows::issue55_poolInViewAndApart_data()
+void tst_ColumnSortWindows::poolInViewAndApart_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("items"); // per column
@@ -480,7 +480,7 @@ void tst_ColumnSortWindows::issue55_poolInViewAndApart_data()
 
 // Every item of the pool in view and none over another, and a mere click on one leaves
 // it in the pool.
-void tst_ColumnSortWindows::issue55_poolInViewAndApart()
+void tst_ColumnSortWindows::poolInViewAndApart()
 {
     QFETCH(int, columns);
     QFETCH(int, items);

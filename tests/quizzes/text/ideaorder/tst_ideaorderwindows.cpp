@@ -87,7 +87,7 @@ private Q_SLOTS:
     void playerDropOutsideTheColumnStaysDraggable();
     void playerZoomDividesTheDrag();
     void playerMissingFileStopsSilently();
-    void issue55_ideasInViewAndApart();
+    void ideasInViewAndApart();
     void endToEndCreatorToPlayer();
     void grabs();
 };
@@ -363,7 +363,7 @@ void tst_IdeaOrderWindows::playerZoomDividesTheDrag()
 
 // On a 1366 x 768 screen the window widens to show whole ideas right of the answer
 // column; every idea lies in view and none covers another (the laptop test runs this).
-void tst_IdeaOrderWindows::issue55_ideasInViewAndApart()
+void tst_IdeaOrderWindows::ideasInViewAndApart()
 {
     test::Workspace ws;
     const QString path = writeSample(ws, "v.oidx", 8);

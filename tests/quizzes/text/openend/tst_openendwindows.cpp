@@ -215,8 +215,8 @@ private Q_SLOTS:
     void playerZoomAndLinks();
     void longRecordingFitsTheBars();
     void outsidePrograms();
-    void issue65_formulaTab_data();
-    void issue65_formulaTab();
+    void formulaTab_data();
+    void formulaTab();
     void realRecordingWhereADeviceExists();
     void realPlaybackOfAnAttachedFile();
     void grabs();
@@ -933,14 +933,14 @@ void tst_OpenEndWindows::outsidePrograms()
     appContext().showFormulaEditor = {};
 }
 
-void tst_OpenEndWindows::issue65_formulaTab_data()
+void tst_OpenEndWindows::formulaTab_data()
 {
     QTest::addColumn<bool>("player");
     QTest::addRow("player: MathJax shows the quick reference") << true;
     QTest::addRow("creator: MathJax does nothing") << false;
 }
 
-void tst_OpenEndWindows::issue65_formulaTab()
+void tst_OpenEndWindows::formulaTab()
 {
     QFETCH(bool, player);
     test::Workspace ws;

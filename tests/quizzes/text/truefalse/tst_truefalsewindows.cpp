@@ -80,10 +80,10 @@ private Q_SLOTS:
     void playerZoomIsSharedForTheRun();
     void endToEndCreatorToPlayer();
     void grabs();
-    void issue55_answerRows_data();
-    void issue55_answerRows();
-    void issue55_answerBoxesInViewAndApart();
-    void issue66_lastAnswerBoxWhole();
+    void answerRowPlaces_data();
+    void answerRowPlaces();
+    void answerBoxesInViewAndApart();
+    void lastAnswerBoxWhole();
 };
 
 void tst_TrueFalseWindows::creatorStartsWithInstructionsAndHiddenTabs()
@@ -418,7 +418,7 @@ void tst_TrueFalseWindows::grabs()
     }
 }
 
-void tst_TrueFalseWindows::issue55_answerRows_data()
+void tst_TrueFalseWindows::answerRowPlaces_data()
 {
     QTest::addColumn<QList<int>>("items");
     QTest::addColumn<int>("answer");
@@ -433,7 +433,7 @@ void tst_TrueFalseWindows::issue55_answerRows_data()
     QTest::addRow("none") << QList<int>{} << 43 << QList<int>{} << 0;
 }
 
-void tst_TrueFalseWindows::issue55_answerRows()
+void tst_TrueFalseWindows::answerRowPlaces()
 {
     QFETCH(QList<int>, items);
     QFETCH(int, answer);
@@ -457,7 +457,7 @@ void tst_TrueFalseWindows::issue55_answerRows()
 
 // The answer boxes of the real window lie inside the column and apart, also at a
 // screen scale of 1.5 (the laptop tests run this at both scales).
-void tst_TrueFalseWindows::issue55_answerBoxesInViewAndApart()
+void tst_TrueFalseWindows::answerBoxesInViewAndApart()
 {
     test::Workspace ws;
     RichQuizDocument st, a, b, c, work;
@@ -491,7 +491,7 @@ QTEST_MAIN(tst_TrueFalseWindows)
 
 // The demo quiz on the screen the test runs on (a laptop's, also at a scale of 1.5): the
 // last answer box lies whole inside every control that holds it, its borders in sight.
-void tst_TrueFalseWindows::issue66_lastAnswerBoxWhole()
+void tst_TrueFalseWindows::lastAnswerBoxWhole()
 {
     test::Workspace ws;
     kit::KindRegistry reg;

@@ -98,9 +98,9 @@ private Q_SLOTS:
     void playerUnreadableFileKeepsWindow();
     void endToEndCreatorToPlayer();
     void grabs();
-    void issue55_dragMovesOneTile();
-    void issue66_tilesStayUsable_data();
-    void issue66_tilesStayUsable();
+    void dragMovesOneTile();
+    void tilesStayUsable_data();
+    void tilesStayUsable();
 };
 
 void tst_WordOrderWindows::creatorBuildsSavesAndReopens()
@@ -538,7 +538,7 @@ void tst_WordOrderWindows::grabs()
 // A drag moves one tile: the scene holds one visible tile for the word while it moves,
 // none once it joined the answer line, and the window on screen shows what its
 // controls paint, with no copy of the tile left over the answer line.
-void tst_WordOrderWindows::issue55_dragMovesOneTile()
+void tst_WordOrderWindows::dragMovesOneTile()
 {
     zant::test::Workspace ws;
     zant::test::touch(ws.path("o.ocpx"), QByteArray("Enunt\r\nSoarele\r\n"));
@@ -582,14 +582,14 @@ void tst_WordOrderWindows::issue55_dragMovesOneTile()
 // "Rot -45..45" and "Z+" twice every tile is in sight and a click on its middle reaches
 // it, and a click on every button of the two bars reaches the button. Several layouts of
 // the longest sentence, drawn by the generator from different seeds.
-void tst_WordOrderWindows::issue66_tilesStayUsable_data()
+void tst_WordOrderWindows::tilesStayUsable_data()
 {
     QTest::addColumn<uint>("seed");
     for (uint seed : {1u, 7u, 31u, 99u, 2024u, 4242u, 65535u, 123456u})
         QTest::addRow("seed %u", seed) << seed;
 }
 
-void tst_WordOrderWindows::issue66_tilesStayUsable()
+void tst_WordOrderWindows::tilesStayUsable()
 {
     QFETCH(uint, seed);
     zant::test::Workspace ws;

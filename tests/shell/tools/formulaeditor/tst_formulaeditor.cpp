@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     // Through the window: a formula typed with the keyboard reads back as LaTeX,
     // and its capture is cropped into bmpmed and the clipboard.
-    void issue57_typedFormulaReadsBackAndIsCaptured()
+    void typedFormulaReadsBackAndIsCaptured()
     {
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!w.med->field()->view());
     }
 
-    void issue57_scaleTwoDoublesThePicture()
+    void scaleTwoDoublesThePicture()
     {
         zant::test::Workspace ws;
         TFVadoRovazu &w = *FVadoRovazu;
@@ -318,7 +318,7 @@ private Q_SLOTS:
     // creator. Each Ctrl+B inserts the picture of the formula the editor shows when the
     // key is pressed, the first one after start included; no other window appears and
     // the keyboard stays in the statement.
-    void issue66_ctrlBInsertsTheFormulaShown()
+    void ctrlBInsertsTheFormulaShown()
     {
         zant::test::Workspace ws;
         zant::appContext().formulaPicture = formulaPictureForCtrlB;
@@ -373,7 +373,7 @@ private Q_SLOTS:
     }
 
     // A capture, from the window's button or from Ctrl+B, opens no window of its own.
-    void issue66_captureShowsNoWindow()
+    void captureShowsNoWindow()
     {
         TFVadoRovazu &w = *FVadoRovazu;
         QVERIFY(QApplication::topLevelWidgets().contains(&w));
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(FVadoRovazu.data(), same);
     }
 
-    void issue66_keyboardShowsWhole_data()
+    void keyboardShowsWhole_data()
     {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<int>("height");
@@ -403,7 +403,7 @@ private Q_SLOTS:
         // As a laptop's work area leaves the window.
         QTest::addRow("scale 1, window 380 high") << "1" << 380;
     }
-    void issue66_keyboardShowsWhole()
+    void keyboardShowsWhole()
     {
         QFETCH(QString, scale);
         QFETCH(int, height);

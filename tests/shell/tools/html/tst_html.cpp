@@ -76,7 +76,7 @@ private Q_SLOTS:
 
     // The page reads files and 300 ms later sets location.href to a web address
     // that carries what it read, in every web view of both windows.
-    void issue54_pageReadsNothingAndOpensNothing_data()
+    void pageReadsNothingAndOpensNothing_data()
     {
         QTest::addColumn<bool>("editor");
         QTest::addColumn<QString>("button");
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::addRow("editor Run in FMX WB") << true << "Button1";
         QTest::addRow("editor Run in EDGE FNC WB") << true << "Button5";
     }
-    void issue54_pageReadsNothingAndOpensNothing()
+    void pageReadsNothingAndOpensNothing()
     {
         QFETCH(bool, editor);
         QFETCH(QString, button);

@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     // Every character the picker offers is drawn with a font that has its glyph: no
     // cell shows a box.
-    void issue55_everyCellCharacterIsInItsFont()
+    void everyCellCharacterIsInItsFont()
     {
         zant::test::Workspace ws;
         TFFsymbol w;
@@ -268,13 +268,13 @@ private Q_SLOTS:
 
     // No cell is covered by another control: the one the mouse finds at a cell's centre
     // is the cell itself, on every tab (also at scale 1.5, see CMakeLists.txt).
-    void issue66_everyCellCanBeClicked_data()
+    void everyCellCanBeClicked_data()
     {
         QTest::addColumn<QString>("tab");
         for (const char *tab : {"TabItem1", "TabItem3", "TabItem2", "TabItem4", "TabItem5", "TabItem6"})
             QTest::newRow(tab) << QString::fromLatin1(tab);
     }
-    void issue66_everyCellCanBeClicked()
+    void everyCellCanBeClicked()
     {
         QFETCH(QString, tab);
         zant::test::Workspace ws;
