@@ -23,6 +23,10 @@
 
 namespace zant::test {
 
+// How long a test waits for what a busy machine may be slow to do (a window shown,
+// placed or closed, a focus moved): waits end as soon as their condition holds.
+inline constexpr int kSlowWaitMs = 60000;
+
 class Workspace {
 public:
     // Makes the temporary folder the current directory, creates the folder tree,

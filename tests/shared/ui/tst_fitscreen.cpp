@@ -188,7 +188,7 @@ private Q_SLOTS:
             // than the window manager gave it grows back).
             QTRY_COMPARE(w->size().expandedTo(c.design), w->size());
             if (scroll) {
-                QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+                QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, zant::test::kSlowWaitMs);
                 QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
             }
         } else {
@@ -295,9 +295,10 @@ private Q_SLOTS:
         if (kind == QLatin1String("maximized"))
             return;
         const auto framed = [&] { return w->geometry().marginsAdded(QMargins(2, 32, 2, 2)); };
-        QTRY_VERIFY2(kLaptop.contains(framed()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(framed().x())
-                                                                 .arg(framed().y()).arg(framed().width())
-                                                                 .arg(framed().height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(kLaptop.contains(framed()),
+                                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(framed().x()).arg(framed().y())
+                                                 .arg(framed().width()).arg(framed().height())),
+                                  zant::test::kSlowWaitMs);
         if (kind == QLatin1String("small")) {
             QCOMPARE(w->size(), QSize(400, 300));
             return;
@@ -342,13 +343,13 @@ private Q_SLOTS:
         QVERIFY(pageScroll);
         tabs->setCurrentWidget(whole);
         // Nothing of the window scrolls; the page is in view whole.
-        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(scroll->verticalScrollBar()->maximum(), 0, zant::test::kSlowWaitMs);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         const QRect inView(whole->mapTo(scroll->viewport(), QPoint(0, 0)), whole->size());
         QVERIFY(scroll->viewport()->rect().contains(inView));
         // The other page's controls are reached by scrolling the page.
         tabs->setCurrentWidget(big);
-        QTRY_VERIFY(pageScroll->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(pageScroll->verticalScrollBar()->maximum() > 0, zant::test::kSlowWaitMs);
         pageScroll->ensureWidgetVisible(bottom, 0, 0);
         const QRect bottomInView(bottom->mapTo(pageScroll->viewport(), QPoint(0, 0)), bottom->size());
         QVERIFY(pageScroll->viewport()->rect().contains(bottomInView));

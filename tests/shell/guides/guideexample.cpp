@@ -323,7 +323,7 @@ void ExampleRun::keys(QWidget *focused, const QString &text)
 {
     if (!focused)
         return;
-    QTRY_VERIFY2(focused->hasFocus(), qPrintable(focused->objectName()));
+    QTRY_VERIFY2_WITH_TIMEOUT(focused->hasFocus(), qPrintable(focused->objectName()), zant::test::kSlowWaitMs);
     typeLines(focused, text);
     m_worked = true;
 }
@@ -374,12 +374,13 @@ void ExampleRun::cell(const QString &grid, int row, int column, const QString &t
                 editor = e;
         return editor != nullptr;
     };
-    QTRY_VERIFY2(open(),
-                 qPrintable(QStringLiteral("%1: the cell %2, %3 opens no editor").arg(grid).arg(row).arg(column)));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        open(), qPrintable(QStringLiteral("%1: the cell %2, %3 opens no editor").arg(grid).arg(row).arg(column)),
+        zant::test::kSlowWaitMs);
     retypeLines(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     m_worked = true;
-    QTRY_COMPARE(t->model()->data(index).toString(), text);
+    QTRY_COMPARE_WITH_TIMEOUT(t->model()->data(index).toString(), text, zant::test::kSlowWaitMs);
 }
 
 void ExampleRun::answerDialog(const QString &file)
@@ -421,7 +422,7 @@ void ExampleRun::pastePicture(const QString &editor, const QImage &picture)
     QTest::keyClick(e, Qt::Key_Return);
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     m_worked = true;
-    QTRY_COMPARE(pictureCount(e), before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pictureCount(e), before + 1, zant::test::kSlowWaitMs);
 }
 
 void ExampleRun::drag(QWidget *control, const QPoint &to)

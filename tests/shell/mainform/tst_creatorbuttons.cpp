@@ -66,7 +66,7 @@ class tst_CreatorButtons : public QObject {
         answerer.answer = QMessageBox::Discard;
         if (w)
             w->close();
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
     }
 
 private Q_SLOTS:

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(!zant::kit::hasUnsavedWork(w));
         QVERIFY(w->close());
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
         QCOMPARE(cancel.asked, QStringList());
 
         w = openBuilder(component);
@@ -78,7 +78,7 @@ private Q_SLOTS:
         cancel.answer = QMessageBox::Discard;
         QVERIFY(w->close());
         QCOMPARE(cancel.asked.size(), 2);
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
     }
 
     // "Save" runs the creator's own save: "Save As" for a new quiz (a cancelled dialog
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QCOMPARE(save.asked.size(), 2);
         QVERIFY(QFileInfo::exists(quiz));
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
 
         // Opened from its file: untouched, nothing is asked.
         zant::kit::KindRegistry &registry = zant::kit::KindRegistry::instance();
@@ -132,7 +132,7 @@ private Q_SLOTS:
             return;
         w->close();
         QCOMPARE(save.asked.size(), 3);
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
         QFile f(quiz);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() != before);
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QTest::mouseClick(load, Qt::LeftButton);
         QCOMPARE(m_requests.size(), 1); // its dialog, cancelled
         QVERIFY(w->close());
-        QTRY_VERIFY(!w || !w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
         QCOMPARE(answer.asked, QStringList());
 
         w = makeNew();

@@ -174,7 +174,7 @@ class tst_WindowFit : public QObject {
         if (!m_played)
             (void)QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }, kFrameWaitMs);
         // Placed again once the frame is known.
-        (void)QTest::qWaitFor([&] { return area.contains(framed(w)); }, m_played ? 2000 : 5000);
+        (void)QTest::qWaitFor([&] { return area.contains(framed(w)); }, kFrameWaitMs);
         auto *fit = w->findChild<QScrollArea *>(QStringLiteral("FitScroll"), Qt::FindDirectChildrenOnly);
         const QSize design = fit ? fit->property("zantDesignSize").toSize() : w->size();
         qInfo().noquote() << QStringLiteral("window %1 | %2 | design %3 | shown %4 | frame %5 | area %6")

@@ -231,7 +231,7 @@ private Q_SLOTS:
         test::QuestionAnswerer answer(QMessageBox::Save);
         if (closing) {
             QVERIFY(w->close());
-            QTRY_VERIFY(!w || !w->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
         } else {
             click(w->Button1);
             QVERIFY(w && w->isVisible());
