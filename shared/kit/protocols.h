@@ -3,7 +3,11 @@
 // player or creator window implements one of these interfaces beside QWidget; the
 // windows themselves do not derive from each other.
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QObject;
@@ -30,6 +34,15 @@ public:
     virtual QLineEdit *pathBox() = 0;
     // The path box's double-click handler: loads the file named by its text.
     virtual void pathBoxDoubleClicked(QObject *sender) = 0;
+
+    // What a save of the work would write now, made by the kind's own format writer
+    // into memory: each file or package member it writes, by its name in the package
+    // (a single-file format: the one entry named ""), with its bytes. It changes
+    // nothing in the window, shows nothing and writes nothing; a work that the save
+    // would refuse is still written out as far as the writer can. std::nullopt: the
+    // creator cannot tell (the unsaved-work guard then reads its controls).
+    using SavedForm = QMap<QString, QByteArray>;
+    virtual std::optional<SavedForm> savedForm() { return std::nullopt; }
 };
 
 } // namespace zant::kit
