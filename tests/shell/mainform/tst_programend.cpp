@@ -281,6 +281,8 @@ private Q_SLOTS:
         editSomething(w);
         if (QTest::currentTestFailed())
             return;
+        m_s.messages.clear();
+        const QString saved = QStringLiteral("Resursa a fost Actualizată");
 
         QuestionAnswerer overwrite(QMessageBox::No, kOverwrite);
         auto *saveBack = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveBack));
@@ -289,6 +291,7 @@ private Q_SLOTS:
         QVERIFY(overwrite.asked[0].contains(kQuiz));
         QVERIFY(overwrite.asked[0].contains(QStringLiteral("modificat pe disc")));
         QCOMPARE(zant::readWhole(quiz), onDisk);
+        QVERIFY(!m_s.messages.contains(saved));
         QVERIFY(w && w->isVisible());
         QVERIFY(zant::kit::hasUnsavedWork(w));
 
@@ -297,12 +300,16 @@ private Q_SLOTS:
         QCOMPARE(save.asked.size(), 1);
         QCOMPARE(overwrite.asked.size(), 2);
         QCOMPARE(zant::readWhole(quiz), onDisk);
+        QVERIFY(!m_s.messages.contains(saved));
         QVERIFY(w && w->isVisible());
 
+        // "Da": the save-back writes the file (the same edit the other window made may
+        // write the same bytes) and closes the window.
         overwrite.answer = QMessageBox::Yes;
         QTest::mouseClick(saveBack, Qt::LeftButton);
         QCOMPARE(overwrite.asked.size(), 3);
-        QVERIFY(zant::readWhole(quiz) != onDisk);
+        QVERIFY(m_s.messages.contains(saved));
+        QVERIFY(otherWindow || zant::readWhole(quiz) != onDisk);
         QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
     }
 };
