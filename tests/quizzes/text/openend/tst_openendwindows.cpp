@@ -271,8 +271,11 @@ void tst_OpenEndWindows::creatorBuildsSavesAndReopens()
         QCOMPARE(members(ws.path("Eseu2.oeqz")).keys(), QStringList({"lectie.mp3", "test.rte"}));
     }
 
+    // Closed, so that the package opens in a new window (an open one that holds it
+    // would come forward).
+    QVERIFY(c->close());
     TFOpenEndQuizCreator *again = reg.creatorOn(ws.path("Eseu1.oeqz"));
-    QVERIFY(again);
+    QVERIFY(again && again != c);
     QCOMPARE(again->Edit1->text(), ws.path("Eseu1.oeqz"));
     QCOMPARE(again->red1->GetAsText(), kTask);
     QCOMPARE(again->Memo2->toPlainText().split('\n').size(), withAudio ? 2 : 1);
