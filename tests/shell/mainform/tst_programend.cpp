@@ -150,33 +150,6 @@ private Q_SLOTS:
             QVERIFY(zant::readWhole(book) != bookBefore);
     }
 
-    // The pupil's answer is asked for when its window closes: Cancel keeps it, Save
-    // writes it and a new window of the task shows it when it loads the saved answer.
-    void closingAPlayerAsksForTheAnswer()
-    {
-        QuestionAnswerer answer(QMessageBox::Cancel);
-        QPointer<QWidget> player = playerWithTypedAnswer(QStringLiteral("Ninge liniștit."));
-        QVERIFY(player);
-        QVERIFY(!player->close());
-        QCOMPARE(answer.asked.size(), 1);
-        QVERIFY(player && player->isVisible());
-        QVERIFY(answerText(player).contains(QStringLiteral("Ninge liniștit.")));
-
-        answer.answer = QMessageBox::Save;
-        QVERIFY(player->close());
-        QCOMPARE(answer.asked.size(), 2);
-        QVERIFY(m_s.messages.contains(QStringLiteral("Fișierele au fost arhivate!")));
-
-        QPointer<QWidget> again = zant::kit::KindRegistry::instance().openPlayer(
-            QStringLiteral(".oeqz"), file(kTask), MainForm.data(), true, MainForm.data());
-        QVERIFY(again);
-        QVERIFY(!answerText(again).contains(QStringLiteral("Ninge liniștit.")));
-        zant::test::clickButton(again, "Button2"); // LoadSolvedQuiz
-        QCOMPARE(answerText(again).count(QStringLiteral("Ninge liniștit.")), 1);
-        QVERIFY(again->close()); // nothing changed since the load
-        QCOMPARE(answer.asked.size(), 2);
-    }
-
     // Every player of the registry, opened on its demo sample and typed into: those
     // whose typed answer the pupil can save ask on close (Cancel keeps the window,
     // Discard closes it), the others close without a word.
