@@ -1,5 +1,6 @@
 #include "kindregistry.h"
 
+#include "heldfiles.h"
 #include "placeholder.h"
 #include "protocols.h"
 #include "unsavedwork.h"
@@ -320,6 +321,14 @@ QWidget *KindRegistry::openCreator(const QString &ext, const QString &path, QWid
     const CreatorEntry *e = findCreator(ext);
     if (!e || !e->create)
         return nullptr;
+    // One quiz, one window: the window that already holds the file comes forward.
+    if (QWidget *holding = creatorHolding(path)) {
+        if (holding->isMinimized())
+            holding->showNormal();
+        holding->raise();
+        holding->activateWindow();
+        return holding;
+    }
     QWidget *w = e->create();
     if (!w)
         return nullptr;

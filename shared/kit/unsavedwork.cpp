@@ -1,5 +1,6 @@
 #include "unsavedwork.h"
 
+#include "heldfiles.h"
 #include "protocols.h"
 #include "workcontrols.h"
 #include "shared/core/filecommits.h"
@@ -69,10 +70,6 @@ SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &
     }
 }
 
-namespace {
-
-// True when the event makes the button click: a left release over it while it is
-// down, Space let go while it is down, Return or Enter on a default push button.
 bool clicksButton(QAbstractButton *b, QEvent *e)
 {
     switch (e->type()) {
@@ -93,6 +90,8 @@ bool clicksButton(QAbstractButton *b, QEvent *e)
     default: return false;
     }
 }
+
+namespace {
 
 QStringList words(const char *list)
 {
@@ -174,11 +173,13 @@ public:
         if (m_pathBox)
             m_pathBox->installEventFilter(this);
         window->installEventFilter(this);
-        m_file = pathBoxFile();
+        hold(pathBoxFile());
         markSaved();
     }
 
     QWidget *window() const { return m_window; }
+    // The file the work was last saved to or loaded from, else the path box's.
+    QString workFile() const { return m_file.isEmpty() ? pathBoxFile() : m_file; }
     bool modified() const { return m_window && differs(held(true), WorkScope(), true); }
     void markSaved() { m_saved = held(true); }
 
@@ -202,7 +203,7 @@ public:
         QAbstractButton *back = button(m_buttons.saveBack);
         const bool viaBack = !file.isEmpty() && back && back->isEnabled() && m_pathBox;
         QAbstractButton *b = viaBack ? back : button(m_buttons.saveAs);
-        if (!b)
+        if (!b || (viaBack && !mayOverwriteHeldFile(m_window, file)))
             return false;
         const QPointer<QLineEdit> box = m_pathBox;
         const QString boxText = box ? box->text() : QString();
@@ -261,7 +262,7 @@ protected:
         // A save-back closes its window once its file is written.
         if (const QString f = savedFile(); !f.isEmpty()) {
             markSaved();
-            m_file = f;
+            hold(f);
         }
         if (!modified())
             return false;
@@ -313,8 +314,13 @@ private:
 
     QString pathBoxFile() const { return m_pathBox ? m_pathBox->text().trimmed() : QString(); }
 
-    // The file the work was last saved to or loaded from, else the path box's.
-    QString workFile() const { return m_file.isEmpty() ? pathBoxFile() : m_file; }
+    // The work's file, just loaded or saved: what it holds on disk now is this window's.
+    void hold(const QString &file)
+    {
+        m_file = file;
+        stampHeldFile(m_window, file);
+    }
+
 
     void watchSave(QAbstractButton *b, bool back)
     {
@@ -326,7 +332,7 @@ private:
             m_clickSaved = !file.isEmpty();
             if (m_clickSaved) {
                 markSaved();
-                m_file = file;
+                hold(file);
             }
         });
     }
@@ -401,7 +407,7 @@ private:
         if (sameWork(held(true), m_beforeLoad))
             return;
         markSaved();
-        m_file = file;
+        hold(file);
     }
 
     // What a new work changed counts as saved, and so do the spin boxes that set it up;
@@ -484,6 +490,8 @@ void guardUnsavedWork(QWidget *window, const QString &windowClass)
     auto &all = guards();
     std::erase_if(all, [](const QPointer<WorkGuard> &g) { return g.isNull(); });
     all.emplace_back(new WorkGuard(window, *b));
+    if (*b->saveBack)
+        askBeforeOverwriting(window, window->findChild<QAbstractButton *>(QLatin1String(b->saveBack)));
 }
 
 QList<ReplacingButton> replacingButtons(const CreatorButtons &buttons)
@@ -526,27 +534,34 @@ bool withinScope(QWidget *window, QWidget *control, const QStringList &scope)
     return g && control && g->inScope(control, WorkScope(scope));
 }
 
-bool mayCloseAllCreators()
+QList<QWidget *> guardedWindows()
 {
-    std::vector<QPointer<WorkGuard>> discarded;
-    const auto all = guards(); // a save may close its window
-    for (const QPointer<WorkGuard> &g : all) {
-        if (!g || !g->window() || !g->window()->isVisible() || !g->modified())
-            continue;
-        g->window()->raise();
-        switch (g->ask(Loss::Close)) {
-        case SaveAnswer::Save:
-            if (!g->save())
-                return false;
-            break;
-        case SaveAnswer::Discard: discarded.push_back(g); break;
-        case SaveAnswer::Cancel: return false;
-        }
-    }
-    for (const QPointer<WorkGuard> &g : discarded)
-        if (g)
-            g->markSaved();
-    return true;
+    QList<QWidget *> out;
+    for (const QPointer<WorkGuard> &g : guards())
+        if (g && g->window())
+            out << g->window();
+    return out;
+}
+
+QString workFileOf(QWidget *window)
+{
+    const WorkGuard *g = guardOf(window);
+    return g ? g->workFile() : QString();
+}
+
+SaveAnswer askToCloseCreator(QWidget *window)
+{
+    WorkGuard *g = guardOf(window);
+    if (!g)
+        return SaveAnswer::Discard;
+    const SaveAnswer a = g->ask(Loss::Close);
+    return a == SaveAnswer::Save && !g->save() ? SaveAnswer::Cancel : a;
+}
+
+void letGoOfWork(QWidget *window)
+{
+    if (WorkGuard *g = guardOf(window))
+        g->markSaved();
 }
 
 } // namespace zant::kit

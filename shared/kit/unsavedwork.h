@@ -1,7 +1,7 @@
 #pragma once
 // Unsaved work of a creator window: closing a creator whose quiz was edited since it
-// was last loaded or saved asks "Save / Discard / Cancel", and so does closing the
-// main window while such a creator is open. Nothing is asked where nothing would be
+// was last loaded or saved asks "Save / Discard / Cancel", and so does the program's
+// end while such a creator is open (programend.h). Nothing is asked where nothing would be
 // lost: an untouched creator, one just saved, a player.
 //
 // The kit attaches a guard to every creator it opens (KindRegistry::openCreator and
@@ -35,6 +35,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+class QEvent;
 class QWidget;
 
 namespace zant::kit {
@@ -93,9 +95,23 @@ QString workText(QWidget *window, QWidget *control);
 // True when control lies within the scope of a replacing button of window.
 bool withinScope(QWidget *window, QWidget *control, const QStringList &scope);
 
-// The close of the main window: asks every open creator with unsaved work, in turn.
-// False when one answer was Cancel or a save did not happen (everything stays open
-// then); true when the program may end, the discarded work then no longer asked for.
-bool mayCloseAllCreators();
+// The creator windows that carry a guard, in the order they were opened.
+QList<QWidget *> guardedWindows();
+
+// The file the work of a guarded window was last loaded from or saved to, else the
+// file its path box names (empty for a window without a guard).
+QString workFileOf(QWidget *window);
+
+// The close question of a guarded window with unsaved work, asked now (the program's
+// end asks it of every such window in turn): Save runs the creator's save and is
+// answered Cancel when that save was not done; nothing else changes.
+SaveAnswer askToCloseCreator(QWidget *window);
+
+// The unsaved work of a guarded window is let go: it counts as saved from now on.
+void letGoOfWork(QWidget *window);
+
+// True when the event makes the button click: a left release over it while it is
+// down, Space let go while it is down, Return or Enter on a default push button.
+bool clicksButton(QAbstractButton *b, QEvent *e);
 
 } // namespace zant::kit

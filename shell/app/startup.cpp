@@ -7,6 +7,7 @@
 #include "shell/viewer/textbookviewer.h"
 #include "shell/windows/startwindows.h"
 #include "shared/core/appcontext.h"
+#include "shared/kit/programend.h"
 #include "shared/ui/ondemand.h"
 #include "shared/ui/screen.h"
 #include "shared/web/localweb.h"
@@ -45,6 +46,8 @@ void startUp(Edition edition)
 {
     // The start form alone decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop session's end asks for the unsaved work as the start form's close does.
+    zant::kit::followSessionEnd();
     FP = new TFP(edition == Edition::Student ? 1 : 0);
     MainForm = new TMainForm;
     connectStartForm();

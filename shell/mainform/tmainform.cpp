@@ -1,7 +1,7 @@
 #include "tmainform.h"
 
 #include "shared/kit/kindregistry.h"
-#include "shared/kit/unsavedwork.h"
+#include "shared/kit/programend.h"
 
 #include "shell/mainform/mainmenus.h"
 #include "shell/mainform/pageconverter.h"
@@ -222,8 +222,8 @@ void TMainForm::FormClose()
 
 void TMainForm::closeEvent(QCloseEvent *e)
 {
-    // An open creator with unsaved work asks first; Cancel keeps everything open.
-    if (!zant::kit::mayCloseAllCreators()) {
+    // The program's end asks for every window's unsaved work; Cancel keeps everything open.
+    if (!zant::kit::mayEndProgram()) {
         e->ignore();
         return;
     }

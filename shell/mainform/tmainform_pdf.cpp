@@ -8,12 +8,13 @@
 #include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
+#include "shared/kit/programend.h"
 #include "shared/kit/windowkit.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/ondemand.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -25,13 +26,18 @@ QString workingCopy()
 
 void TMainForm::Load_PDFClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("(*.pdf) (*.pdf *.PDF);;PDF DP files (*.pdf) (*.pdf *.PDF)"));
+    zant::FileDialogRequest request;
+    request.filter = QStringLiteral("(*.pdf) (*.pdf *.PDF)|*.pdf;*.PDF|PDF DP files (*.pdf) (*.pdf *.PDF)|*.pdf;*.PDF");
+    const QString chosen = zant::askOpenFileName(this, request);
     if (chosen.isEmpty())
         return;
-    // The chosen file must load as a PDF, or the next start would find no textbook.
-    if (!zant::guarded(this, [&] {
-            zant::shell::replaceTextbook(chosen, zant::teacherTextbookFile(), zant::shell::textbookShift());
+    // The program ends with the new textbook: the unsaved work is asked for before it
+    // is replaced. The chosen file must load as a PDF, or the next start would find no
+    // textbook.
+    if (!zant::kit::mayEndProgram([&] {
+            return zant::guarded(this, [&] {
+                zant::shell::replaceTextbook(chosen, zant::teacherTextbookFile(), zant::shell::textbookShift());
+            });
         }))
         return;
     Q_EMIT endRequested();
@@ -59,16 +65,25 @@ void TMainForm::MenuItem78Click()
 
 void TMainForm::SavePDFClick()
 {
-    bool taken = false;
-    if (!zant::guarded(this, [&] {
-            taken = zant::shell::takeBackCopy(workingCopy(), zant::teacherTextbookFile(),
-                                              zant::shell::textbookShift());
-        }))
-        return;
-    if (!taken) {
-        zant::showMessage(this, QStringLiteral("Fundalul manualului nu a fost  Modificat"));
+    // The program starts again with the copy taken back: the unsaved work is asked
+    // for before it is taken, and only when there is a copy to take.
+    const auto notModified = [this] { zant::showMessage(this, QStringLiteral("Fundalul manualului nu a fost  Modificat")); };
+    if (!QFileInfo::exists(workingCopy())) {
+        notModified();
         return;
     }
+    if (!zant::kit::mayEndProgram([&] {
+            bool taken = false;
+            if (!zant::guarded(this, [&] {
+                    taken = zant::shell::takeBackCopy(workingCopy(), zant::teacherTextbookFile(),
+                                                      zant::shell::textbookShift());
+                }))
+                return false;
+            if (!taken)
+                notModified();
+            return taken;
+        }))
+        return;
     // The running program itself, by its absolute path: never a file that happens
     // to lie in the current directory.
     zant::launcher().startProgram(QCoreApplication::applicationFilePath(), {});

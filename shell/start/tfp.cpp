@@ -12,6 +12,7 @@
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
 #include "shared/keys/keyhandlers.h"
+#include "shared/kit/programend.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
 #include "shared/ui/screen.h"
@@ -428,6 +429,12 @@ void TFP::changeEvent(QEvent *e)
 
 void TFP::closeEvent(QCloseEvent *e)
 {
+    // Closing the start form ends the program: the unsaved work of every window is
+    // asked for first; Cancel keeps the program.
+    if (!zant::kit::mayEndProgram()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
     QCoreApplication::quit();
 }

@@ -3,6 +3,7 @@
 #include "quizzes/text/openend/openendformat.h"
 #include "quizzes/text/openend/openendwidgets.h"
 #include "shared/kit/positionbar.h"
+#include "shared/kit/programend.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/appcontext.h"
 #include "shared/core/folders.h"
@@ -70,6 +71,15 @@ TFOpenEndQuiz::TFOpenEndQuiz(QWidget *parent) : QWidget(parent)
         w->hide();
     if (appContext().role == Role::Student)
         red1->setReadOnly(true);
+    // The pupil's answer is work: closing the window, or the program, asks for it.
+    kit::watchOwnWork(this,
+                      QStringLiteral("Răspunsul are modificări nesalvate (text sau înregistrare).\n"
+                                     "Le salvați înainte de închidere?"),
+                      [this] { return answerUnsaved(); }, [this] {
+                          bool saved = false;
+                          guarded(this, [&] { saved = saveAnswer(); });
+                          return saved;
+                      });
 }
 
 TFOpenEndQuiz::~TFOpenEndQuiz() = default;
@@ -293,9 +303,14 @@ void TFOpenEndQuiz::markAnswerSaved()
     m_newRecording = false;
 }
 
+bool TFOpenEndQuiz::answerUnsaved()
+{
+    return m_newRecording || answerText() != m_savedAnswer;
+}
+
 bool TFOpenEndQuiz::mayReplaceAnswer()
 {
-    if (!m_newRecording && answerText() == m_savedAnswer)
+    if (!answerUnsaved())
         return true;
     switch (kit::askSaveChanges(this, QStringLiteral("LoadSolvedQuiz"),
                                 QStringLiteral("Răspunsul are modificări nesalvate (text sau înregistrare).\n"

@@ -132,6 +132,8 @@ private:
     // The answer text as saved, to tell it from an edited one (empty: no text).
     QByteArray answerText();
     void markAnswerSaved();
+    // The answer differs from the one last saved or loaded (its text, a new recording).
+    bool answerUnsaved();
     // Before a load replaces the answer: true when nothing would be lost, or the
     // pupil saved the answer or let it go.
     bool mayReplaceAnswer();

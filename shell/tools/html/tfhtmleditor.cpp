@@ -6,6 +6,7 @@
 
 #include "shared/core/errors.h"
 #include "shared/core/launcher.h"
+#include "shared/kit/programend.h"
 #include "shared/kit/windowkit.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -29,6 +30,15 @@ TFHTMLEditor::TFHTMLEditor(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFHTMLEditor"));
     buildForm();
+    m_savedText = Memo1->toPlainText();
+    // What is typed is work: closing the window, or the program, asks for it.
+    zant::kit::watchOwnWork(this,
+                            QStringLiteral("Textul are modificări nesalvate.\nLe salvați înainte de închidere?"),
+                            [this] { return Memo1->toPlainText() != m_savedText; }, [this] {
+                                bool saved = false;
+                                zant::guarded(this, [&] { saved = saveHtxt(); });
+                                return saved;
+                            });
 }
 
 void TFHTMLEditor::buildForm()
@@ -131,6 +141,7 @@ void TFHTMLEditor::Button7Click()
     const QByteArray bytes = zant::readWhole(ffile); // IoError: the memo keeps its text
     const zant::TextEncoding encoding = zant::shell::detectEncoding(bytes);
     Memo1->setPlainText(zant::shell::textLines(zant::decodeText(bytes)).join(QLatin1Char('\n')));
+    m_savedText = Memo1->toPlainText();
     m_loadedEncoding = encoding;
 }
 
@@ -149,14 +160,22 @@ void TFHTMLEditor::Button8Click()
 
 void TFHTMLEditor::Button10Click()
 {
+    saveHtxt();
+}
+
+bool TFHTMLEditor::saveHtxt()
+{
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Save;
     request.filter = htxtFilter();
     // The dialog adds ".htxt" and asks about the file that name replaces.
     const QString file = zant::askSaveFileName(this, request, QStringLiteral(".htxt"), &zant::shell::htxtFileName);
     if (file.isEmpty())
-        return;
+        return false;
+    const QString text = Memo1->toPlainText();
     zant::saveWhole(file, zant::shell::encodeLines(memoLines(), zant::TextEncoding::Utf8Bom));
+    m_savedText = text;
+    return true;
 }
 
 QString TFHTMLEditor::pageFolder() const

@@ -62,6 +62,10 @@ private:
     QString pageFolder() const;
     void buildForm();
     QStringList memoLines() const;
+    // "Save (*.htxt)": true when the file was written.
+    bool saveHtxt();
+    // The memo's text as last loaded or saved: what differs from it is unsaved work.
+    QString m_savedText;
     // The encoding the memo's text was last loaded in (Utf8 before any load).
     zant::TextEncoding m_loadedEncoding = zant::TextEncoding::Utf8;
 };

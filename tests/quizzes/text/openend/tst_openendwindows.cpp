@@ -205,6 +205,8 @@ private Q_SLOTS:
     void playerLoadShowsTheAnswerOnce();
     void playerLoadOverANewRecordingAsksFirst_data();
     void playerLoadOverANewRecordingAsksFirst();
+    void playerCloseAsksForTheAnswer_data();
+    void playerCloseAsksForTheAnswer();
     void playerRecordingTwiceKeepsTheSecond();
     void playerRecordingSurvivesOtherWindows();
     void playerTaskAudioNamedAsRecordingStaysTheTasks();
@@ -271,8 +273,11 @@ void tst_OpenEndWindows::creatorBuildsSavesAndReopens()
         QCOMPARE(members(ws.path("Eseu2.oeqz")).keys(), QStringList({"lectie.mp3", "test.rte"}));
     }
 
+    // Closed, so that the package opens in a new window (an open one that holds it
+    // would come forward).
+    QVERIFY(c->close());
     TFOpenEndQuizCreator *again = reg.creatorOn(ws.path("Eseu1.oeqz"));
-    QVERIFY(again);
+    QVERIFY(again && again != c);
     QCOMPARE(again->Edit1->text(), ws.path("Eseu1.oeqz"));
     QCOMPARE(again->red1->GetAsText(), kTask);
     QCOMPARE(again->Memo2->toPlainText().split('\n').size(), withAudio ? 2 : 1);
@@ -544,6 +549,51 @@ void tst_OpenEndWindows::playerTaskAudioBar()
     click(p, "SpeedButton1");
     QVERIFY(!a->isPlaying());
     QVERIFY(!p->Timer1->isActive());
+}
+
+// In the student edition the pupil's answer (typed, or recorded) is work: closing its
+// window asks, Cancel keeps the window and the answer, Save writes it and a new window
+// shows it when it loads the saved answer; nothing is asked once it is saved.
+void tst_OpenEndWindows::playerCloseAsksForTheAnswer_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("typed text") << false;
+    QTest::newRow("a recording") << true;
+}
+
+void tst_OpenEndWindows::playerCloseAsksForTheAnswer()
+{
+    QFETCH(bool, recorded);
+    Scene scene(false, true);
+    QPointer<TFOpenEndQuiz> p = scene.reg.player(scene.path);
+    QVERIFY(p);
+    test::QuestionAnswerer question(QMessageBox::Cancel);
+    if (recorded) {
+        click(p, "RecButton");
+        click(p, "StopButton");
+    } else {
+        test::typeText(p->red2, QStringLiteral("Răspunsul meu."));
+    }
+    QVERIFY(!p->close());
+    QCOMPARE(question.asked.size(), 1);
+    QVERIFY(question.asked[0].contains(QStringLiteral("Răspunsul are modificări nesalvate")));
+    QVERIFY(p && p->isVisible());
+
+    question.answer = QMessageBox::Save;
+    QVERIFY(p->close());
+    QCOMPARE(question.asked.size(), 2);
+    const QString answer = appContext().nsdir + "Eseu1.oeqs";
+    QVERIFY(QFileInfo::exists(answer));
+
+    TFOpenEndQuiz *q = scene.reg.player(scene.path);
+    click(q, "Button2");
+    if (recorded)
+        QCOMPARE(members(answer).value("temp.mp3"), scene.fakes.voice);
+    else
+        QCOMPARE(q->red2->GetAsText(), QStringLiteral("Răspunsul meu."));
+    QCOMPARE(enabled(q, "Button8"), recorded);
+    QVERIFY(q->close());
+    QCOMPARE(question.asked.size(), 2);
 }
 
 void tst_OpenEndWindows::playerRecordsSavesAndReloads()
