@@ -162,8 +162,7 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(m_messages, QStringList());
         auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
-        QVERIFY(creator);
-        QVERIFY2(creator->savedForm(), "the creator cannot tell what its save would write");
+        QVERIFY2(creator && creator->savedForm(), "the creator cannot tell what its save would write");
         QVERIFY(w->close());
         QCOMPARE(answer.asked, QStringList());
 
