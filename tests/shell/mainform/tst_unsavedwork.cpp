@@ -12,10 +12,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <deque>
@@ -28,6 +31,42 @@ using namespace zant::shell::test;
 
 namespace {
 const QString kPathBox = QStringLiteral("path box");
+
+enum class FileChange { Text, Tick };
+
+// Makes one change of the kind that the window's file keeps, as a user would: text
+// typed into one of its editors, one of its ticks toggled (the first that changes
+// what a save would write). False when there is none.
+bool changeWhatTheFileKeeps(QWidget *window, FileChange kind)
+{
+    auto *creator = dynamic_cast<zant::kit::QuizCreator *>(window);
+    QList<QWidget *> targets;
+    if (kind == FileChange::Text) {
+        targets = typingTargets(window);
+    } else {
+        for (QWidget *c : zant::kit::workControls(window))
+            if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
+                targets << c;
+    }
+    for (QWidget *target : std::as_const(targets)) {
+        showPageOf(target);
+        if (!target->isVisible() || !target->isEnabled())
+            continue;
+        const auto before = creator->savedForm();
+        if (kind == FileChange::Text) {
+            target->setFocus();
+            QTest::keyClicks(target, QStringLiteral("7a"));
+        } else {
+            auto *tick = static_cast<QAbstractButton *>(target);
+            if (qobject_cast<QRadioButton *>(tick) && tick->isChecked())
+                continue;
+            QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+        }
+        if (creator->savedForm() != before)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 class tst_UnsavedWork : public QObject {
@@ -67,9 +106,14 @@ private Q_SLOTS:
 
         w = openBuilder(component);
         QVERIFY(w);
-        editSomething(w);
-        if (QTest::currentTestFailed())
+        if (!typeSomething(w)) {
+            // Nothing typed into a new window is kept by its file (no work made yet):
+            // nothing would be lost.
+            QVERIFY(dynamic_cast<zant::kit::QuizCreator *>(w.data())->savedForm());
+            QVERIFY(w->close());
+            QCOMPARE(cancel.asked, QStringList());
             return;
+        }
         QVERIFY(!w->close());
         QCOMPARE(cancel.asked.size(), 1);
         QVERIFY(w && w->isVisible());
@@ -79,6 +123,105 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QCOMPARE(cancel.asked.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
+    }
+
+    // The work is what its file keeps. Every creator on its demo sample: loaded, it
+    // closes without a question; one change that its file keeps (text typed into its
+    // work, a tick toggled) is asked for, and once that change is saved nothing is.
+    void workIsWhatItsFileKeeps_data()
+    {
+        QTest::addColumn<QString>("component");
+        const auto &registry = zant::kit::KindRegistry::instance();
+        const auto &windows = registry.windows();
+        QStringList classes;
+        for (const zant::kit::CreatorEntry &c : registry.creators()) {
+            const auto e = std::find_if(windows.begin(), windows.end(), [&](const zant::kit::WindowEntry &w) {
+                return w.builder && w.windowClass == c.windowClass;
+            });
+            QTest::newRow(qPrintable(c.windowClass + QLatin1Char(' ') + c.ext))
+                << (e == windows.end() ? QString() : e->component);
+            classes << c.windowClass;
+        }
+        // The creators that edit a file of another kind's entry.
+        for (const zant::kit::WindowEntry &e : windows)
+            if (e.builder && zant::kit::creatorButtons(e.windowClass) && !classes.contains(e.windowClass))
+                QTest::newRow(qPrintable(e.windowClass + QLatin1Char(' ') + sampleOf(e.windowClass))) << e.component;
+    }
+    void workIsWhatItsFileKeeps()
+    {
+        QFETCH(QString, component);
+        QVERIFY2(!component.isEmpty(), "no builder in the menu");
+        const QString windowClass = zant::kit::KindRegistry::instance().window(component)->windowClass;
+        const zant::kit::CreatorButtons *row = zant::kit::creatorButtons(windowClass);
+        const QString sample = sampleOf(windowClass);
+        QVERIFY(row && !sample.isEmpty());
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        QPointer<QWidget> w = openBuilderWithSample(component, sample, m_answers);
+        QVERIFY(w);
+        QCOMPARE(m_messages, QStringList());
+        auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+        QVERIFY2(creator && creator->savedForm(), "the creator cannot tell what its save would write");
+        QVERIFY(w->close());
+        QCOMPARE(answer.asked, QStringList());
+
+        const QString quiz = QDir::current().filePath(sample);
+        int changes = 0;
+        for (const FileChange kind : {FileChange::Text, FileChange::Tick}) {
+            w = openBuilderWithSample(component, sample, m_answers);
+            QVERIFY(w);
+            if (!changeWhatTheFileKeeps(w, kind)) {
+                QVERIFY2(kind != FileChange::Text, "no text to type that its file keeps");
+                answer.answer = QMessageBox::Discard;
+                w->close();
+                answer.answer = QMessageBox::Cancel;
+                continue;
+            }
+            ++changes;
+            QVERIFY(!w->close());
+            QCOMPARE(answer.asked.size(), changes);
+            QVERIFY(w && w->isVisible());
+
+            // Saved with the creator's own button (its dialog, if it asks for a place,
+            // answered with the quiz's file): nothing is asked. A save the creator
+            // refuses (it says why) leaves the work unsaved.
+            m_messages.clear();
+            const QByteArray before = zant::test::readBytes(quiz);
+            creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+            if (creator->pathBox())
+                creator->pathBox()->setText(quiz);
+            auto *save = w->findChild<QAbstractButton *>(QString::fromLatin1(*row->saveBack ? row->saveBack
+                                                                                             : row->saveAs));
+            QVERIFY(save);
+            m_answers = {quiz};
+            showPageOf(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+            m_answers.clear();
+            const bool saved = zant::test::readBytes(quiz) != before;
+            QVERIFY(saved || !m_messages.isEmpty());
+            if (w && w->isVisible()) {
+                answer.answer = QMessageBox::Discard;
+                QVERIFY(w->close());
+                answer.answer = QMessageBox::Cancel;
+            }
+            QCOMPARE(answer.asked.size(), saved ? changes : ++changes);
+        }
+    }
+
+    // Showing the answers of a loaded multiple-choice item changes nothing its file
+    // keeps: closing asks nothing.
+    void multipleChoiceItemShownIsNoChange()
+    {
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        QPointer<QWidget> w = openBuilderWithSample(QStringLiteral("MenuItem19"),
+                                                    sampleOf(QStringLiteral("TFTestARscCreator")), m_answers);
+        QVERIFY(w);
+        QCOMPARE(m_messages, QStringList());
+        auto *bt0 = w->findChild<QAbstractButton *>(QStringLiteral("bt0"));
+        QVERIFY(bt0);
+        showPageOf(bt0);
+        QTest::mouseClick(bt0, Qt::LeftButton);
+        QVERIFY(w->close());
+        QCOMPARE(answer.asked, QStringList());
     }
 
     // "Save" runs the creator's own save: "Save As" for a new quiz (a cancelled dialog
@@ -207,11 +350,17 @@ private Q_SLOTS:
         const auto edit = [&] {
             TypedWork typed;
             typed.fill(w, [&](QWidget *c) { return zant::kit::withinScope(w, c, scope); });
-            QVERIFY(zant::kit::hasUnsavedWork(w));
         };
         edit();
-        if (QTest::currentTestFailed())
+        if (!zant::kit::hasUnsavedWork(w)) {
+            // Nothing typed into that part is kept by the quiz's file (a table its items
+            // are built from): nothing a save would keep is lost, nothing is asked.
+            QVERIFY(dynamic_cast<zant::kit::QuizCreator *>(w.data())->savedForm());
+            QuestionAnswerer answer(QMessageBox::Cancel);
+            act();
+            QCOMPARE(answer.asked, QStringList());
             return;
+        }
         // The creator's own handler runs on the button's click or on the box's double click
         // (which loads the file again, the edits gone).
         std::unique_ptr<QSignalSpy> clicks(b ? new QSignalSpy(b.data(), &QAbstractButton::clicked) : nullptr);
@@ -240,8 +389,7 @@ private Q_SLOTS:
         // save-back), then the action goes on; a save the creator refuses (it says why)
         // keeps everything.
         edit();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(zant::kit::hasUnsavedWork(w));
         before = workSnapshot(w);
         m_messages.clear();
         const QByteArray loadedBytes = zant::test::readBytes(quiz);
