@@ -259,19 +259,21 @@ std::vector<labelled::LabelBoxLine> TFLabeledTextCreator::boxLines(const QString
 
 void TFLabeledTextCreator::writeQuiz(RichQuizDocument &doc, const std::vector<labelled::LabelBoxLine> &boxes) const
 {
+    // The lines before the statement in the font of a new document, whatever an earlier
+    // build left in doc: each save of the same work writes the same bytes.
+    doc.LoadMemoState(TMemoState());
     labelled::buildLbtt(doc, *textquiz::workCopy(red1->constDoc()), red1->width(), red1->height(), boxes);
 }
 
 std::optional<kit::QuizCreator::SavedForm> TFLabeledTextCreator::savedForm()
 {
-    // Built into a copy of red2, whose font the lines before the statement take.
-    const auto doc = textquiz::workCopy(red2);
+    RichQuizDocument doc;
     try {
-        writeQuiz(*doc, boxLines(completedLines()));
+        writeQuiz(doc, boxLines(completedLines()));
     } catch (const std::exception &) {
         // Written out as far as the building went.
     }
-    return SavedForm{{QString(), doc->SaveToBytes()}};
+    return SavedForm{{QString(), doc.SaveToBytes()}};
 }
 
 bool TFLabeledTextCreator::buildDocument()
