@@ -169,6 +169,16 @@ void TFTestOID_CreatorFMX::Button2Click()
     });
 }
 
+void TFTestOID_CreatorFMX::buildDocument()
+{
+    // The editors are tidied where they stand, as the file holds them.
+    std::vector<RichQuizDocument *> ideas;
+    for (int i = 0; i < SpinBox1->value(); ++i)
+        ideas.push_back(&m_items->editor(i)->doc());
+    ideaorder::tidyParts(RichEditor1->doc(), ideas);
+    TextQuizCreator::buildDocument();
+}
+
 void TFTestOID_CreatorFMX::buildQuiz(RichQuizDocument &doc)
 {
     std::vector<RichQuizDocument *> ideas;

@@ -27,6 +27,8 @@ public:
     void Button6Click(); // Save ZANT
     void Image1Click() override;
 
+    // Tidies the statement and the ideas in their editors, then builds the work document.
+    void buildDocument() override;
     const zant::textquiz::ItemTabs &ideas() const { return *m_items; }
 
 protected:
