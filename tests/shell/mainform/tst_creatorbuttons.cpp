@@ -137,7 +137,7 @@ private Q_SLOTS:
     }
 
     // A button that replaces a part of the work, with work typed into everything else
-    // only: it asks nothing and leaves that work as it is.
+    // only: it asks nothing and leaves that work as it is, still unsaved.
     void partReplacedIsAllThatIsAsked_data()
     {
         QTest::addColumn<QString>("component");
@@ -173,6 +173,7 @@ private Q_SLOTS:
         QVERIFY(w && w->isVisible());
         QCOMPARE(cancel.asked, QStringList());
         QCOMPARE(typed.lost(w), QStringList());
+        QVERIFY(zant::kit::hasUnsavedWork(w)); // still to be asked for
         closeDiscarding(cancel, w);
     }
 };
