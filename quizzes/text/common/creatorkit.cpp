@@ -4,7 +4,7 @@
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/statementview.h"
-#include "shared/richdoc/richquizdocument.h"
+#include "shared/richdoc/richcontent.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -124,18 +124,8 @@ void onClick(QWidget *w, std::function<void()> handler)
 std::unique_ptr<RichQuizDocument> workCopy(const RichQuizDocument &doc)
 {
     auto copy = std::make_unique<RichQuizDocument>();
-    for (const auto &e : doc.elements())
-        copy->appendElement(e->clone());
-    TMemoState state = doc.SaveMemoState();
-    state.Caret = state.SelectionFrom = state.SelectionTo = -1;
-    state.CaretIndex = state.SelectionFromIndex = state.SelectionToIndex = 0;
-    state.Top = state.Left = 0;
-    copy->LoadMemoState(state);
+    copyContent(doc, *copy);
     copy->SetColorC(quint32(doc.ColorC()));
-    copy->SetLastModifiedBy(doc.LastModifiedBy());
-    copy->SetTabPositions(doc.TabPositions());
-    copy->SetWantTabs(doc.WantTabs());
-    copy->SetProducer(doc.Producer());
     return copy;
 }
 

@@ -85,7 +85,7 @@ void deleteAll(List &widgets)
 void onClick(QWidget *w, std::function<void()> handler);
 
 // A copy of doc that a save (or what a save would write) is built from, leaving doc and
-// its editor as they are: its elements, font, colours and tab positions. Where the
+// its editor as they are: its content and colours as copyContent copies them. Where the
 // editor's caret, selection and scroll stood is no part of the work and is left out,
 // so the file does not change when only the caret moved.
 std::unique_ptr<RichQuizDocument> workCopy(const RichQuizDocument &doc);
