@@ -34,10 +34,13 @@ namespace {
 const QString kPathBox = QStringLiteral("path box");
 
 // The parts of a work replaced by a button that are no part of its file: the table the
-// tick quizzes' boxes are built from (the file keeps the boxes).
+// tick quizzes' boxes are built from (the file keeps the boxes); the text typed into the
+// labelled-text boxes (the file keeps their places and sizes and the label lines).
 const QSet<QString> kPartsNoFileKeeps = {QStringLiteral("TFTestExIntrusCreator Button4"),
                                          QStringLiteral("TFTestBifeaza1RC_Creator Button4"),
-                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4")};
+                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4"),
+                                         QStringLiteral("TFLabeledTextCreator Button8"),
+                                         QStringLiteral("TFLabeledTextCreator Button2")};
 
 enum class FileChange { Text, Tick };
 
@@ -187,17 +190,18 @@ private Q_SLOTS:
             m_messages.clear();
             const QByteArray before = zant::test::readBytes(quiz);
             QAbstractButton *save = nullptr;
+            m_answers = {quiz}; // for a save-back that confirms its file in a dialog too
             if (*row->saveBack) {
                 creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
                 creator->pathBox()->setText(quiz);
                 save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveBack));
             } else {
-                m_answers = {quiz};
                 save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveAs));
             }
             QVERIFY(save);
             showPageOf(save);
             QTest::mouseClick(save, Qt::LeftButton);
+            m_answers.clear();
             QVERIFY2(zant::test::readBytes(quiz) != before, qPrintable(m_messages.join(QLatin1Char(' '))));
             if (w && w->isVisible())
                 QVERIFY(w->close());
