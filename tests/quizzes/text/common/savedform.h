@@ -116,6 +116,9 @@ inline void checkSaveWritesTheForm(Workspace &ws, const std::function<QWidget *(
 {
     QPointer<QWidget> loaded = open();
     QVERIFY(loaded);
+    // Placed and laid out by the window system first, as the teacher sees it.
+    QVERIFY(QTest::qWaitForWindowExposed(loaded, kSlowWaitMs));
+    QCoreApplication::processEvents();
     const SavedForm form = formOf(loaded);
     QVERIFY(!form.isEmpty());
     QCOMPARE(formOf(loaded), form);
