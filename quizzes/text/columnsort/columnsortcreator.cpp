@@ -171,9 +171,8 @@ void TFTestSCCCreator::Button1Click()
     buildDefaultColumns();
 }
 
-void TFTestSCCCreator::buildDocument()
+std::vector<columnsort::ColumnRef> TFTestSCCCreator::columns() const
 {
-    m_nqs = SpinBox1->value();
     std::vector<columnsort::ColumnRef> columns;
     for (size_t c = 0; c < Q.size(); ++c) {
         columnsort::ColumnRef ref;
@@ -182,7 +181,40 @@ void TFTestSCCCreator::buildDocument()
             ref.items.push_back(&R[c][size_t(i)]->doc());
         columns.push_back(ref);
     }
-    columnsort::buildSccx(m_work, RichEdit3->doc(), m_nqs, columns);
+    return columns;
+}
+
+void TFTestSCCCreator::writeQuiz(RichQuizDocument &doc, bool trim) const
+{
+    std::vector<std::unique_ptr<RichQuizDocument>> copies;
+    auto copy = [&](RichEditor *e) {
+        copies.push_back(textquiz::workCopy(e->constDoc()));
+        return copies.back().get();
+    };
+    std::vector<columnsort::ColumnRef> columns;
+    for (size_t c = 0; c < Q.size(); ++c) {
+        columnsort::ColumnRef ref;
+        ref.header = copy(Q[c]);
+        for (int i = 0; i < columnsort::kItemSlots; ++i)
+            ref.items.push_back(copy(R[c][size_t(i)]));
+        columns.push_back(ref);
+    }
+    if (trim)
+        columnsort::trimColumns(columns);
+    columnsort::writeSccx(doc, *copy(RichEdit3), SpinBox1->value(), columns);
+}
+
+void TFTestSCCCreator::buildQuiz(RichQuizDocument &doc)
+{
+    writeQuiz(doc, true);
+}
+
+void TFTestSCCCreator::buildDocument()
+{
+    // The boxes are tidied where they stand, then written as they now are.
+    m_nqs = SpinBox1->value();
+    columnsort::trimColumns(columns());
+    writeQuiz(m_work, false);
 }
 
 void TFTestSCCCreator::loadFile(const QString &path, Build how)

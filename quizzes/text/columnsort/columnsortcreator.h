@@ -3,6 +3,7 @@
 // (0 to 9) and per column a header box and ten item boxes; saving encodes the boxes
 // ("Codificare") into the ".sccx" document.
 
+#include "quizzes/text/columnsort/columnsortformat.h"
 #include "quizzes/text/common/textcreator.h"
 
 #include <QPointer>
@@ -40,7 +41,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+protected:
+    // The quiz from copies of the boxes, tidied as a save tidies them.
+    void buildQuiz(zant::RichQuizDocument &doc) override;
+
 private:
+    // The columns of the boxes themselves.
+    std::vector<zant::columnsort::ColumnRef> columns() const;
+    // The quiz from copies of the boxes, tidied first when trim.
+    void writeQuiz(zant::RichQuizDocument &doc, bool trim) const;
     enum class Build { Defaults, LoadedByPathBox, LoadedByDialog };
     void freeColumns();
     zant::RichEditor *newBox(Build how);

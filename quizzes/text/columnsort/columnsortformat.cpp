@@ -10,7 +10,22 @@ namespace zant::columnsort {
 using textquiz::copyRange;
 using textquiz::Find;
 
+void trimColumns(const std::vector<ColumnRef> &columns)
+{
+    for (const ColumnRef &col : columns) {
+        trimRC(*col.header);
+        for (RichQuizDocument *item : col.items)
+            trimRC(*item);
+    }
+}
+
 void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, const std::vector<ColumnRef> &columns)
+{
+    trimColumns(columns);
+    writeSccx(work, statement, nqs, columns);
+}
+
+void writeSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, const std::vector<ColumnRef> &columns)
 {
     work.Clear();
     MergeRED(statement, work, MergeTrailer::Blank);
@@ -20,7 +35,6 @@ void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, con
     for (size_t ci = 0; ci < columns.size(); ++ci) {
         const QString c = QString::number(ci);
         const ColumnRef &col = columns[ci];
-        trimRC(*col.header);
         work.AddLineBreak();
         work.AddText(QStringLiteral("I$") + c);
         MergeRED(*col.header, work, MergeTrailer::Blank);
@@ -31,7 +45,6 @@ void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, con
         work.AddText(QStringLiteral("CN$") + c + QLatin1Char('_') + QString::number(m));
         int k = 0;
         for (RichQuizDocument *item : col.items) {
-            trimRC(*item);
             if (TrimControls(item->GetAsText()).isEmpty())
                 continue;
             const QString marker = QStringLiteral("CL$") + c + QLatin1Char('_') + QString::number(k);

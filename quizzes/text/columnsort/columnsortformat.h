@@ -28,6 +28,10 @@ struct ColumnRef {
 // header and item is first passed through trimRC (which changes the given documents);
 // an item whose text is blank is not written and item numbers have no gaps.
 void buildSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, const std::vector<ColumnRef> &columns);
+// The two steps of buildSccx: every header and item through trimRC, then the document
+// written from the columns as they stand.
+void trimColumns(const std::vector<ColumnRef> &columns);
+void writeSccx(RichQuizDocument &work, RichQuizDocument &statement, int nqs, const std::vector<ColumnRef> &columns);
 
 // The message for a file that is damaged or cut short.
 QString damagedFileMessage();

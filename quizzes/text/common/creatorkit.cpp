@@ -4,6 +4,7 @@
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/statementview.h"
+#include "shared/richdoc/richcontent.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -118,6 +119,14 @@ private:
 void onClick(QWidget *w, std::function<void()> handler)
 {
     w->installEventFilter(new ClickFilter(w, std::move(handler)));
+}
+
+std::unique_ptr<RichQuizDocument> workCopy(const RichQuizDocument &doc)
+{
+    auto copy = std::make_unique<RichQuizDocument>();
+    copyContent(doc, *copy);
+    copy->SetColorC(quint32(doc.ColorC()));
+    return copy;
 }
 
 void saveBack(QWidget *window, RichQuizDocument &doc, const QString &path, const QString &message)

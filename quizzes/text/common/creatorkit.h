@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -82,6 +83,12 @@ void deleteAll(List &widgets)
 
 // Calls handler when w is clicked with the left button (the pictures of the toolbars).
 void onClick(QWidget *w, std::function<void()> handler);
+
+// A copy of doc that a save (or what a save would write) is built from, leaving doc and
+// its editor as they are: its content and colours as copyContent copies them. Where the
+// editor's caret, selection and scroll stood is no part of the work and is left out,
+// so the file does not change when only the caret moved.
+std::unique_ptr<RichQuizDocument> workCopy(const RichQuizDocument &doc);
 
 // The save-back button: writes doc to the path box's path, then shows the message and
 // closes the window. A failed write is reported and the window stays open with its work.

@@ -14,11 +14,31 @@
 #include <QSpinBox>
 #include <QSplitter>
 
+#include <exception>
+
 namespace zant::textquiz {
 
 TextQuizCreator::TextQuizCreator(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+void TextQuizCreator::buildDocument()
+{
+    buildQuiz(m_work);
+}
+
+std::optional<kit::QuizCreator::SavedForm> TextQuizCreator::savedForm()
+{
+    // Built into a copy of the work document, so that what the content does not set
+    // (its colour, its tab positions) is what a save would keep.
+    const auto doc = workCopy(m_work);
+    try {
+        buildQuiz(*doc);
+    } catch (const std::exception &) {
+        // Written out as far as the building went.
+    }
+    return SavedForm{{QString(), doc->SaveToBytes()}};
 }
 
 void TextQuizCreator::setUpStatement(RichEditor *statement, kit::FormatToolBar *toolbar)
@@ -95,6 +115,16 @@ void ItemTabsCreator::buildStatementPanel()
 void ItemTabsCreator::showChosenCount()
 {
     m_items->showFirst(SpinBox1->value());
+}
+
+std::vector<std::unique_ptr<RichQuizDocument>> ItemTabsCreator::copyItems(std::vector<RichQuizDocument *> &items) const
+{
+    std::vector<std::unique_ptr<RichQuizDocument>> copies;
+    for (int i = 0; i < SpinBox1->value() && i < m_items->size(); ++i) {
+        copies.push_back(workCopy(m_items->editor(i)->constDoc()));
+        items.push_back(copies.back().get());
+    }
+    return copies;
 }
 
 void ItemTabsCreator::Image2Click()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -35,12 +36,19 @@ public:
 
     QString ApInDir; // the load dialog's folder
 
-    // Builds the work document from the boxes (before each save).
-    virtual void buildDocument() = 0;
+    // Builds the work document from the boxes (before each save): buildQuiz into it.
+    virtual void buildDocument();
     RichQuizDocument &workDocument() { return m_work; }
+
+    // What a save would write now: the quiz built from the boxes, as one file.
+    std::optional<SavedForm> savedForm() override;
 
 protected:
     explicit TextQuizCreator(QWidget *parent = nullptr);
+
+    // Writes the kind's quiz file, as the boxes hold it, into doc (cleared first),
+    // built from copies of the editors (workCopy): the window stays as it is.
+    virtual void buildQuiz(RichQuizDocument &doc) = 0;
 
     // The statement editor: 14-pixel text, the hidden path box Edit1 on it (its double
     // click loads the file it names), RedKD, pasted pictures and the format toolbar.
@@ -88,6 +96,9 @@ protected:
     void buildStatementPanel();
     // The OK button: shows the first SpinBox1 tabs.
     void showChosenCount();
+    // Copies (workCopy) of the first SpinBox1 items' documents to build the quiz from;
+    // items receives their addresses.
+    std::vector<std::unique_ptr<RichQuizDocument>> copyItems(std::vector<RichQuizDocument *> &items) const;
 
     QWidget *Panel1 = nullptr, *Panel2 = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr;

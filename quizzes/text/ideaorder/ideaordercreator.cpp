@@ -171,10 +171,19 @@ void TFTestOID_CreatorFMX::Button2Click()
 
 void TFTestOID_CreatorFMX::buildDocument()
 {
+    // The editors are tidied where they stand, as the file holds them.
     std::vector<RichQuizDocument *> ideas;
     for (int i = 0; i < SpinBox1->value(); ++i)
         ideas.push_back(&m_items->editor(i)->doc());
-    ideaorder::buildOidx(m_work, RichEditor1->doc(), ideas);
+    ideaorder::tidyParts(RichEditor1->doc(), ideas);
+    TextQuizCreator::buildDocument();
+}
+
+void TFTestOID_CreatorFMX::buildQuiz(RichQuizDocument &doc)
+{
+    std::vector<RichQuizDocument *> ideas;
+    const auto copies = copyItems(ideas);
+    ideaorder::buildOidx(doc, *textquiz::workCopy(RichEditor1->constDoc()), ideas);
 }
 
 void TFTestOID_CreatorFMX::Button3Click()

@@ -27,10 +27,13 @@ public:
     void Button6Click(); // Save ZANT
     void Image1Click() override;
 
+    // Tidies the statement and the ideas in their editors, then builds the work document.
     void buildDocument() override;
     const zant::textquiz::ItemTabs &ideas() const { return *m_items; }
 
 protected:
+    // The statement and the first SpinBox1 ideas in their order (both save buttons).
+    void buildQuiz(zant::RichQuizDocument &doc) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

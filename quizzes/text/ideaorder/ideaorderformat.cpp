@@ -10,14 +10,24 @@ namespace zant::ideaorder {
 using textquiz::copyRange;
 using textquiz::Find;
 
+void tidyParts(RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas)
+{
+    DDD(statement, DddMode::KeepPictures);
+    for (RichQuizDocument *idea : ideas) {
+        DDD(*idea, DddMode::KeepPictures);
+        if (!idea->GetAsText().endsWith(QLatin1Char(' ')))
+            idea->AddText(QStringLiteral(" "));
+    }
+}
+
 void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas)
 {
+    tidyParts(statement, ideas);
     work.Clear();
     work.AddText(QString::number(ideas.size()));
     work.AddLineBreak();
     work.AddText(QStringLiteral("@E0"));
     work.AddLineBreak();
-    DDD(statement, DddMode::KeepPictures);
     MergeRED(statement, work, MergeTrailer::Nothing);
     work.AddLineBreak();
     work.AddText(QStringLiteral("&E0"));
@@ -26,11 +36,7 @@ void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::v
         work.AddLineBreak();
         work.AddText(QStringLiteral("@E") + k);
         work.AddLineBreak();
-        RichQuizDocument &idea = *ideas[i];
-        DDD(idea, DddMode::KeepPictures);
-        if (!idea.GetAsText().endsWith(QLatin1Char(' ')))
-            idea.AddText(QStringLiteral(" "));
-        MergeRED(idea, work, MergeTrailer::Nothing);
+        MergeRED(*ideas[i], work, MergeTrailer::Nothing);
         work.AddLineBreak();
         work.AddText(QStringLiteral("&E") + k);
     }

@@ -18,6 +18,8 @@ constexpr int kMaxIdeas = 9;
 // with one blank, added only when it does not end with one already, so saving again
 // does not grow the ideas.
 void buildOidx(RichQuizDocument &work, RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas);
+// That first step alone (done again, it changes nothing more).
+void tidyParts(RichQuizDocument &statement, const std::vector<RichQuizDocument *> &ideas);
 
 // The message for a file that is damaged or cut short.
 QString damagedFileMessage();

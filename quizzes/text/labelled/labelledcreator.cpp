@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include <exception>
+
 using zant::labelled::TNComboEdit;
 
 QPointer<TFLabeledTextCreator> FLabeledTextCreator;
@@ -236,11 +238,47 @@ bool TFLabeledTextCreator::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool TFLabeledTextCreator::buildDocument()
+QStringList TFLabeledTextCreator::completedLines() const
 {
     QStringList lines = labelLines();
     for (QString &line : lines)
         line = labelled::completeLabelLine(line);
+    return lines;
+}
+
+std::vector<labelled::LabelBoxLine> TFLabeledTextCreator::boxLines(const QStringList &lines) const
+{
+    std::vector<labelled::LabelBoxLine> boxes;
+    for (int i = 0; i < n(); ++i) {
+        const TNComboEdit *b = ce[size_t(i)];
+        const QString choices = i < lines.size() ? lines[i] : labelled::completeLabelLine(QString());
+        boxes.push_back({double(b->x()), double(b->y()), double(b->width()), double(b->height()), choices});
+    }
+    return boxes;
+}
+
+void TFLabeledTextCreator::writeQuiz(RichQuizDocument &doc, const std::vector<labelled::LabelBoxLine> &boxes) const
+{
+    // The lines before the statement in the font of a new document, whatever an earlier
+    // build left in doc: each save of the same work writes the same bytes.
+    doc.LoadMemoState(TMemoState());
+    labelled::buildLbtt(doc, *textquiz::workCopy(red1->constDoc()), red1->width(), red1->height(), boxes);
+}
+
+std::optional<kit::QuizCreator::SavedForm> TFLabeledTextCreator::savedForm()
+{
+    RichQuizDocument doc;
+    try {
+        writeQuiz(doc, boxLines(completedLines()));
+    } catch (const std::exception &) {
+        // Written out as far as the building went.
+    }
+    return SavedForm{{QString(), doc.SaveToBytes()}};
+}
+
+bool TFLabeledTextCreator::buildDocument()
+{
+    const QStringList lines = completedLines();
     Memo4->setPlainText(lines.join(QLatin1Char('\n')));
     if (lines.size() < n()) {
         showMessage(this, QStringLiteral("Sunt %1 etichete și doar %2 rânduri de etichete: completați rândurile "
@@ -249,15 +287,12 @@ bool TFLabeledTextCreator::buildDocument()
                               .arg(lines.size()));
         return false;
     }
-    std::vector<labelled::LabelBoxLine> boxes;
+    const std::vector<labelled::LabelBoxLine> boxes = boxLines(lines);
     QStringList memo1{labelled::headerLine(n(), red1->width(), red1->height())};
-    for (int i = 0; i < n(); ++i) {
-        const TNComboEdit *b = ce[size_t(i)];
-        boxes.push_back({double(b->x()), double(b->y()), double(b->width()), double(b->height()), lines[i]});
-        memo1 << labelled::boxLine(boxes.back());
-    }
+    for (const labelled::LabelBoxLine &box : boxes)
+        memo1 << labelled::boxLine(box);
     Memo1->setPlainText(memo1.join(QLatin1Char('\n')));
-    labelled::buildLbtt(red2, red1->doc(), red1->width(), red1->height(), boxes);
+    writeQuiz(red2, boxes);
     return true;
 }
 

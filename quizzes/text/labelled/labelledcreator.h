@@ -5,6 +5,7 @@
 // onto its place and sizes it, and the quiz is saved as a ".lbtt" file.
 
 #include "labelbox.h"
+#include "labelledformat.h"
 #include "shared/kit/protocols.h"
 #include "shared/richdoc/richquizdocument.h"
 
@@ -38,6 +39,8 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override { Edit1DblClick(sender); }
+    // The ".lbtt" a save would write: a box without a label line gets an empty one.
+    std::optional<SavedForm> savedForm() override;
 
     void Button2Click();  // CreareEtichete
     void Button4Click();  // ComboEdW +
@@ -88,6 +91,13 @@ private:
     void buildForm();
     void freeBoxes();
     zant::labelled::TNComboEdit *newBox(bool editKeys);
+    // The label lines, each ended by ";".
+    QStringList completedLines() const;
+    // One box line per box: its place and size and its label line (an empty one beyond
+    // the lines given).
+    std::vector<zant::labelled::LabelBoxLine> boxLines(const QStringList &lines) const;
+    // The quiz of the boxes and a copy of the statement, written into doc.
+    void writeQuiz(zant::RichQuizDocument &doc, const std::vector<zant::labelled::LabelBoxLine> &boxes) const;
     // Builds the file's document in red2; false (with a message) when it cannot be built.
     bool buildDocument();
     void loadFile(const QString &path, bool editKeys);

@@ -21,6 +21,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <exception>
+
 using namespace zant;
 using namespace zant::openend;
 
@@ -51,6 +53,15 @@ void TFOpenEndQuizCreator::pathBoxDoubleClicked(QObject *)
         anumearh = Edit1->text();
         Load();
     });
+}
+
+std::optional<kit::QuizCreator::SavedForm> TFOpenEndQuizCreator::savedForm()
+{
+    try {
+        return taskPackageForm(red1->constDoc(), fmp3);
+    } catch (const std::exception &) {
+        return SavedForm{{kTaskTextName, QByteArray()}};
+    }
 }
 
 void TFOpenEndQuizCreator::Button7Click()

@@ -37,6 +37,8 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    // The package a save would write: the attached audio's content and the task text.
+    std::optional<SavedForm> savedForm() override;
 
     QString ApInDir; // initial folder of the save and audio dialogs (never set)
     QString fmp3;    // the attached audio file

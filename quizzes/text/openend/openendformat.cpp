@@ -4,10 +4,12 @@
 #include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
 #include "shared/core/paths.h"
+#include "shared/core/textfile.h"
 #include "shared/kit/kitcore.h"
 #include "shared/richdoc/richquizdocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zant::openend {
@@ -86,10 +88,29 @@ QStringList answerPackingList(const QString &folder)
     return list;
 }
 
+QByteArray taskText(const RichQuizDocument &task)
+{
+    return toRtf(task);
+}
+
+QMap<QString, QByteArray> taskPackageForm(const RichQuizDocument &task, const QString &audio)
+{
+    QMap<QString, QByteArray> members;
+    if (isFile(audio)) {
+        // The archive names a member by the part of its path after the last "/" or "\".
+        const QString name =
+            audio.mid(std::max(audio.lastIndexOf(QLatin1Char('/')), audio.lastIndexOf(QLatin1Char('\\'))) + 1);
+        QFile f(audio);
+        members.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    members.insert(kTaskTextName, taskText(task));
+    return members;
+}
+
 QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package)
 {
     const QString text = taskTextFile();
-    saveRtfFile(text, task);
+    saveWhole(text, taskText(task));
     const QStringList list = taskPackingList(audio, text);
     CompressFiles(list, package);
     return list;

@@ -8,6 +8,8 @@
 
 #include "shared/rtf/rtf.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,11 @@ QStringList taskPackingList(const QString &audio, const QString &textFile);
 // file when it exists, both in the player's work folder.
 QStringList answerPackingList(const QString &folder);
 
+// The task text as the package holds it (RTF).
+QByteArray taskText(const RichQuizDocument &task);
+// What writeTaskPackage would pack, by member name: the audio (when it names an existing
+// file, read from it; nothing of it when it cannot be read) and "test.rte".
+QMap<QString, QByteArray> taskPackageForm(const RichQuizDocument &task, const QString &audio);
 // Exports the task to "test.rte" in the current directory and writes the package of
 // the audio (when it exists) and that file, whole. Returns the members packed. Throws
 // IoError when a file cannot be written; a package that was there stays as it was.

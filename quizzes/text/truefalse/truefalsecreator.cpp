@@ -194,16 +194,14 @@ void TFTestAsFCreator::Button3Click()
     });
 }
 
-void TFTestAsFCreator::buildDocument()
+void TFTestAsFCreator::buildQuiz(RichQuizDocument &doc)
 {
     std::vector<RichQuizDocument *> items;
+    const auto copies = copyItems(items);
     std::vector<bool> flags;
-    const int n = SpinBox1->value();
-    for (int i = 0; i < n; ++i) {
-        items.push_back(&m_items->editor(i)->doc());
+    for (int i = 0; i < int(items.size()); ++i)
         flags.push_back(m_items->slot(i).check->isChecked());
-    }
-    truefalse::buildAsfx(m_work, RichEditor1->doc(), items, flags);
+    truefalse::buildAsfx(doc, *textquiz::workCopy(RichEditor1->constDoc()), items, flags);
 }
 
 void TFTestAsFCreator::Button4Click()

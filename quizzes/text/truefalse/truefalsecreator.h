@@ -30,11 +30,11 @@ public:
     void Button5Click(); // Resetare (hidden): distributes the work document
     void Image1Click() override;
 
-    // Builds the work document from the editors (both save buttons).
-    void buildDocument() override;
     const zant::textquiz::ItemTabs &items() const { return *m_items; }
 
 protected:
+    // The statement, a count of SpinBox1 items and their ticks (both save buttons).
+    void buildQuiz(zant::RichQuizDocument &doc) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -139,9 +139,14 @@ void TFOrdCuvPropCreator::loadFile(const QString &path)
     setMemoLines(zant::wordorder::readOcpx(bytes));
 }
 
+std::optional<zant::kit::QuizCreator::SavedForm> TFOrdCuvPropCreator::savedForm()
+{
+    return SavedForm{{QString(), zant::wordorder::writeOcpx(memoLines())}};
+}
+
 void TFOrdCuvPropCreator::writeFile(const QString &path)
 {
-    zant::saveWhole(path, zant::wordorder::writeOcpx(memoLines()));
+    zant::saveWhole(path, savedForm()->value(QString()));
 }
 
 void TFOrdCuvPropCreator::pathBoxDoubleClicked(QObject *)

@@ -19,6 +19,8 @@ public:
 
     QLineEdit *pathBox() override { return Edit300; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    // The memo's lines as the file holds them.
+    std::optional<SavedForm> savedForm() override;
 
     // Path of the file last opened with "Încărcare Test".
     QString fprops;

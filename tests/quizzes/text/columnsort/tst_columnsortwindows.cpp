@@ -6,6 +6,7 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -71,6 +72,9 @@ void dragItemTo(TFTestSCC *w, RichEditor *item, int x, int dy = 0)
 class tst_ColumnSortWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
     void creatorStartsWithThreeColumns();
     void creatorSavesTheUntouchedTemplate();
     void creatorBuildsSavesAndReopens();
@@ -520,6 +524,52 @@ void tst_ColumnSortWindows::poolInViewAndApart()
     QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(w->columnOf(first), -1);
     zant::test::grabToFile(w.get(), QStringLiteral("columnsort_player_%1x%2").arg(columns).arg(items));
+}
+
+using DemoCreator = test::DemoCreator<TFTestSCCCreator>;
+
+void tst_ColumnSortWindows::creatorSaveWritesItsForm()
+{
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterColumnSort, QStringLiteral("sortare_coloane.sccx"));
+    test::checkSaveWritesTheForm(
+        ws, [&] { return demo.open(); }, "Button7", ws.path("copie"), ws.path("copie.sccx"), test::fileForm);
+}
+
+void tst_ColumnSortWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("statement typed") << "statement" << "text" << true;
+    QTest::newRow("header typed") << "header" << "text" << true;
+    QTest::newRow("item typed") << "item" << "text" << true;
+    QTest::newRow("picture put into an item") << "item" << "picture" << true;
+    QTest::newRow("count of columns") << "item" << "count" << true;
+    QTest::newRow("only the caret moved") << "item" << "caret" << false;
+}
+
+// A change of each kind the file holds makes the form differ and closing ask; moving
+// the caret is no change.
+void tst_ColumnSortWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterColumnSort, QStringLiteral("sortare_coloane.sccx"));
+    QPointer<TFTestSCCCreator> w = demo.open();
+    QVERIFY(w);
+    QVERIFY(w->columnCount() > 1);
+    const test::SavedForm before = test::formOf(w);
+    RichEditor *e = part == QLatin1String("statement") ? w->statement()
+                    : part == QLatin1String("header")  ? w->header(1)
+                                                       : w->itemBox(1, 0);
+    // The spin box alone: its OK would put new columns in place of the work.
+    QVERIFY(test::changeEditors(w, e, change, "SpinBox1"));
+    QCOMPARE(test::formOf(w) != before, changes);
+    QCOMPARE(test::closingAsks(w), changes);
+    delete w.data();
 }
 
 QTEST_MAIN(tst_ColumnSortWindows)

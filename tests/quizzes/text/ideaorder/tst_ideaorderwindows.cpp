@@ -6,6 +6,7 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QLineEdit>
@@ -78,6 +79,9 @@ void dragIntoColumn(TFTestOID_FMX *w, int k)
 class tst_IdeaOrderWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
     void creatorStartsWithTemplates();
     void creatorBuildsSavesAndReopens();
     void creatorFailuresKeepTheWork();
@@ -477,6 +481,48 @@ void tst_IdeaOrderWindows::grabs()
         click(&p, "Button4");
         test::grabToFile(&p, QStringLiteral("ideaorder_player_") + suffix);
     }
+}
+
+using DemoCreator = test::DemoCreator<TFTestOID_CreatorFMX>;
+
+void tst_IdeaOrderWindows::creatorSaveWritesItsForm()
+{
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterIdeaOrder, QStringLiteral("ordonare_idei.oidx"));
+    test::checkSaveWritesTheForm(
+        ws, [&] { return demo.open(); }, "Button3", ws.path("copie"), ws.path("copie.oidx"), test::fileForm);
+}
+
+void tst_IdeaOrderWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("statement typed") << "statement" << "text" << true;
+    QTest::newRow("idea typed") << "idea" << "text" << true;
+    QTest::newRow("count of ideas") << "idea" << "count" << true;
+    QTest::newRow("picture put into an idea") << "idea" << "picture" << true;
+    QTest::newRow("only the caret moved") << "idea" << "caret" << false;
+}
+
+// A change of each kind the file holds makes the form differ and closing ask; moving
+// the caret is no change.
+void tst_IdeaOrderWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterIdeaOrder, QStringLiteral("ordonare_idei.oidx"));
+    QPointer<TFTestOID_CreatorFMX> w = demo.open();
+    QVERIFY(w);
+    const test::SavedForm before = test::formOf(w);
+    findControl<QTabWidget>(w, "TbControl")->setCurrentIndex(1);
+    RichEditor *e = part == QLatin1String("statement") ? w->statementEditor() : w->ideas().editor(1);
+    QVERIFY(test::changeEditors(w, e, change, "SpinBox1", "Button4"));
+    QCOMPARE(test::formOf(w) != before, changes);
+    QCOMPARE(test::closingAsks(w), changes);
+    delete w.data();
 }
 
 QTEST_MAIN(tst_IdeaOrderWindows)

@@ -10,6 +10,7 @@
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QGraphicsView>
@@ -102,6 +103,9 @@ QString writeSample(test::Workspace &ws, const QString &name = QStringLiteral("q
 class tst_LabelledWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
     void initTestCase();
     void creatorStartsEmptyWithItsHelp();
     void creatorBuildsBoxesFromTheLabelLines();
@@ -736,6 +740,65 @@ void tst_LabelledWindows::demoSample()
     p->show();
     QCoreApplication::processEvents();
     test::grabToFile(p, QStringLiteral("labelled_demo"));
+}
+
+using DemoCreator = test::DemoCreator<TFLabeledTextCreator>;
+
+void tst_LabelledWindows::creatorSaveWritesItsForm()
+{
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterLabelled, QStringLiteral("texte_lacune.lbtt"));
+    test::checkSaveWritesTheForm(
+        ws, [&] { return demo.open(); }, "Button3", ws.path("copie"), ws.path("copie.lbtt"), test::fileForm);
+}
+
+void tst_LabelledWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("box dragged to its place") << "drag" << true;
+    QTest::newRow("box widened") << "Button4" << true;
+    QTest::newRow("box narrowed") << "Button5" << true;
+    QTest::newRow("box made taller") << "Button11" << true;
+    QTest::newRow("box made lower") << "Button10" << true;
+    QTest::newRow("label line typed") << "label" << true;
+    QTest::newRow("statement typed") << "text" << true;
+    QTest::newRow("picture put into the statement") << "picture" << true;
+    QTest::newRow("box only pressed") << "press" << false;
+    QTest::newRow("only the caret moved") << "caret" << false;
+}
+
+// A change of each kind the file holds (a box's place or size too) makes the form
+// differ and closing ask; pressing a box or moving the caret is no change.
+void tst_LabelledWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterLabelled, QStringLiteral("texte_lacune.lbtt"));
+    QPointer<TFLabeledTextCreator> w = demo.open();
+    QVERIFY(w);
+    QVERIFY(w->n() > 0);
+    const test::SavedForm before = test::formOf(w);
+    if (change == QLatin1String("drag")) {
+        drag(w->box(0), QPoint(30, 20));
+    } else if (change.startsWith(QLatin1String("Button")) || change == QLatin1String("press")) {
+        drag(w->box(0), QPoint(0, 0));
+        QCOMPARE(w->currentBox(), w->box(0));
+        if (change != QLatin1String("press"))
+            click(w, change.toLatin1().constData());
+    } else if (change == QLatin1String("label")) {
+        auto *memo = findControl<QPlainTextEdit>(w, "Memo4");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_End);
+        test::typeText(memo, QStringLiteral("nou;"));
+    } else {
+        QVERIFY(test::changeEditors(w, w->statementEditor(), change));
+    }
+    QCOMPARE(test::formOf(w) != before, changes);
+    QCOMPARE(test::closingAsks(w), changes);
+    delete w.data();
 }
 
 QTEST_MAIN(tst_LabelledWindows)

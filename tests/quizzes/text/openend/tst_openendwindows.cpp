@@ -16,6 +16,7 @@
 #include "shared/richdoc/richelements.h"
 #include "shared/richedit/richeditor.h"
 #include "tests/shared/mathinput/mathfieldtest.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -184,6 +185,9 @@ TFOpenEndQuiz *newWindowAfterSavedAnswer(Scene &scene, const QByteArray &voice =
 class tst_OpenEndWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
     void creatorBuildsSavesAndReopens_data();
     void creatorBuildsSavesAndReopens();
     void creatorSaveZantWithoutAudioWritesBack();
@@ -1093,6 +1097,54 @@ void tst_OpenEndWindows::demoSample()
     ws.dialogAnswers.push_back(QStringLiteral(ZANT_SOURCE_DIR "/scripts/demo-samples/eseu_iarna.oeqz"));
     click(c, "Button6");
     QCOMPARE(ws.messages.last(), QStringLiteral("Fișierele au fost arhivate!"));
+}
+
+void tst_OpenEndWindows::creatorSaveWritesItsForm()
+{
+    test::Workspace ws;
+    Fakes fakes;
+    Registry reg;
+    const QString demo = test::demoCopy(ws, QStringLiteral("eseu_iarna.oeqz"));
+    test::checkSaveWritesTheForm(
+        ws, [&] { return reg.creatorOn(demo); }, "Button6", ws.path("copie"), ws.path("copie.oeqz"), members);
+}
+
+void tst_OpenEndWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("task typed") << "text" << true;
+    QTest::newRow("picture put into the task") << "picture" << true;
+    QTest::newRow("another audio of the same name") << "audio" << true;
+    QTest::newRow("only the caret moved") << "caret" << false;
+}
+
+// A change of the task text or of the audio's content makes the form differ and
+// closing ask; moving the caret is no change.
+void tst_OpenEndWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    test::Workspace ws;
+    Fakes fakes;
+    Registry reg;
+    QPointer<TFOpenEndQuizCreator> w = reg.creatorOn(test::demoCopy(ws, QStringLiteral("eseu_iarna.oeqz")));
+    QVERIFY(w);
+    const test::SavedForm before = test::formOf(w);
+    QVERIFY(before.contains(QStringLiteral("instructiuni.mp3")));
+    if (change == QLatin1String("audio")) {
+        const QString other = ws.path("sunete/instructiuni.mp3");
+        QDir().mkpath(QFileInfo(other).path());
+        test::touch(other, media::toneWav(200));
+        ws.dialogAnswers.push_back(other);
+        click(w, "Button8");
+        QCOMPARE(test::formOf(w).keys(), before.keys());
+    } else {
+        QVERIFY(test::changeEditors(w, w->red1, change));
+    }
+    QCOMPARE(test::formOf(w) != before, changes);
+    QCOMPARE(test::closingAsks(w), changes);
+    delete w.data();
 }
 
 QTEST_MAIN(tst_OpenEndWindows)

@@ -6,6 +6,7 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/quizkit.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -84,6 +85,9 @@ private Q_SLOTS:
     void answerRowPlaces();
     void answerBoxesInViewAndApart();
     void lastAnswerBoxWhole();
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
 };
 
 void tst_TrueFalseWindows::creatorStartsWithInstructionsAndHiddenTabs()
@@ -486,8 +490,6 @@ void tst_TrueFalseWindows::answerBoxesInViewAndApart()
     test::grabToFile(w.get(), QStringLiteral("truefalse_player_scale_%1").arg(w->devicePixelRatio()));
 }
 
-QTEST_MAIN(tst_TrueFalseWindows)
-#include "tst_truefalsewindows.moc"
 
 // The demo quiz on the screen the test runs on (a laptop's, also at a scale of 1.5): the
 // last answer box lies whole inside every control that holds it, its borders in sight.
@@ -513,3 +515,54 @@ void tst_TrueFalseWindows::lastAnswerBoxWhole()
     }
     test::grabToFile(w.get(), QStringLiteral("truefalse_demo_scale_%1").arg(w->devicePixelRatio()));
 }
+
+using DemoCreator = test::DemoCreator<TFTestAsFCreator>;
+
+void tst_TrueFalseWindows::creatorSaveWritesItsForm()
+{
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterTrueFalse, QStringLiteral("adevarat_fals.asfx"));
+    test::checkSaveWritesTheForm(
+        ws, [&] { return demo.open(); }, "Button4", ws.path("copie"), ws.path("copie.asfx"), test::fileForm);
+}
+
+void tst_TrueFalseWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("statement typed") << "statement" << "text" << true;
+    QTest::newRow("item typed") << "item" << "text" << true;
+    QTest::newRow("item ticked") << "item" << "tick" << true;
+    QTest::newRow("count of items") << "item" << "count" << true;
+    QTest::newRow("picture put into an item") << "item" << "picture" << true;
+    QTest::newRow("only the caret moved") << "item" << "caret" << false;
+}
+
+// A change of each kind the file holds makes the form differ and closing ask; moving
+// the caret is no change.
+void tst_TrueFalseWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterTrueFalse, QStringLiteral("adevarat_fals.asfx"));
+    QPointer<TFTestAsFCreator> w = demo.open();
+    QVERIFY(w);
+    const test::SavedForm before = test::formOf(w);
+    findControl<QTabWidget>(w, "TabControl1")->setCurrentIndex(1);
+    if (change == QLatin1String("tick")) {
+        QCheckBox *ck = w->items().slot(1).check;
+        QTest::mouseClick(ck, Qt::LeftButton, {}, QPoint(5, ck->height() / 2));
+    } else {
+        RichEditor *e = part == QLatin1String("statement") ? w->statementEditor() : w->items().editor(1);
+        QVERIFY(test::changeEditors(w, e, change, "SpinBox1", "Button1"));
+    }
+    QCOMPARE(test::formOf(w) != before, changes);
+    QCOMPARE(test::closingAsks(w), changes);
+    delete w.data();
+}
+
+QTEST_MAIN(tst_TrueFalseWindows)
+#include "tst_truefalsewindows.moc"

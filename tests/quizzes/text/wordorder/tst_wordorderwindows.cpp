@@ -5,6 +5,7 @@
 #include "shared/core/random.h"
 #include "shared/core/textfile.h"
 #include "shared/kit/kindregistry.h"
+#include "tests/quizzes/text/common/savedform.h"
 #include "tests/support/testsupport.h"
 
 #include <QFontMetricsF>
@@ -85,6 +86,9 @@ void buildByDragging(TFOrdCuvProp *w, const QStringList &words)
 class tst_WordOrderWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void creatorSaveWritesItsForm();
+    void creatorFormFollowsTheWork_data();
+    void creatorFormFollowsTheWork();
     void creatorBuildsSavesAndReopens();
     void creatorButtonsFillTheMemo();
     void creatorCancelledOrFailedSaveKeepsTheWork();
@@ -631,6 +635,54 @@ void tst_WordOrderWindows::tilesStayUsable()
     dragTile(w.get(), i, QPoint(300, 120));
     QVERIFY(!w->tile(i)->isVisible());
     QCOMPARE(findControl<QPlainTextEdit>(w.get(), "Memo2")->toPlainText(), w->tile(i)->text() + QLatin1Char(' '));
+}
+
+using DemoCreator = zant::test::DemoCreator<TFOrdCuvPropCreator>;
+
+void tst_WordOrderWindows::creatorSaveWritesItsForm()
+{
+    zant::test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterWordOrder, QStringLiteral("proverbe.ocpx"));
+    zant::test::checkSaveWritesTheForm(
+        ws, [&] { return demo.open(); }, "Button3", ws.path("copie"), ws.path("copie.ocpx"), zant::test::fileForm);
+}
+
+void tst_WordOrderWindows::creatorFormFollowsTheWork_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("sentence typed") << "text" << true;
+    QTest::newRow("sentence added") << "line" << true;
+    QTest::newRow("only the caret moved") << "caret" << false;
+}
+
+// A change of the lines makes the form differ and closing ask; moving the caret is
+// no change.
+void tst_WordOrderWindows::creatorFormFollowsTheWork()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changes);
+    zant::test::Workspace ws;
+    DemoCreator demo(ws, zantRegisterWordOrder, QStringLiteral("proverbe.ocpx"));
+    QPointer<TFOrdCuvPropCreator> w = demo.open();
+    QVERIFY(w);
+    const zant::test::SavedForm before = zant::test::formOf(w);
+    auto *memo = zant::test::findControl<QPlainTextEdit>(w, "Memo3");
+    memo->setFocus();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    if (change == QLatin1String("text")) {
+        QTest::keyClick(memo, Qt::Key_End);
+        zant::test::typeText(memo, QStringLiteral(" nou"));
+    } else if (change == QLatin1String("line")) {
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Return);
+        zant::test::typeText(memo, QStringLiteral("Cartea este prietenul omului"));
+    } else {
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    }
+    QCOMPARE(zant::test::formOf(w) != before, changes);
+    QCOMPARE(zant::test::closingAsks(w), changes);
+    delete w.data();
 }
 
 QTEST_MAIN(tst_WordOrderWindows)
