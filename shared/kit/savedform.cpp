@@ -17,6 +17,35 @@ std::unique_ptr<RichQuizDocument> copyOfDocument(const RichQuizDocument &doc)
     return copy;
 }
 
+namespace {
+
+QByteArray withoutViewState(RichQuizDocument &doc)
+{
+    doc.SetCaret({});
+    doc.ClearSelection();
+    doc.SetTop(0);
+    doc.SetLeft(0);
+    return doc.SaveToBytes();
+}
+
+} // namespace
+
+QByteArray documentFormBytes(const RichQuizDocument &doc)
+{
+    return withoutViewState(*copyOfDocument(doc));
+}
+
+QByteArray documentFormBytes(const QByteArray &saved)
+{
+    RichQuizDocument doc;
+    try {
+        doc.LoadFromBytes(saved);
+    } catch (const std::exception &) {
+        return saved; // not a document: the bytes as they are
+    }
+    return withoutViewState(doc);
+}
+
 RichQuizDocument *DocumentCopies::add(const RichQuizDocument &doc)
 {
     m_docs.push_back(copyOfDocument(doc));
@@ -41,7 +70,7 @@ QMap<QString, QByteArray> documentForm(const RichQuizDocument &scratch,
     } catch (const std::exception &) {
         // A work the save refuses: what the writer made of it stands for it.
     }
-    return {{QString(), out->SaveToBytes()}};
+    return {{QString(), withoutViewState(*out)}};
 }
 
 } // namespace zant::kit

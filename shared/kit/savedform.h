@@ -19,6 +19,13 @@ namespace zant::kit {
 // producer, caret, selection, scroll offsets) and its tab positions.
 std::unique_ptr<RichQuizDocument> copyOfDocument(const RichQuizDocument &doc);
 
+// The bytes a save writes of doc, without what only the view holds (the caret, the
+// selection, the scroll offsets of the state record): the form leaves that out, so
+// that moving about a work changes nothing of it.
+QByteArray documentFormBytes(const RichQuizDocument &doc);
+// The same of a document's bytes as a save wrote them.
+QByteArray documentFormBytes(const QByteArray &saved);
+
 // Copies of several documents, kept together; pointers() gives them in order.
 class DocumentCopies {
 public:
@@ -29,10 +36,10 @@ private:
     std::vector<std::unique_ptr<RichQuizDocument>> m_docs;
 };
 
-// The form of a save that writes one rich document (the one entry named ""): build
-// makes the document into out, an empty copy of scratch (the editor the save builds
-// in, whose state the file takes). A build that throws leaves in out what it made so
-// far, and that is the form.
+// The form of a save that writes one rich document (the one entry named ""; its bytes
+// as documentFormBytes gives them): build makes the document into out, an empty copy
+// of scratch (the editor the save builds in, whose state the file takes). A build
+// that throws leaves in out what it made so far, and that is the form.
 QMap<QString, QByteArray> documentForm(const RichQuizDocument &scratch,
                                        const std::function<void(RichQuizDocument &out)> &build);
 

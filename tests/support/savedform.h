@@ -6,8 +6,10 @@
 #include "shared/archive/packedarchive.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/protocols.h"
+#include "shared/kit/savedform.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -36,10 +38,11 @@ inline SavedForm formOf(QWidget *w)
     return form.value_or(SavedForm());
 }
 
-// The form of a file that a single-file save wrote: its bytes under "".
-inline SavedForm fileForm(const QString &path)
+// The form of a rich document file that a save wrote: its bytes under "", without
+// what only the view holds (the caret, the selection, the scroll offsets).
+inline SavedForm documentFileForm(const QString &path)
 {
-    return {{QString(), readBytes(path)}};
+    return {{QString(), zant::kit::documentFormBytes(readBytes(path))}};
 }
 
 // The form of a packed archive that a save wrote: each member's name with its bytes.
@@ -108,12 +111,12 @@ public:
     using Registration = void (*)(zant::kit::KindRegistry &);
     using Change = std::function<void(W *)>;
 
-    // sample: the file's name in scripts/demo-samples; package: the save writes a
-    // packed archive; loaded: whether a window holds the sample once opened.
-    SampleFixture(Registration registration, QString sample, const char *saveAs, bool package,
-                  std::function<bool(W *)> loaded)
-        : m_registration(registration), m_sampleName(std::move(sample)), m_saveAs(saveAs), m_package(package),
-          m_loaded(std::move(loaded))
+    // sample: the file's name in scripts/demo-samples; loaded: whether a window holds
+    // the sample once opened; written: the form of a file the save wrote.
+    SampleFixture(Registration registration, QString sample, const char *saveAs, std::function<bool(W *)> loaded,
+                  std::function<SavedForm(const QString &)> written = documentFileForm)
+        : m_registration(registration), m_sampleName(std::move(sample)), m_saveAs(saveAs), m_loaded(std::move(loaded)),
+          m_written(std::move(written))
     {
     }
 
@@ -178,7 +181,25 @@ public:
         QVERIFY(!opened.isEmpty());
         QCOMPARE(formOf(w), opened);
         const QString file = saveAs(w);
-        QCOMPARE(m_package ? packageForm(file) : fileForm(file), opened);
+        QCOMPARE(m_written(file), opened);
+    }
+
+    // Moving about the editor of a window just opened (a click, the caret moved, all
+    // selected) changes nothing of its form, and closing it asks nothing.
+    void checkMovingAboutAsksNothing(const std::function<QWidget *(W *)> &editor)
+    {
+        W *w = open();
+        if (!w)
+            return;
+        const SavedForm opened = formOf(w);
+        QWidget *e = editor(w);
+        auto *area = qobject_cast<QAbstractScrollArea *>(e);
+        QTest::mouseClick(area ? area->viewport() : e, Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Down);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(formOf(w), opened);
+        checkClosingAsksNothing(w);
     }
 
     // Closing a window just opened asks nothing, nor closing one changed and saved.
@@ -216,8 +237,8 @@ private:
     Registration m_registration;
     QString m_sampleName;
     const char *m_saveAs;
-    bool m_package;
     std::function<bool(W *)> m_loaded;
+    std::function<SavedForm(const QString &)> m_written;
 };
 
 } // namespace zant::test

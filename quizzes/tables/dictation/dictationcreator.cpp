@@ -9,6 +9,7 @@
 #include "shared/kit/filesteps.h"
 #include "shared/kit/positionbar.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
@@ -245,7 +246,7 @@ QStringList TFDictelCreator::prepareSave()
 std::optional<zant::kit::QuizCreator::SavedForm> TFDictelCreator::savedForm()
 {
     SavedForm form = zant::packedMembers({fmp3_1, fmp3_2});
-    form.insert(QFileInfo(dictationTextPath(fmp3_1)).fileName(), red1->SaveToBytes());
+    form.insert(QFileInfo(dictationTextPath(fmp3_1)).fileName(), kit::documentFormBytes(red1->constDoc()));
     return form;
 }
 

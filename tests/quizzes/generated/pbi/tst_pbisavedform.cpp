@@ -63,7 +63,7 @@ const std::pair<const char *, Change> kChanges[] = {
 
 class tst_PbiSavedForm : public QObject {
     Q_OBJECT
-    test::SampleFixture<TFPBICreator> f{zantRegisterPBI, QStringLiteral("problema_clonata.pbif"), "Button6", false,
+    test::SampleFixture<TFPBICreator> f{zantRegisterPBI, QStringLiteral("problema_clonata.pbif"), "Button6",
                               [](TFPBICreator *w) { return w->sg1->rowCount() > 1 && w->sg2->rowCount() > 1; }};
 
 private Q_SLOTS:
@@ -73,6 +73,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[1].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFPBICreator *w) { return w->Red1; }); }
 };
 
 QTEST_MAIN(tst_PbiSavedForm)

@@ -29,7 +29,7 @@ const std::pair<const char *, Change> kChanges[] = {
 
 class tst_RebusDSavedForm : public QObject {
     Q_OBJECT
-    test::SampleFixture<TFRebusD_Creator> f{zantRegisterRebusD, QStringLiteral("rebus_dinamic.rbdn"), "Button16", false,
+    test::SampleFixture<TFRebusD_Creator> f{zantRegisterRebusD, QStringLiteral("rebus_dinamic.rbdn"), "Button16",
                               [](TFRebusD_Creator *w) { return !w->cvsrc.isEmpty(); }};
 
 private Q_SLOTS:
@@ -39,6 +39,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[2].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFRebusD_Creator *w) { return w->EntRb; }); }
 };
 
 QTEST_MAIN(tst_RebusDSavedForm)

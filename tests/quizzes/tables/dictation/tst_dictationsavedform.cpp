@@ -18,8 +18,19 @@ class tst_DictationSavedForm : public QObject {
     Q_OBJECT
     using Change = std::function<void(TFDictelCreator *)>;
 
-    test::SampleFixture<TFDictelCreator> f{zantRegisterDictation, QStringLiteral("dictare.zdtl"), "Button6", true,
-                                           [](TFDictelCreator *c) { return !c->fmp3_1.isEmpty() && !c->fmp3_2.isEmpty(); }};
+    test::SampleFixture<TFDictelCreator> f{zantRegisterDictation, QStringLiteral("dictare.zdtl"), "Button6",
+                                           [](TFDictelCreator *c) { return !c->fmp3_1.isEmpty() && !c->fmp3_2.isEmpty(); },
+                                           packageForm};
+
+    // The package's members, its text without what only the view holds.
+    static test::SavedForm packageForm(const QString &package)
+    {
+        test::SavedForm form = test::packageForm(package);
+        for (auto it = form.begin(); it != form.end(); ++it)
+            if (it.key().endsWith(QLatin1String(".rte")))
+                it.value() = kit::documentFormBytes(it.value());
+        return form;
+    }
 
     // Another recording chosen with button: the first one's sound under another name.
     void chooseRecording(TFDictelCreator *c, const char *button, QString TFDictelCreator::*recording)
@@ -46,6 +57,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[0].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFDictelCreator *w) { return w->red1; }); }
 };
 
 QTEST_MAIN(tst_DictationSavedForm)

@@ -19,8 +19,8 @@ class tst_GallerySavedForm : public QObject {
     Q_OBJECT
     using Change = std::function<void(TFGLImageCreator *)>;
 
-    test::SampleFixture<TFGLImageCreator> f{zantRegisterGallery, QStringLiteral("galerie.gim"), "Button2", true,
-                                            [](TFGLImageCreator *c) { return c->ims().size() > 1; }};
+    test::SampleFixture<TFGLImageCreator> f{zantRegisterGallery, QStringLiteral("galerie.gim"), "Button2",
+                                            [](TFGLImageCreator *c) { return c->ims().size() > 1; }, test::packageForm};
 
     // Double-clicks the first slot and chooses a new picture named name.
     void choosePicture(TFGLImageCreator *c, const QString &name)

@@ -30,7 +30,7 @@ const std::pair<const char *, Change> kChanges[] = {
 
 class tst_SchoolCrosswordSavedForm : public QObject {
     Q_OBJECT
-    test::SampleFixture<TFReduvUreduzCreator> f{zantRegisterSchoolCrossword, QStringLiteral("rebus_scolar.rbsc"), "Button1", false,
+    test::SampleFixture<TFReduvUreduzCreator> f{zantRegisterSchoolCrossword, QStringLiteral("rebus_scolar.rbsc"), "Button1",
                               [](TFReduvUreduzCreator *w) { return !w->cvhRS.empty(); }};
 
 private Q_SLOTS:
@@ -40,6 +40,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[3].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFReduvUreduzCreator *w) { return w->EntRebSc; }); }
 };
 
 QTEST_MAIN(tst_SchoolCrosswordSavedForm)

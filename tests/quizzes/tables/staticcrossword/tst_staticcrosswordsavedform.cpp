@@ -67,7 +67,7 @@ const std::pair<const char *, Change> kChanges[] = {
 
 class tst_StaticCrosswordSavedForm : public QObject {
     Q_OBJECT
-    test::SampleFixture<TFRebusSt_Creator> f{zantRegisterStaticCrossword, QStringLiteral("rebus_static.crws"), "Button17", false,
+    test::SampleFixture<TFRebusSt_Creator> f{zantRegisterStaticCrossword, QStringLiteral("rebus_static.crws"), "Button17",
                               [](TFRebusSt_Creator *w) { return w->grid().columns() > 0 && !w->cvvRs.empty() && !w->cvhRS.empty(); }};
 
 public:
@@ -91,6 +91,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[1].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFRebusSt_Creator *w) { return w->EnttRbss; }); }
 };
 
 QTEST_MAIN(tst_StaticCrosswordSavedForm)

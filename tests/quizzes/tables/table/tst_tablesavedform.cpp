@@ -43,7 +43,7 @@ const std::pair<const char *, Change> kChanges[] = {
 
 class tst_TableSavedForm : public QObject {
     Q_OBJECT
-    test::SampleFixture<TFTabelTestCreator> f{zantRegisterTable, QStringLiteral("completeaza_tabelul.ctbl"), "Button3", false,
+    test::SampleFixture<TFTabelTestCreator> f{zantRegisterTable, QStringLiteral("completeaza_tabelul.ctbl"), "Button3",
                               [](TFTabelTestCreator *w) { return w->cells().size() > 1; }};
 
 private Q_SLOTS:
@@ -53,6 +53,7 @@ private Q_SLOTS:
     void closingAfterLoadOrSaveAsksNothing() { f.checkNothingAskedAfterLoadOrSave(kChanges[5].second); }
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
+    void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFTabelTestCreator *w) { return w->red1; }); }
 };
 
 QTEST_MAIN(tst_TableSavedForm)
