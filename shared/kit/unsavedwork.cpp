@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zant::kit {
@@ -105,6 +106,8 @@ QLineEdit *pathBoxOf(QWidget *window)
     return creator ? creator->pathBox() : nullptr;
 }
 
+using SavedForm = QuizCreator::SavedForm;
+
 // What the guard compares of one control.
 struct Held {
     QPointer<QWidget> control; // null once the control is gone
@@ -142,6 +145,7 @@ public:
         if (QAbstractButton *b = button(m_buttons.load)) {
             connect(b, &QAbstractButton::pressed, this, [this] {
                 m_beforeLoad = held(true);
+                m_formBeforeLoad = form();
                 m_loadDialogs.emplace();
             });
             connect(b, &QAbstractButton::clicked, this, [this] {
@@ -160,6 +164,8 @@ public:
                         m_presentBeforeNew.clear();
                         for (const Held &s : m_saved)
                             m_presentBeforeNew.push_back(find(m_beforeNew, s.control) != nullptr);
+                        m_formBeforeNew = form();
+                        m_modifiedBeforeNew = m_formBeforeNew && modified(m_formBeforeNew);
                     });
                     // A new work belongs to no file but the one the path box names.
                     connect(b, &QAbstractButton::clicked, this, [this] {
@@ -179,8 +185,17 @@ public:
     }
 
     QWidget *window() const { return m_window; }
-    bool modified() const { return m_window && differs(held(true), WorkScope(), true); }
-    void markSaved() { m_saved = held(true); }
+
+    // The work differs from what was last loaded or saved: by what a save would write
+    // now, else (a creator that cannot tell) by its controls.
+    bool modified() const { return modified(form()); }
+
+    void markSaved()
+    {
+        m_saved = held(true);
+        m_savedForm = form();
+        m_unsavedBeside = false;
+    }
 
     SaveAnswer ask(Loss loss)
     {
@@ -226,7 +241,7 @@ protected:
     {
         if (auto *b = qobject_cast<QAbstractButton *>(o)) {
             const Replacing *r = replacing(b);
-            if (!r || !clicksButton(b, e) || !contentModified(r->scope))
+            if (!r || !clicksButton(b, e) || !wouldLose(r->scope))
                 return false;
             // Asked before the creator's own handler runs, which a click then reaches.
             b->setDown(false);
@@ -243,6 +258,7 @@ protected:
             // The box's own handler, run here so that what it loaded is known when it
             // returns (a load may let events run while it reads).
             m_beforeLoad = held(true);
+            m_formBeforeLoad = form();
             const QPointer<WorkGuard> self(this);
             guarded(m_window, [&] { creator->pathBoxDoubleClicked(m_pathBox); });
             if (self)
@@ -347,7 +363,7 @@ private:
     // or discarded).
     bool mayReplace(const WorkScope &scope)
     {
-        if (!contentModified(scope) || m_state != State::Idle)
+        if (m_state != State::Idle || !wouldLose(scope))
             return true;
         m_state = State::Replacing;
         bool go = false;
@@ -358,6 +374,33 @@ private:
         }
         m_state = State::Idle;
         return go;
+    }
+
+    // What a save would write now; std::nullopt when the creator cannot tell.
+    std::optional<SavedForm> form() const
+    {
+        auto *creator = m_window ? dynamic_cast<QuizCreator *>(m_window.data()) : nullptr;
+        return creator ? creator->savedForm() : std::nullopt;
+    }
+
+    bool modified(const std::optional<SavedForm> &now) const
+    {
+        if (!m_window)
+            return false;
+        if (now && m_savedForm)
+            return *now != *m_savedForm || (m_unsavedBeside && differs(held(true), WorkScope(), true));
+        return differs(held(true), WorkScope(), true);
+    }
+
+    // A replacement of the part of the work in scope would lose unsaved work: the work
+    // is modified and, for a part, the controls of that part changed. A creator that
+    // cannot tell its saved form: the controls in scope changed.
+    bool wouldLose(const WorkScope &scope) const
+    {
+        const std::optional<SavedForm> now = form();
+        if (now && m_savedForm)
+            return modified(now) && (scope.whole() || contentModified(scope));
+        return contentModified(scope);
     }
 
     // The part of the work in scope as a replacement would lose it: the spin boxes
@@ -398,15 +441,27 @@ private:
     // one keeps the edits unsaved.
     void takeLoaded(const QString &file)
     {
-        if (sameWork(held(true), m_beforeLoad))
+        const std::optional<SavedForm> before = std::exchange(m_formBeforeLoad, std::nullopt);
+        if (sameWork(held(true), m_beforeLoad) && before == form())
             return;
         markSaved();
         m_file = file;
     }
 
     // What a new work changed counts as saved, and so do the spin boxes that set it up;
-    // the rest keeps its state.
+    // the rest keeps its state. What a save would write then is the saved form, but
+    // work left unsaved beside the part the new work replaced stays unsaved.
     void takeNew()
+    {
+        takeNewControls();
+        const std::optional<SavedForm> now = form();
+        if (!now || now == std::exchange(m_formBeforeNew, std::nullopt))
+            return;
+        m_savedForm = now;
+        m_unsavedBeside = m_modifiedBeforeNew && differs(held(true), WorkScope(), true);
+    }
+
+    void takeNewControls()
     {
         const std::vector<Held> now = held(true);
         std::vector<Held> saved;
@@ -444,6 +499,11 @@ private:
     std::vector<Held> m_beforeLoad;
     std::vector<Held> m_beforeNew;
     std::vector<bool> m_presentBeforeNew; // per saved control: there when the new work began
+    std::optional<SavedForm> m_savedForm;      // what a save wrote, or would have, when last saved
+    std::optional<SavedForm> m_formBeforeLoad; // from the load's press to its end
+    std::optional<SavedForm> m_formBeforeNew;  // from a new-work button's press to its click
+    bool m_modifiedBeforeNew = false;
+    bool m_unsavedBeside = false; // work beside the part a new work replaced is unsaved
     QString m_file;     // the file the work was last saved to or loaded from
     QString m_proposal; // while save() clicks: the file the save dialogs propose
     std::optional<SaveClick> m_click;             // from a save button's press to its click

@@ -8,24 +8,32 @@
 // the builders of openWindow), found by the window's class in one table that names
 // the creator's own buttons: its save-back ("Save ZANT"), its "Save As", its load,
 // the buttons that replace the work (or a part of it) and the controls that are no
-// part of it. The guard needs nothing else from the creator:
-// - the work is what the window's controls hold (line edits, text and rich editors,
-//   spin boxes, tick and option boxes, combo boxes, lists and grids, also those shown
-//   in a graphics view), leaving out the path box, read-only editors, editors the
-//   window hides and the controls that are no part of the quiz (previews and try-outs
-//   the window fills itself, displays, calculators); each control is modified when it
-//   differs from what it held when the work was last loaded or saved;
+// part of it, and the creator's savedForm():
+// - the work is modified when what a save would write now (savedForm(), each package
+//   member compared by its bytes) differs from what it would have written when the
+//   work was last loaded or saved. This is worked out only when a question may be
+//   due: a close, a replacing button, the main window's close;
+// - the part of the work a button replaces is what the window's controls in that part
+//   hold (line edits, text and rich editors, spin boxes, tick and option boxes, combo
+//   boxes, lists and grids, also those shown in a graphics view), leaving out the path
+//   box, read-only editors, editors the window hides and the controls that are no part
+//   of the quiz (previews and try-outs the window fills itself, displays,
+//   calculators); each control is modified when it differs from what it held when the
+//   work was last loaded or saved. A creator that cannot tell its saved form is judged
+//   by these controls as a whole;
 // - a save is done only when the click on a save button committed the file it saves
 //   to: the file answered in its save dialog, else (the save-back) the path box's
 //   file. That file is then the work's file. A load (or a double click on the path
 //   box) that changes the work makes it the saved work, its file the work's file;
 // - a button that replaces typed or chosen work, a load or a double click on the path
-//   box asks the same question first when the part of the work it replaces is
-//   modified (the spin boxes that set up a new work aside); Cancel, or a save that was
-//   not done, keeps everything as it is. What a button that makes a new work puts
-//   into the window counts as saved, as do the spin boxes that set it up: only what
-//   the user changes after that is unsaved. A button that rebuilds a part from the
-//   rest of the work (its product holds what the user typed) leaves it unsaved;
+//   box asks the same question first when the work is modified and, for a button that
+//   replaces a part, the controls of that part were changed (the spin boxes that set
+//   up a new work aside); Cancel, or a save that was not done, keeps everything as it
+//   is. What a button that makes a new work puts into the window counts as saved, as
+//   do the spin boxes that set it up: only what the user changes after that is
+//   unsaved, and so is what was unsaved beside the part it replaced. A button that
+//   rebuilds a part from the rest of the work (its product holds what the user typed)
+//   leaves it unsaved;
 // - "Save" in the question writes the work's file through the save-back (the path
 //   box names it for that click); without a file or a save-back it clicks "Save As", whose
 //   dialog proposes the work's file. The window closes (or the work is replaced) only

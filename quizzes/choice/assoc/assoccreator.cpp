@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace zant;
 using namespace zant::choice;
 
@@ -221,16 +223,44 @@ void TFTestAsociereCV_Creator::Button1Click()
 
 AscvQuiz TFTestAsociereCV_Creator::assemble()
 {
+    return assemble(
+        [](RichEditor &e) {
+            trimRC(e, TrimRcMode::CollapseOnly);
+            return e.doc().isEmpty() ? Fragment() : e.doc().SaveToBytes();
+        },
+        false);
+}
+
+std::optional<kit::QuizCreator::SavedForm> TFTestAsociereCV_Creator::savedForm()
+{
+    AscvQuiz quiz = assemble(
+        [](RichEditor &e) {
+            RichQuizDocument copy;
+            copyContent(e.constDoc(), copy);
+            trimRC(copy, TrimRcMode::CollapseOnly);
+            return copy.isEmpty() ? Fragment() : copy.SaveToBytes();
+        },
+        true);
+    // Columns of different lengths, which the save refuses, padded for the writer.
+    const size_t rows = std::max(quiz.left.size(), quiz.right.size());
+    quiz.left.resize(rows);
+    quiz.right.resize(rows);
+    return SavedForm{{QString(), writeAscv(quiz)}};
+}
+
+AscvQuiz TFTestAsociereCV_Creator::assemble(const std::function<Fragment(RichEditor &)> &fragment, bool partial)
+{
     AscvQuiz quiz;
-    trimRC(*red1, TrimRcMode::CollapseOnly);
-    quiz.statement = red1->doc().isEmpty() ? Fragment() : red1->doc().SaveToBytes();
+    quiz.statement = fragment(*red1);
     quiz.header = AscvHeader{m_board.nit, m_board.sizes.wl, m_board.sizes.wr, m_board.sizes.h, m_board.sizes.d};
-    auto column = [](std::vector<QPointer<RichEditor>> &editors, std::vector<Fragment> &out) {
+    auto column = [&](std::vector<QPointer<RichEditor>> &editors, std::vector<Fragment> &out) {
         for (const QPointer<RichEditor> &e : editors) {
-            if (!e)
+            if (e)
+                out.push_back(fragment(*e));
+            else if (partial)
+                out.emplace_back();
+            else
                 throw UserError(QStringLiteral("Tabla testului nu mai este întreagă: apăsați din nou „OK”."));
-            trimRC(*e, TrimRcMode::CollapseOnly);
-            out.push_back(e->doc().isEmpty() ? Fragment() : e->doc().SaveToBytes());
         }
     };
     column(m_board.reds, quiz.left);

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +38,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    std::optional<SavedForm> savedForm() override;
 
     zant::choice::AssocBoard &board() { return m_board; }
     // The quiz the window holds: the statement and the items as the editors show them
@@ -90,6 +93,10 @@ public:
     void Image2Click();
 
 private:
+    // The quiz with each editor's fragment as `fragment` makes it (an empty editor: an
+    // empty fragment); an editor gone: throws, or with `partial` an empty fragment.
+    zant::choice::AscvQuiz assemble(const std::function<zant::choice::Fragment(zant::RichEditor &)> &fragment,
+                                    bool partial);
     void readBoardNumbers();
     void showBoardNumbers();
     // Builds the board; contents from quiz (or the placeholder texts), handlers on request.

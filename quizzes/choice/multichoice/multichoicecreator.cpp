@@ -269,6 +269,21 @@ void TFTestARscCreator::BtClick(int item)
     }
 }
 
+ArcxQuiz TFTestARscCreator::quizOf(const std::function<Fragment(RichEditor &)> &fragment)
+{
+    ArcxQuiz quiz;
+    quiz.statement = fragment(*red1);
+    for (Item &it : m_items) {
+        ArcxItem item;
+        item.statement = fragment(*it.rede);
+        const int n = it.sb->value();
+        for (int j = 0; j < n && j < kRows; ++j)
+            item.answers.push_back({fragment(*it.redits[size_t(j)]), it.chbx[size_t(j)]->isChecked()});
+        quiz.items.push_back(std::move(item));
+    }
+    return quiz;
+}
+
 ArcxQuiz TFTestARscCreator::quizFromControls()
 {
     // Trailing line breaks and empty runs go; a trailing picture is content and stays.
@@ -278,17 +293,24 @@ ArcxQuiz TFTestARscCreator::quizFromControls()
         for (RichEditor *e : it.redits)
             DDD(*e, DddMode::KeepPictures);
     }
-    ArcxQuiz quiz;
-    quiz.statement = red1->SaveToBytes();
-    for (Item &it : m_items) {
-        ArcxItem item;
-        item.statement = it.rede->SaveToBytes();
-        const int n = it.sb->value();
-        for (int j = 0; j < n && j < kRows; ++j)
-            item.answers.push_back({it.redits[size_t(j)]->SaveToBytes(), it.chbx[size_t(j)]->isChecked()});
-        quiz.items.push_back(std::move(item));
-    }
-    return quiz;
+    return quizOf([](RichEditor &e) { return e.SaveToBytes(); });
+}
+
+std::optional<kit::QuizCreator::SavedForm> TFTestARscCreator::savedForm()
+{
+    ArcxQuiz quiz = quizOf([](RichEditor &e) {
+        RichQuizDocument copy;
+        copyContent(e.constDoc(), copy);
+        DDD(copy, DddMode::KeepPictures);
+        return copy.SaveToBytes();
+    });
+    // As far as the markers can carry it.
+    if (quiz.items.size() > size_t(kArcxMaxItems))
+        quiz.items.resize(size_t(kArcxMaxItems));
+    for (ArcxItem &item : quiz.items)
+        if (item.answers.size() > size_t(kArcxMaxAnswers))
+            item.answers.resize(size_t(kArcxMaxAnswers));
+    return SavedForm{{QString(), writeArcx(quiz)}};
 }
 
 void TFTestARscCreator::Button2Click()

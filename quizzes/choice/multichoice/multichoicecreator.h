@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -39,6 +40,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    std::optional<SavedForm> savedForm() override;
 
     // The controls of one item, built by "Creare Test Nou" and by loading.
     struct Item {
@@ -96,6 +98,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The quiz with each editor's fragment as `fragment` makes it.
+    zant::choice::ArcxQuiz quizOf(const std::function<zant::choice::Fragment(zant::RichEditor &)> &fragment);
     void buildForm();
     void freeItems();
     void buildItems(int n, bool withKeys);

@@ -301,9 +301,28 @@ TickQuiz TickCreator::quizFromBoxes()
 {
     if (gb.empty())
         throw UserError(QStringLiteral("Testul nu are itemi: apăsați mai întâi „Creare Test”."));
-    const bool quote = tickKind(m_kind).colonAsQuote;
+    const TickQuiz quiz = quizOf(red1->SaveToBytes());
+    if (tickKind(m_kind).colonAsQuote)
+        for (size_t k = 0; k < gb.size(); ++k)
+            for (int j = 0; j < cvr[k] && j < int(rb[k].size()); ++j)
+                if (QAbstractButton *a = rb[k][size_t(j)]; a->text().contains(QLatin1Char(':')))
+                    a->setText(QString(a->text()).replace(QLatin1Char(':'), QLatin1Char('"')));
+    return quiz;
+}
+
+std::optional<kit::QuizCreator::SavedForm> TickCreator::savedForm()
+{
+    RichQuizDocument statement;
+    copyContent(red1->constDoc(), statement);
+    return SavedForm{{QString(), writeTick(quizOf(statement.SaveToBytes()), m_kind)}};
+}
+
+TickQuiz TickCreator::quizOf(const Fragment &statement) const
+{
     TickQuiz quiz;
-    quiz.statement = red1->SaveToBytes();
+    quiz.statement = statement;
+    if (gb.empty())
+        return quiz;
     TickHeader &h = quiz.header;
     h.n = int(gb.size());
     h.statementWidth = red1->width();
@@ -319,10 +338,8 @@ TickQuiz TickCreator::quizFromBoxes()
     for (size_t k = 0; k < gb.size(); ++k) {
         TickItem item{gb[k]->title(), {}};
         for (int j = 0; j < cvr[k] && j < int(rb[k].size()); ++j) {
-            QAbstractButton *a = rb[k][size_t(j)];
+            const QAbstractButton *a = rb[k][size_t(j)];
             item.answers.push_back({a->text(), a->isChecked()});
-            if (quote && a->text().contains(QLatin1Char(':')))
-                a->setText(QString(a->text()).replace(QLatin1Char(':'), QLatin1Char('"')));
         }
         quiz.items.push_back(std::move(item));
     }

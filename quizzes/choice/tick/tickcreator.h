@@ -40,6 +40,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    std::optional<SavedForm> savedForm() override;
 
     // The quiz as the boxes hold it; UserError when no box is built.
     zant::choice::TickQuiz quizFromBoxes();
@@ -103,6 +104,9 @@ public:
     void Button2Click();
 
 private:
+    // The quiz as the boxes hold it, with this statement (no box: no item), the boxes
+    // left as they are.
+    zant::choice::TickQuiz quizOf(const zant::choice::Fragment &statement) const;
     void buildForm();
     void freeBoxes();
     void stackBoxes(double firstY);

@@ -1,6 +1,7 @@
 #pragma once
 // Driving the choice quiz windows in tests: clicks that hit a caption-less check box or
 // radio button on its indicator, spin boxes and rich editors typed into.
+#include "shared/richdoc/richquizdocument.h"
 #include "shared/richedit/richeditor.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,14 @@ inline void typeInto(RichEditor *e, const QString &text)
     e->setFocus();
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     typeText(e, text);
+}
+
+// The plain text of a rich document's stream bytes.
+inline QString plainText(const QByteArray &bytes)
+{
+    RichQuizDocument doc;
+    doc.LoadFromBytes(bytes);
+    return doc.GetAsText();
 }
 
 } // namespace zant::test::choice

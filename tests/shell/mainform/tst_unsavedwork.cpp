@@ -12,10 +12,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
+#include <QSet>
 #include <QtTest>
 
 #include <deque>
@@ -28,6 +32,48 @@ using namespace zant::shell::test;
 
 namespace {
 const QString kPathBox = QStringLiteral("path box");
+
+// The parts of a work replaced by a button that are no part of its file: the table the
+// tick quizzes' boxes are built from (the file keeps the boxes).
+const QSet<QString> kPartsNoFileKeeps = {QStringLiteral("TFTestExIntrusCreator Button4"),
+                                         QStringLiteral("TFTestBifeaza1RC_Creator Button4"),
+                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4")};
+
+enum class FileChange { Text, Tick };
+
+// Makes one change of the kind that the window's file keeps, as a user would: text
+// typed into one of its editors, one of its ticks toggled (the first that changes
+// what a save would write). False when there is none.
+bool changeWhatTheFileKeeps(QWidget *window, FileChange kind)
+{
+    auto *creator = dynamic_cast<zant::kit::QuizCreator *>(window);
+    QList<QWidget *> targets;
+    if (kind == FileChange::Text) {
+        targets = typingTargets(window);
+    } else {
+        for (QWidget *c : zant::kit::workControls(window))
+            if (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))
+                targets << c;
+    }
+    for (QWidget *target : std::as_const(targets)) {
+        showPageOf(target);
+        if (!target->isVisible() || !target->isEnabled())
+            continue;
+        const auto before = creator->savedForm();
+        if (kind == FileChange::Text) {
+            target->setFocus();
+            QTest::keyClicks(target, QStringLiteral("7a"));
+        } else {
+            auto *tick = static_cast<QAbstractButton *>(target);
+            if (qobject_cast<QRadioButton *>(tick) && tick->isChecked())
+                continue;
+            QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+        }
+        if (creator->savedForm() != before)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 class tst_UnsavedWork : public QObject {
@@ -79,6 +125,102 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QCOMPARE(cancel.asked.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
+    }
+
+    // The work is what its file keeps. Every creator on its demo sample: loaded, it
+    // closes without a question; one change that its file keeps (text typed into its
+    // work, a tick toggled) is asked for, and once that change is saved nothing is.
+    void workIsWhatItsFileKeeps_data()
+    {
+        QTest::addColumn<QString>("component");
+        const auto &registry = zant::kit::KindRegistry::instance();
+        const auto &windows = registry.windows();
+        QStringList classes;
+        for (const zant::kit::CreatorEntry &c : registry.creators()) {
+            const auto e = std::find_if(windows.begin(), windows.end(), [&](const zant::kit::WindowEntry &w) {
+                return w.builder && w.windowClass == c.windowClass;
+            });
+            QTest::newRow(qPrintable(c.windowClass + QLatin1Char(' ') + c.ext))
+                << (e == windows.end() ? QString() : e->component);
+            classes << c.windowClass;
+        }
+        // The creators that edit a file of another kind's entry.
+        for (const zant::kit::WindowEntry &e : windows)
+            if (e.builder && zant::kit::creatorButtons(e.windowClass) && !classes.contains(e.windowClass))
+                QTest::newRow(qPrintable(e.windowClass + QLatin1Char(' ') + sampleOf(e.windowClass))) << e.component;
+    }
+    void workIsWhatItsFileKeeps()
+    {
+        QFETCH(QString, component);
+        QVERIFY2(!component.isEmpty(), "no builder in the menu");
+        const QString windowClass = zant::kit::KindRegistry::instance().window(component)->windowClass;
+        const zant::kit::CreatorButtons *row = zant::kit::creatorButtons(windowClass);
+        const QString sample = sampleOf(windowClass);
+        QVERIFY(row && !sample.isEmpty());
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        QPointer<QWidget> w = openBuilderWithSample(component, sample, m_answers);
+        QVERIFY(w);
+        QCOMPARE(m_messages, QStringList());
+        auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+        QVERIFY(creator);
+        QVERIFY2(creator->savedForm(), "the creator cannot tell what its save would write");
+        QVERIFY(w->close());
+        QCOMPARE(answer.asked, QStringList());
+
+        const QString quiz = QDir::current().filePath(sample);
+        int changes = 0;
+        for (const FileChange kind : {FileChange::Text, FileChange::Tick}) {
+            w = openBuilderWithSample(component, sample, m_answers);
+            QVERIFY(w);
+            if (!changeWhatTheFileKeeps(w, kind)) {
+                QVERIFY2(kind != FileChange::Text, "no text to type that its file keeps");
+                answer.answer = QMessageBox::Discard;
+                w->close();
+                answer.answer = QMessageBox::Cancel;
+                continue;
+            }
+            ++changes;
+            QVERIFY(!w->close());
+            QCOMPARE(answer.asked.size(), changes);
+            QVERIFY(w && w->isVisible());
+
+            // Saved with the creator's own button: nothing is asked.
+            m_messages.clear();
+            const QByteArray before = zant::test::readBytes(quiz);
+            QAbstractButton *save = nullptr;
+            if (*row->saveBack) {
+                creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+                creator->pathBox()->setText(quiz);
+                save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveBack));
+            } else {
+                m_answers = {quiz};
+                save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveAs));
+            }
+            QVERIFY(save);
+            showPageOf(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+            QVERIFY2(zant::test::readBytes(quiz) != before, qPrintable(m_messages.join(QLatin1Char(' '))));
+            if (w && w->isVisible())
+                QVERIFY(w->close());
+            QCOMPARE(answer.asked.size(), changes);
+        }
+    }
+
+    // Showing the answers of a loaded multiple-choice item changes nothing its file
+    // keeps: closing asks nothing.
+    void multipleChoiceItemShownIsNoChange()
+    {
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        QPointer<QWidget> w = openBuilderWithSample(QStringLiteral("MenuItem19"),
+                                                    sampleOf(QStringLiteral("TFTestARscCreator")), m_answers);
+        QVERIFY(w);
+        QCOMPARE(m_messages, QStringList());
+        auto *bt0 = w->findChild<QAbstractButton *>(QStringLiteral("bt0"));
+        QVERIFY(bt0);
+        showPageOf(bt0);
+        QTest::mouseClick(bt0, Qt::LeftButton);
+        QVERIFY(w->close());
+        QCOMPARE(answer.asked, QStringList());
     }
 
     // "Save" runs the creator's own save: "Save As" for a new quiz (a cancelled dialog
@@ -207,11 +349,18 @@ private Q_SLOTS:
         const auto edit = [&] {
             TypedWork typed;
             typed.fill(w, [&](QWidget *c) { return zant::kit::withinScope(w, c, scope); });
-            QVERIFY(zant::kit::hasUnsavedWork(w));
+            QVERIFY(zant::kit::hasUnsavedWork(w) != kPartsNoFileKeeps.contains(windowClass + ' ' + action));
         };
         edit();
         if (QTest::currentTestFailed())
             return;
+        if (kPartsNoFileKeeps.contains(windowClass + ' ' + action)) {
+            // Typed there, nothing a save would keep is lost: nothing is asked.
+            QuestionAnswerer answer(QMessageBox::Cancel);
+            act();
+            QCOMPARE(answer.asked, QStringList());
+            return;
+        }
         // The creator's own handler runs on the button's click or on the box's double click
         // (which loads the file again, the edits gone).
         std::unique_ptr<QSignalSpy> clicks(b ? new QSignalSpy(b.data(), &QAbstractButton::clicked) : nullptr);

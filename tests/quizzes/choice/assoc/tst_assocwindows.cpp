@@ -259,6 +259,51 @@ private Q_SLOTS:
         QCOMPARE(rightTops(w.board()), (std::vector<double>{55, 5}));
     }
 
+    // What a save would write follows the work and nothing else: an item typed or the
+    // board's sizes confirmed change it; a size not yet confirmed or a caret moved do
+    // not. Asking leaves the editors as they are (their double blanks too), and the
+    // form holds the quiz a save writes.
+    void savedFormFollowsTheWork_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("item typed") << "text" << true;
+        QTest::newRow("sizes confirmed") << "sizes" << true;
+        QTest::newRow("size not confirmed") << "spin" << false;
+        QTest::newRow("caret moved") << "caret" << false;
+    }
+    void savedFormFollowsTheWork()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        test::Workspace ws;
+        TFTestAsociereCV_Creator w;
+        w.show();
+        setSpin(w.SpinBox5, 2);
+        click(w.Button2);
+        typeInto(w.red1, QStringLiteral("Legați  cuvintele"));
+        const auto before = w.savedForm();
+        QVERIFY(before && before->keys() == QStringList{QString()});
+        if (change == QLatin1String("text")) {
+            typeInto(w.board().redd[1], QStringLiteral("toarce"));
+        } else if (change == QLatin1String("sizes") || change == QLatin1String("spin")) {
+            setSpin(w.SpinBox4, 120);
+            if (change == QLatin1String("sizes"))
+                click(w.Button6);
+        } else {
+            w.red1->setFocus();
+            QTest::keyClick(w.red1, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(w.red1, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        const auto now = w.savedForm();
+        QCOMPARE(now != before, kept);
+        QCOMPARE(text(w.red1), QStringLiteral("Legați  cuvintele"));
+
+        ws.dialogAnswers.push_back(ws.path("animale"));
+        click(w.Button4);
+        QCOMPARE(plainText(now->value(QString())), plainText(test::readBytes(ws.path("animale.ascv"))));
+    }
+
     void creatorSavesAndOpensAgain()
     {
         test::Workspace ws;

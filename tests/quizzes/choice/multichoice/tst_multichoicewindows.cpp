@@ -535,6 +535,59 @@ private Q_SLOTS:
         QVERIFY(page->width() <= qRound(1.2 * p->ScrollBox2->viewport()->width()) + 1);
     }
 
+    // What a save would write follows the work and nothing else: a change the file keeps
+    // changes it, showing an item's answers or moving the caret does not. Asking leaves
+    // the window as it is, and the form holds the quiz a save writes.
+    void savedFormFollowsTheWork_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("statement typed") << "text" << true;
+        QTest::newRow("answer ticked") << "tick" << true;
+        QTest::newRow("answer count") << "count" << true;
+        QTest::newRow("answers shown") << "show" << false;
+        QTest::newRow("caret moved") << "caret" << false;
+    }
+    void savedFormFollowsTheWork()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        test::Workspace ws;
+        TFTestARscCreator w;
+        w.show();
+        setSpin(w.SpinBox1, 2);
+        click(w.Button1);
+        const auto &items = w.items();
+        const auto before = w.savedForm();
+        QVERIFY(before && before->keys() == QStringList{QString()});
+        if (change == QLatin1String("text")) {
+            typeInto(items[1].rede, QStringLiteral("Alt enunț"));
+        } else if (change == QLatin1String("tick")) {
+            click(items[0].bt);
+            click(items[0].chbx[2]);
+        } else if (change == QLatin1String("count")) {
+            setSpin(items[0].sb, 3);
+        } else if (change == QLatin1String("show")) {
+            setSpin(items[0].sb, 3);
+            const auto counted = w.savedForm();
+            click(items[0].bt);
+            QCOMPARE(w.savedForm(), counted);
+            return;
+        } else {
+            w.red1->setFocus();
+            QTest::keyClick(w.red1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(w.red1, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        const QString statement = w.red1->GetAsText();
+        const auto now = w.savedForm();
+        QCOMPARE(now != before, kept);
+        QCOMPARE(w.red1->GetAsText(), statement); // its trailing line breaks stay
+
+        ws.dialogAnswers.push_back(ws.path("quiz"));
+        click(w.Button3);
+        QCOMPARE(plainText(now->value(QString())), plainText(test::readBytes(ws.path("quiz.arcx"))));
+    }
+
     void grabs()
     {
         // Run again with QT_SCALE_FACTOR=1.5 for the second scale.

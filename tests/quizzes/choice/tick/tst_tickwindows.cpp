@@ -185,6 +185,53 @@ private Q_SLOTS:
         QCOMPARE(w->gb[0]->y(), kind == TickKind::TickOne ? 52 : firstY);
     }
 
+    // What a save would write follows the work and nothing else: an answer ticked or the
+    // statement typed change it; the answers-per-item box changed after building does
+    // not. Asking leaves the answers as they are, and the form holds the quiz a save
+    // writes.
+    void savedFormFollowsTheWork_data()
+    {
+        QTest::addColumn<TickKind>("kind");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        for (const TickKindInfo &k : tickKinds()) {
+            const QByteArray name = tickKind(k.kind).ext.toLatin1();
+            QTest::addRow("%s answer ticked", name.constData()) << k.kind << "tick" << true;
+            QTest::addRow("%s statement typed", name.constData()) << k.kind << "text" << true;
+            QTest::addRow("%s answers not built", name.constData()) << k.kind << "count" << false;
+        }
+    }
+    void savedFormFollowsTheWork()
+    {
+        QFETCH(TickKind, kind);
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        test::Workspace ws;
+        std::unique_ptr<TickCreator> w(newCreator(kind));
+        w->show();
+        setSpin(w->SpinBox1, 2);
+        setSpin(w->SpinBox2, 3);
+        newTable(w.get());
+        typeCell(w->sgrid1, 1, 1, QStringLiteral("a:b"));
+        click(w->Button16);
+        const auto before = w->savedForm();
+        QVERIFY(before && before->keys() == QStringList{QString()});
+        if (change == QLatin1String("tick"))
+            click(w->rb[1][2]);
+        else if (change == QLatin1String("text"))
+            typeInto(w->red1, QStringLiteral("Bifați"));
+        else
+            setSpin(w->SpinBox2, 5);
+        const auto now = w->savedForm();
+        QCOMPARE(now != before, kept);
+        QCOMPARE(w->rb[0][0]->text(), QStringLiteral("a:b"));
+
+        ws.dialogAnswers.push_back(ws.path("quiz"));
+        click(w->Button3);
+        QCOMPARE(plainText(now->value(QString())),
+                 plainText(test::readBytes(ws.path(QStringLiteral("quiz") + tickKind(kind).ext))));
+    }
+
     void saveAndReadBack_data() { kindRows(); }
     void saveAndReadBack()
     {
