@@ -229,12 +229,13 @@ void TFReduvUreduzCreator::Button3Click()
 }
 
 void TFReduvUreduzCreator::writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
-                                         const std::vector<zant::RichQuizDocument *> &descriptions) const
+                                         const std::vector<zant::RichQuizDocument *> &descriptions,
+                                         bool refuse) const
 {
     QStringList answers;
     for (QLineEdit *b : cvhRS)
         answers << b->text();
-    buildSchoolCrossword(out, statement, Edit2->text(), answers, descriptions);
+    buildSchoolCrossword(out, statement, Edit2->text(), answers, descriptions, refuse);
 }
 
 void TFReduvUreduzCreator::assemble()
@@ -253,7 +254,7 @@ std::optional<zant::kit::QuizCreator::SavedForm> TFReduvUreduzCreator::savedForm
         zant::kit::DocumentCopies descriptions;
         for (zant::RichEditor *e : dcvhrs)
             descriptions.add(e->constDoc());
-        writeDocument(out, *zant::kit::copyOfDocument(EntRebSc->constDoc()), descriptions.pointers());
+        writeDocument(out, *zant::kit::copyOfDocument(EntRebSc->constDoc()), descriptions.pointers(), false);
     });
 }
 

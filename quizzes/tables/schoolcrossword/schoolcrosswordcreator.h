@@ -74,9 +74,9 @@ private:
     void readFile(const QString &path);
     void assemble();
     // Builds the file's document into out from statement, the key word, the answers
-    // and descriptions.
+    // and descriptions; without refuse also a work the file cannot hold.
     void writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
-                       const std::vector<zant::RichQuizDocument *> &descriptions) const;
+                       const std::vector<zant::RichQuizDocument *> &descriptions, bool refuse = true) const;
 
     zant::crosscell::CellGrid *m_grid = nullptr;
     std::unique_ptr<zant::kit::PlayerZoom> m_zoom;

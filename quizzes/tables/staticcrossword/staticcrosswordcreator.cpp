@@ -399,7 +399,7 @@ void TFRebusSt_Creator::Button16Click()
 
 void TFRebusSt_Creator::writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
                                       const std::vector<zant::RichQuizDocument *> &vertical,
-                                      const std::vector<zant::RichQuizDocument *> &horizontal) const
+                                      const std::vector<zant::RichQuizDocument *> &horizontal, bool refuse) const
 {
     // The grid and the editors as they are: the boxes may have been changed since.
     std::vector<CellDescriptor> cells;
@@ -408,7 +408,7 @@ void TFRebusSt_Creator::writeDocument(zant::RichQuizDocument &out, zant::RichQui
             const TeditM *cell = m_grid->cell(i, j);
             cells.push_back({cell->text(), cell->tv.text(), cell->th.text(), m_grid->squareColour(i, j)});
         }
-    buildStaticCrossword(out, statement, m_grid->columns(), m_grid->rows(), cells, vertical, horizontal);
+    buildStaticCrossword(out, statement, m_grid->columns(), m_grid->rows(), cells, vertical, horizontal, refuse);
 }
 
 std::optional<zant::kit::QuizCreator::SavedForm> TFRebusSt_Creator::savedForm()
@@ -420,7 +420,7 @@ std::optional<zant::kit::QuizCreator::SavedForm> TFRebusSt_Creator::savedForm()
         for (zant::RichEditor *e : cvhRS)
             horizontal.add(e->constDoc());
         writeDocument(out, *zant::kit::copyOfDocument(EnttRbss->constDoc()), vertical.pointers(),
-                      horizontal.pointers());
+                      horizontal.pointers(), false);
     });
 }
 

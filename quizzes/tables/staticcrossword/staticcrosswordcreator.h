@@ -78,10 +78,10 @@ private:
     void clearClues();
     void editorDoubleClicked(zant::RichEditor *editor);
     // Builds the file's document into out from the grid as it is, statement and the
-    // clues.
+    // clues; without refuse also a work the file cannot hold.
     void writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
                        const std::vector<zant::RichQuizDocument *> &vertical,
-                       const std::vector<zant::RichQuizDocument *> &horizontal) const;
+                       const std::vector<zant::RichQuizDocument *> &horizontal, bool refuse = true) const;
 
     zant::crosscell::CellGrid *m_grid = nullptr;
     QWidget *m_vertical = nullptr;   // inside ScrollBox2

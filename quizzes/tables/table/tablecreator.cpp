@@ -273,20 +273,21 @@ std::vector<TableCellLine> TFTabelTestCreator::cellLines() const
     const int n = SpinBox1->value() * SpinBox2->value();
     const QStringList formulas = formulaLines();
     std::vector<TableCellLine> lines;
-    for (int i = 0; i < n && i < int(ce.size()) && i < formulas.size(); ++i) {
-        const QLineEdit *c = ce[size_t(i)];
-        if (!c)
-            break;
-        lines.push_back({double(c->x()), double(c->y()), double(c->width()), double(c->height()), c->text(),
-                         formulas[i]});
+    for (int i = 0; i < n && i < kMaxCells; ++i) {
+        const QLineEdit *c = i < int(ce.size()) ? ce[size_t(i)].data() : nullptr;
+        TableCellLine line;
+        if (c)
+            line = {double(c->x()), double(c->y()), double(c->width()), double(c->height()), c->text(), QString()};
+        line.formula = formulas.value(i);
+        lines.push_back(line);
     }
     return lines;
 }
 
-bool TFTabelTestCreator::writeDocument(RichQuizDocument &statement, RichQuizDocument &work) const
+bool TFTabelTestCreator::writeDocument(RichQuizDocument &statement, RichQuizDocument &work, bool refuse) const
 {
     return buildTableDocument(statement, int(Round(red1->width())), int(Round(red1->height())), SpinBox1->value(),
-                              SpinBox2->value(), cellLines(), work);
+                              SpinBox2->value(), cellLines(), work, refuse);
 }
 
 bool TFTabelTestCreator::buildDocument()
@@ -319,7 +320,7 @@ bool TFTabelTestCreator::buildDocument()
 std::optional<zant::kit::QuizCreator::SavedForm> TFTabelTestCreator::savedForm()
 {
     return kit::documentForm(red2->constDoc(), [&](RichQuizDocument &out) {
-        writeDocument(*kit::copyOfDocument(red1->constDoc()), out);
+        writeDocument(*kit::copyOfDocument(red1->constDoc()), out, false);
     });
 }
 

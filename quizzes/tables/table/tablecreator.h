@@ -111,12 +111,12 @@ private:
     void loadFile(const QString &path);
     // Builds the document in red2; false when nothing is to be written.
     bool buildDocument();
-    // The cell lines of the file: columns x rows of them, as far as the cells and
-    // their formulas reach.
+    // The cell lines of the file: columns x rows of them (a cell or a formula missing
+    // gives an empty place or line).
     std::vector<zant::tables::TableCellLine> cellLines() const;
     // Builds the file's document into work from statement (which gets the blank every
-    // save adds) and the cells; false when the statement is empty.
-    bool writeDocument(zant::RichQuizDocument &statement, zant::RichQuizDocument &work) const;
+    // save adds) and the cells; false when the statement is empty and refuse is set.
+    bool writeDocument(zant::RichQuizDocument &statement, zant::RichQuizDocument &work, bool refuse = true) const;
     QStringList formulaLines() const;
 
     std::vector<QPointer<QLineEdit>> ce;

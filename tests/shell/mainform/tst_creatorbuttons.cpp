@@ -6,6 +6,7 @@
 #include "shell/mainform/tmainform.h"
 #include "tests/shell/mainform/creatorwork.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/protocols.h"
 #include "shared/kit/unsavedwork.h"
 #include "tests/support/testsupport.h"
 
@@ -165,8 +166,12 @@ private Q_SLOTS:
         QAbstractButton *b = reachButton(w, button);
         QVERIFY(b);
         TypedWork typed;
+        auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+        const auto formBefore = creator ? creator->savedForm() : std::nullopt;
         typed.fill(w, [&](QWidget *c) { return !zant::kit::withinScope(w, c, scope); });
-        QVERIFY(zant::kit::hasUnsavedWork(w));
+        // Unsaved when a save would now write something else (a creator that cannot
+        // tell: always).
+        QCOMPARE(zant::kit::hasUnsavedWork(w), !formBefore || creator->savedForm() != formBefore);
         showPageOf(b);
         QTest::mouseClick(b, Qt::LeftButton);
         settle(closer);

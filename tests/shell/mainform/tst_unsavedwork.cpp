@@ -35,9 +35,16 @@ const QString kPathBox = QStringLiteral("path box");
 
 // The parts of a work replaced by a button that are no part of its file: the table the
 // tick quizzes' boxes are built from (the file keeps the boxes).
+// The problem creator's formula table, which its sample leaves empty: only the table's
+// header is there to type into.
 const QSet<QString> kPartsNoFileKeeps = {QStringLiteral("TFTestExIntrusCreator Button4"),
                                          QStringLiteral("TFTestBifeaza1RC_Creator Button4"),
-                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4")};
+                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4"),
+                                         QStringLiteral("TFPBICreator Button20")};
+
+// The creators whose file keeps no typed text, only the files chosen (their list of
+// chosen files typed into names files that are not there, which no save writes).
+const QSet<QString> kChosenFilesOnly = {QStringLiteral("TFGLImageCreator")};
 
 enum class FileChange { Text, Tick };
 
@@ -170,6 +177,8 @@ private Q_SLOTS:
         const QString quiz = QDir::current().filePath(sample);
         int changes = 0;
         for (const FileChange kind : {FileChange::Text, FileChange::Tick}) {
+            if (kind == FileChange::Text && kChosenFilesOnly.contains(windowClass))
+                continue;
             w = openBuilderWithSample(component, sample, m_answers);
             QVERIFY(w);
             if (!changeWhatTheFileKeeps(w, kind)) {
