@@ -79,9 +79,10 @@ inline void checkChangeAsks(QWidget *w, const std::function<void()> &change)
 {
     const SavedForm before = formOf(w);
     change();
-    QVERIFY(formOf(w) != before);
+    const SavedForm after = formOf(w);
     QCOMPARE(questionsAtClose(w), 1);
     QVERIFY(w->isVisible());
+    QVERIFY(after != before);
 }
 
 // Closing w asks nothing and closes it.

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -31,19 +32,24 @@ using Change = std::function<void(TFRebusSt_Creator *)>;
 
 using test::typeAtEnd;
 
-// A clue number put on the first cell with Ctrl+click, at its top or its bottom.
+// The clue number and the colour the cells get, chosen before the sample is loaded: the
+// number box and the colour box are no part of the file.
+const QString kNumber = QStringLiteral("77");
+constexpr QRgb kColour = 0xFF00FFFF;
+
+// The clue number put on the first cell with Ctrl+click, at its top or its bottom.
 void numberCell(TFRebusSt_Creator *w, int y)
 {
-    test::retype(w->Edit1, QStringLiteral("77"));
     QTest::mouseClick(w->grid().cell(0, 0), Qt::LeftButton, Qt::ControlModifier, QPoint(15, y));
+    QCOMPARE((y < 10 ? w->grid().cell(0, 0)->tv : w->grid().cell(0, 0)->th).text(), kNumber);
 }
 
+// The first cell coloured with Shift+click or Alt+click.
 void colourCell(TFRebusSt_Creator *w, Qt::KeyboardModifier modifier)
 {
-    TeditM *cell = w->grid().cell(0, 0);
-    const QRgb colour = w->grid().squareColour(0, 0) == 0xFFFFFF00 ? 0xFF00FFFF : 0xFFFFFF00;
-    crosscell::setColour(w->ColorCBx, colour);
-    QTest::mouseClick(cell, Qt::LeftButton, modifier, QPoint(15, 15));
+    QVERIFY(w->grid().squareColour(0, 0) != kColour);
+    QTest::mouseClick(w->grid().cell(0, 0), Qt::LeftButton, modifier, QPoint(15, 15));
+    QCOMPARE(w->grid().squareColour(0, 0), kColour);
 }
 
 const std::pair<const char *, Change> kChanges[] = {
@@ -71,13 +77,17 @@ class tst_StaticCrosswordSavedForm : public QObject {
                               [](TFRebusSt_Creator *w) { return w->grid().columns() > 0 && !w->cvvRs.empty() && !w->cvhRS.empty(); }};
 
 public:
-    // Opened from the menu, the sample loaded with "ÎncarcareRebusStatic".
+    // Opened from the menu, the clue number and the colour chosen, the sample loaded
+    // with "ÎncarcareRebusStatic".
     tst_StaticCrosswordSavedForm()
     {
         f.opener = [this] {
             auto *w = qobject_cast<TFRebusSt_Creator *>(f.registry->openWindow(QStringLiteral("MenuItem29"), f.main.get()));
             if (w) {
+                test::retype(w->Edit1, kNumber);
+                crosscell::setColour(w->ColorCBx, kColour);
                 f.ws->dialogAnswers.push_back(f.sample);
+                test::QuestionAnswerer replace(QMessageBox::Discard); // nothing of the file was typed
                 test::clickButton(w, "Button14");
             }
             return w;
