@@ -18,6 +18,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -65,11 +66,15 @@ bool entryParts(const QString &raw, QStringList &parts, bool &isDir)
     return !parts.isEmpty() || isDir;
 }
 
+// The longest name of one file or folder, in the system's bytes (UTF-8), that a
+// file system takes.
+constexpr qsizetype kMaxNameBytes = NAME_MAX;
+
 // What keeps an entry from being extracted, found from the entry names alone.
 struct NameFault {
-    enum Kind { Outside, Twice, CaseOnly, FileAndFolder } kind;
+    enum Kind { Outside, Twice, CaseOnly, FileAndFolder, TooLong } kind;
     int entry;     // the entry refused
-    int other;     // the entry it clashes with (-1 for Outside)
+    int other;     // the entry it clashes with (-1 for Outside and TooLong)
     QString path;  // the path in question, "/" between parts
     QString clash; // the other spelling (CaseOnly)
 };
@@ -84,7 +89,9 @@ struct EntryName {
 // names, at most one per entry, in entry order: a name leaving the folder, a file
 // named twice, two names (of files or of folders on the way) that differ only in
 // case (the program finds files without regard to case, and a case-blind file
-// system holds only one of them), or one name both a file and a folder.
+// system holds only one of them), one name both a file and a folder, or a file or
+// folder name longer than a file system takes (kMaxNameBytes once written in the
+// system's bytes; a folder's too long name is held against its first entry only).
 std::vector<NameFault> nameFaults(const QStringList &names, std::vector<EntryName> &taken)
 {
     struct Made {
@@ -119,6 +126,10 @@ std::vector<NameFault> nameFaults(const QStringList &names, std::vector<EntryNam
             }
             made.insert(path, {i, file});
             spellings.insert(key, path);
+            if (QFile::encodeName(e.parts[j - 1]).size() > kMaxNameBytes) {
+                faults.push_back({NameFault::TooLong, i, -1, path, {}});
+                break;
+            }
         }
     }
     return faults;
@@ -210,7 +221,8 @@ void extractEntry(zip_t *za, zip_uint64_t i, const QString &path, const QString 
 // a folder; what the system refuses to read), or when UnZipFile would refuse the
 // names: a name holding "\\" that matches another file or folder, a drive letter,
 // names that differ only in case, two names of one text (a Windows-1250 name and
-// its UTF-8 spelling).
+// its UTF-8 spelling), a name that grows too long in UTF-8. The names are judged by
+// nameFaults, as UnZipFile judges them.
 void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
 {
     QStringList left;
@@ -243,6 +255,7 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
     std::vector<EntryName> taken;
     const std::vector<NameFault> faults = nameFaults(names, taken);
     QStringList why;
+    QStringList tooLong;
     QSet<int> refused;
     for (const NameFault &f : faults) {
         refused.insert(f.entry);
@@ -261,6 +274,9 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
             why << QStringLiteral("\"%1\" and \"%2\" (a file and a folder of one name in an archive)")
                        .arg(shown[f.other], name);
             break;
+        case NameFault::TooLong:
+            tooLong << QStringLiteral("„%1”").arg(name);
+            break;
         }
     }
     for (int i = 0; i < names.size(); ++i)
@@ -273,6 +289,12 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
     if (!why.isEmpty())
         said << QStringLiteral("These files of \"%1\" could not be restored from it: %2. Rename them.")
                     .arg(folder, why.join(QStringLiteral("; ")));
+    if (!tooLong.isEmpty())
+        said << QStringLiteral("Aceste fișiere din „%1” au în arhivă (în UTF-8) un nume de fișier sau de folder mai "
+                               "lung de %2 de octeți și nu ar putea fi despachetate: %3. Scurtați-le numele.")
+                    .arg(folder)
+                    .arg(kMaxNameBytes)
+                    .arg(tooLong.join(QStringLiteral("; ")));
     if (!said.isEmpty())
         throw IoError(QStringLiteral("No archive was written. %1 Then try again.").arg(said.join(QLatin1Char(' '))));
 }
@@ -471,6 +493,11 @@ bool UnZipFile(const QString &zip, const QString &folder, QString *why)
             return fail(QStringLiteral("The archive \"%1\" holds an entry that is both a file and a folder (\"%2\"); "
                                        "nothing was extracted")
                             .arg(zip, f.path));
+        case NameFault::TooLong:
+            return fail(QStringLiteral("Arhiva „%1” conține „%2”, un nume mai lung de %3 de octeți, cât poate avea "
+                                       "cel mult un fișier sau un folder; nu s-a extras nimic")
+                            .arg(zip, f.path)
+                            .arg(kMaxNameBytes));
         }
     }
 

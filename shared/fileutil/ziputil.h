@@ -12,8 +12,9 @@ namespace zant {
 // nothing, making sub-folders as the entry names say ("/" or "\" between parts)
 // and replacing existing files. Returns false, and writes nothing, when any entry
 // name is absolute, carries a drive letter or a ".." part, is a link, names a file
-// twice, names a file and a folder alike, or differs from another only in case
-// (the program finds files without regard to case), or when the entries declare
+// twice, names a file and a folder alike, differs from another only in case
+// (the program finds files without regard to case) or holds a file or folder name
+// longer than a file system takes (255 bytes in UTF-8), or when the entries declare
 // more than the "limits/unzipMaxBytes" setting in all (default 1 GiB) or more than
 // "limits/unzipMaxRatio" times (default 100; checked once the declared total
 // passes 16 MiB) the zip file's own size. The entries are extracted into a staging
@@ -54,8 +55,9 @@ UnzipLimits unzipLimits();
 // (never archived as what they lead to), the entries that are neither files nor
 // folders, the files and folders the system refuses to read, and the files whose
 // names UnZipFile refuses (a name holding "\" that matches another file or folder,
-// a drive letter, names that differ only in case or that come to one name), or says
-// that the files pass its bounds.
+// a drive letter, names that differ only in case or that come to one name, a name
+// that grows past 255 bytes in UTF-8), or says that the files pass its bounds. The
+// names are judged by the very rules UnZipFile applies.
 void CreateZipArchiv(const QString &folder, const QString &zip);
 
 } // namespace zant

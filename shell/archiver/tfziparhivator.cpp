@@ -105,8 +105,12 @@ void TFzipArhivator::makeArchive(const QString &ext, const QString &done)
         throw;
     }
     Button2->unsetCursor();
+    // The archive lies beside the project folder, in its parent: that folder is named.
+    QString where = QFileInfo(archive).absolutePath();
+    if (!where.endsWith(QLatin1Char('/')))
+        where += QLatin1Char('/');
     Label1->setText(done);
-    Label2->setText(QDir::toNativeSeparators(folder));
+    Label2->setText(QDir::toNativeSeparators(where));
 }
 
 void TFzipArhivator::Button2Click()

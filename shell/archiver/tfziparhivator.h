@@ -25,7 +25,7 @@ public:
     QPushButton *Button2 = nullptr; // "Zip_Creator for DelphiFMX apps"
     QPushButton *Button3 = nullptr; // "Zip_Creator for CBuilderFMX apps"
     QLabel *Label1 = nullptr;       // result text
-    QLabel *Label2 = nullptr;       // the folder zipped
+    QLabel *Label2 = nullptr;       // the folder the archive was written into
     QPushButton *Button1 = nullptr; // test: open "coordpad.dpr"
     QPushButton *Button4 = nullptr; // test: name of the ".cbproj" file
     QPushButton *Button5 = nullptr; // test: name of the ".dpr" file

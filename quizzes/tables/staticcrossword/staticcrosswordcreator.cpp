@@ -29,6 +29,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 using zant::named;
 using zant::crosscell::TeditM;
@@ -186,6 +189,10 @@ void TFRebusSt_Creator::createForm()
     Memo6->document()->setDocumentMargin(1);
     Memo6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Without scroll bars the memo is as tall as its lines, so none is cut.
+    Memo6->setFixedHeight(qCeil(Memo6->document()->blockCount() * QFontMetricsF(small).lineSpacing()
+                                + 2 * Memo6->document()->documentMargin())
+                          + 2 * Memo6->frameWidth());
     il->addWidget(Edit1);
     il->addWidget(Memo6);
     cmd->addWidget(indices);
@@ -213,6 +220,8 @@ void TFRebusSt_Creator::createForm()
     saveOpen->addWidget(Button17);
     saveOpen->addWidget(Button14);
     cmd->addLayout(saveOpen);
+    // The panel grows where its controls need more than its height.
+    Panel4->setFixedHeight(std::max(Panel4->height(), cmd->minimumSize().height()));
     top->addWidget(Panel4);
 
     // Left panel and grid.

@@ -439,6 +439,14 @@ void tst_ZipUtil::refusedZipLeavesFolderAsItWas_data()
         << QList<Entry>{{"a.txt", "new"}, {"d", "file"}, {"d/b.txt", "in d"}} << 0 << "both a file and a folder";
     QTest::addRow("folder in the place of a file")
         << QList<Entry>{{"a.txt", "new"}, {"old/", ""}, {"taken", "file"}} << 0 << "cannot be put in place";
+    // "ţ" takes two bytes in UTF-8: 1 + 2 * 126 + 4 bytes, past the 255 a file system takes.
+    const QByteArray tooLong = "L" + QByteArray("\xC5\xA3").repeated(126) + ".pas";
+    QTest::addRow("file name longer than a file system takes")
+        << QList<Entry>{{"a.txt", "new"}, {"src/" + tooLong, "x"}} << 0
+        << QStringLiteral("conține „src/%1”, un nume mai lung de 255 de octeți").arg(QString::fromUtf8(tooLong));
+    QTest::addRow("folder name longer than a file system takes")
+        << QList<Entry>{{"a.txt", "new"}, {tooLong + "/b.txt", "x"}} << 0
+        << QStringLiteral("conține „%1”, un nume mai lung de 255 de octeți").arg(QString::fromUtf8(tooLong));
 }
 
 void tst_ZipUtil::refusedZipLeavesFolderAsItWas()

@@ -160,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(zdpr));
         QCOMPARE(entries(zdpr), QStringList({"adânc/ştiinţă.txt", "ţară.png"}));
         QCOMPARE(w.Label1->text(), QStringLiteral("Fișierul *.zdpr a fost creat și se află în mapa;"));
-        QCOMPARE(w.Label2->text(), ws.path("work/Proiect ăîș/imagini/"));
+        // The folder named is the one the archive lies in.
+        QCOMPARE(w.Label2->text(), ws.path("work/Proiect ăîș/"));
         QCOMPARE(w.Button2->cursor().shape(), Qt::ArrowCursor);
         QFile::remove(zdpr);
 
@@ -170,7 +171,8 @@ private Q_SLOTS:
         QCOMPARE(entries(archive), QStringList({"coordpad.dpr", "imagini/adânc/ştiinţă.txt", "imagini/ţară.png",
                                                 "Unit1.pas"}));
         QCOMPARE(w.Label1->text(), QStringLiteral("Fișierul *.zcbproj a fost creat și se află în mapa;"));
-        QCOMPARE(w.Label2->text(), ws.path("work/Proiect ăîș/"));
+        QCOMPARE(w.Label2->text(), ws.path("work/"));
+        QVERIFY(QFileInfo::exists(w.Label2->text() + "Proiect ăîș.zcbproj"));
         zant::test::grabToFile(&w, QStringLiteral("archiver"));
 
         // Unpacked again, byte for byte.
@@ -257,6 +259,14 @@ private Q_SLOTS:
         QTest::newRow("Windows-1250 names")
             << "cp1250" << QStringList{"coordpad.dpr", "Lecţie.pas", "Secţiune/Apă.txt"} << QString();
         QTest::newRow("empty folders") << "empty" << QStringList{"coordpad.dpr", "docs/gol/", "gol/"} << QString();
+        // "\xFE" is one byte, its "ţ" two in UTF-8: 1 + 2 * 125 + 4 = 255 bytes, the most a
+        // file system takes; one letter more and the name could not be unpacked.
+        QTest::newRow("Windows-1250 name of 255 bytes in UTF-8")
+            << "longest" << QStringList{"coordpad.dpr", "L" + QStringLiteral("ţ").repeated(125) + ".pas"} << QString();
+        QTest::newRow("Windows-1250 name too long in UTF-8")
+            << "tooLong" << QStringList() << "„L" + QString("\\xFE").repeated(126) + ".pas”";
+        QTest::newRow("Windows-1250 folder name too long in UTF-8")
+            << "folderTooLong" << QStringList() << "„S" + QString("\\xFE").repeated(128) + "/Unit1.pas”";
         QTest::newRow("Windows-1250 name beside its UTF-8 spelling")
             << "twice" << QStringList() << "\"Lecţie.pas\" and \"Lec\\xFEie.pas\" (one name in an archive)";
         QTest::newRow("link to a file")
@@ -283,6 +293,13 @@ private Q_SLOTS:
         if (odd == QLatin1String("cp1250")) {
             raw.put(proj, "Lec\xfeie.pas", "unit Lectie;");
             raw.put(proj, "Sec\xfeiune/Ap\xe3.txt", "apa");
+        } else if (odd == QLatin1String("longest")) {
+            raw.put(proj, "L" + QByteArray("\xfe").repeated(125) + ".pas", "unit L;");
+        } else if (odd == QLatin1String("tooLong")) {
+            raw.put(proj, "L" + QByteArray("\xfe").repeated(126) + ".pas", "unit L;");
+        } else if (odd == QLatin1String("folderTooLong")) {
+            raw.put(proj, "S" + QByteArray("\xfe").repeated(128) + "/Unit1.pas", "unit Unit1;");
+            raw.put(proj, "S" + QByteArray("\xfe").repeated(128) + "/Unit2.pas", "unit Unit2;");
         } else if (odd == QLatin1String("empty")) {
             QVERIFY(QDir().mkpath(proj + "/gol"));
             QVERIFY(QDir().mkpath(proj + "/docs/gol"));
@@ -320,6 +337,8 @@ private Q_SLOTS:
         if (entries.isEmpty()) {
             QCOMPARE(ws.messages.size(), 1);
             QVERIFY2(ws.messages[0].contains(named), qPrintable(ws.messages[0]));
+            if (odd == QLatin1String("folderTooLong")) // named once, with its first file
+                QVERIFY2(!ws.messages[0].contains("Unit2.pas"), qPrintable(ws.messages[0]));
             QVERIFY(!QFileInfo::exists(archive));
             QCOMPARE(w.Label1->text(), QStringLiteral("before"));
             return;
@@ -339,6 +358,9 @@ private Q_SLOTS:
             QCOMPARE(zant::test::listNames(back), QStringList({"Lecţie.pas", "Secţiune", "coordpad.dpr"}));
             QCOMPARE(zant::test::readBytes(back + "Lecţie.pas"), QByteArray("unit Lectie;"));
             QCOMPARE(zant::test::readBytes(back + "Secţiune/Apă.txt"), QByteArray("apa"));
+        } else if (odd == QLatin1String("longest")) {
+            QCOMPARE(zant::test::listNames(back), QStringList({entries[1], "coordpad.dpr"}));
+            QCOMPARE(zant::test::readBytes(back + entries[1]), QByteArray("unit L;"));
         } else {
             QCOMPARE(zant::test::listNames(back), QStringList({"coordpad.dpr", "docs", "gol"}));
             for (const QString &folder : {"docs/gol", "gol"}) {

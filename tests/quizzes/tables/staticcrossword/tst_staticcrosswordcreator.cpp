@@ -16,8 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -336,6 +340,41 @@ private Q_SLOTS:
         QCOMPARE(player->grid().letterColour(2, 0), kit::kCheckGreen);
         QCOMPARE(player->grid().letterColour(1, 1), kit::kCheckRed);
         QVERIFY(!player->grid().cell(4, 3)); // no letter: no cell
+    }
+
+    // The three lines of the "Creare Indici" instructions show whole: each line's
+    // rectangle lies in the part of the memo's viewport that the window shows.
+    void indexInstructionsShowWhole()
+    {
+        TFRebusSt_Creator *w = fromMenu();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w, test::kSlowWaitMs));
+        QPlainTextEdit *memo = w->Memo6;
+        QCOMPARE(memo->objectName(), QStringLiteral("Memo6"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("1.Tastați indicele; 2. Apăsați tasta Ctrl;\n3.Clic cu mausul în "
+                                                     "colțul stânga-jos \nsau dreapta- sus al celulei."));
+        QCOMPARE(memo->font().pixelSize(), 8);
+        QVERIFY(memo->isVisible());
+        const QRegion shown = memo->viewport()->visibleRegion();
+        int lines = 0;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i, ++lines) {
+                const QTextLine line = layout->lineAt(i);
+                QTextCursor at(block);
+                at.setPosition(block.position() + line.textStart());
+                const QRect start = memo->cursorRect(at);
+                const QRect rect(start.left(), start.top(), qCeil(line.naturalTextWidth()), qCeil(line.height()));
+                QVERIFY2((shown & rect) == QRegion(rect),
+                         qPrintable(QStringLiteral("line %1 at (%2, %3) %4 x %5")
+                                        .arg(lines + 1)
+                                        .arg(rect.x())
+                                        .arg(rect.y())
+                                        .arg(rect.width())
+                                        .arg(rect.height())));
+            }
+        }
+        QCOMPARE(lines, 3);
     }
 
     void grabs()
