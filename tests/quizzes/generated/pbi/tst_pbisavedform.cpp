@@ -1,8 +1,9 @@
 // The problem creator tells what its save would write: on the demo sample that is the
 // file "Save As" writes, and each change the file keeps (the statement, a constant, a
-// result, a count) makes it differ, so that closing the window asks; closing after a
-// load or a save asks nothing.
+// result, a count, a result's box placed) makes it differ, so that closing the window
+// asks; closing after a load or a save asks nothing.
 #include "quizzes/generated/pbi/pbicreator.h"
+#include "quizzes/generated/pbi/pbiplayer.h"
 
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -74,6 +76,27 @@ private Q_SLOTS:
     void changeAsksAtClose_data() { test::addChangeRows(kChanges); }
     void changeAsksAtClose() { f.checkChangeRow(kChanges); }
     void movingAboutAsksNothing() { f.checkMovingAboutAsksNothing([](TFPBICreator *w) { return w->Red1; }); }
+
+    // A result's box dragged to another place in the preview ("Vizualizare", which fills
+    // in the results: saved first).
+    void resultBoxPlacedAsksAtClose()
+    {
+        TFPBICreator *w = f.open();
+        QVERIFY(w);
+        test::clickButton(w, "Button4");
+        QVERIFY(!w->answerBoxes().isEmpty());
+        f.saveAs(w);
+        test::checkChangeAsks(w, [&] {
+            TNComboEdit *box = w->answerBoxes()[0];
+            const QPoint start = box->pos();
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+            QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), box->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &move);
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(45, 35));
+            QCOMPARE(box->pos(), start + QPoint(40, 30));
+        });
+    }
 };
 
 QTEST_MAIN(tst_PbiSavedForm)
