@@ -7,6 +7,7 @@
 
 #include "shared/kit/kindregistry.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/generated/pbi/dragbox.h"
 #include "tests/support/savedform.h"
 #include "tests/support/testsupport.h"
 
@@ -89,11 +90,7 @@ private Q_SLOTS:
         test::checkChangeAsks(w, [&] {
             TNComboEdit *box = w->answerBoxes()[0];
             const QPoint start = box->pos();
-            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
-            QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), box->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(box, &move);
-            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(45, 35));
+            zant::test::dragBox(box, QPoint(40, 30));
             QCOMPARE(box->pos(), start + QPoint(40, 30));
         });
     }
