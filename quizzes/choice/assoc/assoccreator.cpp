@@ -1,6 +1,7 @@
 #include "quizzes/choice/assoc/assoccreator.h"
 
 #include "shared/core/errors.h"
+#include "shared/richdoc/richcontent.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"
 #include "shared/kit/quizkit.h"

@@ -26,10 +26,6 @@ Fragment fragmentWithoutBlank(const RichQuizDocument &doc, int first, int end);
 QString fragmentText(const Fragment &fragment);
 // A fragment holding one text run.
 Fragment textFragment(const QString &text);
-// Copies the content of doc, with its font, tabs and notes, into the empty document
-// `to`, leaving out what only the editor showing it holds (caret, selection, scroll
-// position): what a save keeps of the work, without touching doc.
-void copyContent(const RichQuizDocument &doc, RichQuizDocument &to);
 
 // One line of a document: the elements [first, end) between two line breaks (or rules) and
 // the text of its runs; end is the index of the line break that closes it (or the count).

@@ -2,6 +2,7 @@
 
 #include "shared/kit/quizkit.h"
 #include "shared/core/errors.h"
+#include "shared/richdoc/richcontent.h"
 #include "shared/core/paths.h"
 #include "shared/core/random.h"
 #include "shared/kit/filesteps.h"

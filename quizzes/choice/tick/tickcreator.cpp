@@ -3,6 +3,7 @@
 #include "shared/kit/quizkit.h"
 #include "quizzes/choice/tick/tickui.h"
 #include "shared/core/errors.h"
+#include "shared/richdoc/richcontent.h"
 #include "shared/core/numtext.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/kitcore.h"

@@ -157,7 +157,7 @@ QList<QWidget *> typingTargets(QWidget *window)
     return targets + lines;
 }
 
-QWidget *editSomething(QWidget *window)
+QWidget *typeSomething(QWidget *window)
 {
     for (QWidget *target : typingTargets(window)) {
         showPageOf(target);
@@ -168,6 +168,13 @@ QWidget *editSomething(QWidget *window)
         if (zant::kit::hasUnsavedWork(window))
             return target;
     }
+    return nullptr;
+}
+
+QWidget *editSomething(QWidget *window)
+{
+    if (QWidget *target = typeSomething(window))
+        return target;
     QTest::qFail(qPrintable(QStringLiteral("nothing to type into in %1").arg(window->objectName())), __FILE__,
                  __LINE__);
     return nullptr;

@@ -62,6 +62,9 @@ QList<QWidget *> typingTargets(QWidget *window);
 // Types into the window's editors until its work counts as unsaved; the editor typed
 // into last (the test fails when none was found).
 QWidget *editSomething(QWidget *window);
+// The same without failing: nullptr when nothing typed counts as unsaved (what the
+// editors hold is nothing its file keeps).
+QWidget *typeSomething(QWidget *window);
 
 // The buttons of a window that do something when pressed: push and tool buttons,
 // not the tick and option boxes (those are choices) nor the parts of a tab bar,

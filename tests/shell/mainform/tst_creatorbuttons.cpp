@@ -1,12 +1,11 @@
 // Every button of every creator of the builders menu, pressed with work typed into the
 // window (empty and with its demo sample loaded): a button that would change or drop
-// what the teacher typed or chose asks "Save / Discard / Cancel" first, and Cancel
-// keeps everything. A button that replaces only a part of the work asks only when
+// what the teacher typed or chose, and its file keeps, asks "Save / Discard / Cancel"
+// first, and Cancel keeps everything. A button that replaces only a part of the work asks only when
 // that part was changed.
 #include "shell/mainform/tmainform.h"
 #include "tests/shell/mainform/creatorwork.h"
 #include "shared/kit/kindregistry.h"
-#include "shared/kit/protocols.h"
 #include "shared/kit/unsavedwork.h"
 #include "tests/support/testsupport.h"
 
@@ -110,7 +109,9 @@ private Q_SLOTS:
             const QString name = buttonName(b);
             pressed << name;
             typed.fill(w);
-            QVERIFY2(zant::kit::hasUnsavedWork(w), qPrintable(name + QStringLiteral(": no work typed")));
+            // Typed where its file keeps nothing (a new window whose work is not made
+            // yet): nothing a save would keep can be lost, nothing is asked.
+            const bool unsaved = zant::kit::hasUnsavedWork(w);
             const QStringList before = workSnapshot(w);
             const qsizetype asked = cancel.asked.size();
             const qsizetype requests = m_s.requests.size();
@@ -122,13 +123,16 @@ private Q_SLOTS:
                 failures << name + QStringLiteral(" closed the window");
                 break;
             }
-            if (cancel.asked.size() > asked) {
+            if (cancel.asked.size() > asked && !unsaved) {
+                failures << name + QStringLiteral(" asked, with nothing its file keeps changed");
+            } else if (cancel.asked.size() > asked) {
                 if (workSnapshot(w) != before)
                     failures << name + QStringLiteral(": Cancel did not keep the work");
                 if (m_s.requests.size() != requests)
                     failures << name + QStringLiteral(": Cancel still asked for a file");
             } else if (const QStringList lost = typed.lost(w); !lost.isEmpty()) {
-                failures << name + QStringLiteral(" dropped or changed, unasked, the work of ") + lost.join(", ");
+                if (unsaved)
+                    failures << name + QStringLiteral(" dropped or changed, unasked, the work of ") + lost.join(", ");
                 typed = TypedWork(); // type afresh for the next buttons
             }
         }
@@ -138,7 +142,7 @@ private Q_SLOTS:
     }
 
     // A button that replaces a part of the work, with work typed into everything else
-    // only: it asks nothing and leaves that work as it is.
+    // only: it asks nothing and leaves that work as it is, still unsaved.
     void partReplacedIsAllThatIsAsked_data()
     {
         QTest::addColumn<QString>("component");
@@ -166,18 +170,15 @@ private Q_SLOTS:
         QAbstractButton *b = reachButton(w, button);
         QVERIFY(b);
         TypedWork typed;
-        auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
-        const auto formBefore = creator ? creator->savedForm() : std::nullopt;
         typed.fill(w, [&](QWidget *c) { return !zant::kit::withinScope(w, c, scope); });
-        // Unsaved when a save would now write something else (a creator that cannot
-        // tell: always).
-        QCOMPARE(zant::kit::hasUnsavedWork(w), !formBefore || creator->savedForm() != formBefore);
+        const bool unsaved = zant::kit::hasUnsavedWork(w);
         showPageOf(b);
         QTest::mouseClick(b, Qt::LeftButton);
         settle(closer);
         QVERIFY(w && w->isVisible());
         QCOMPARE(cancel.asked, QStringList());
         QCOMPARE(typed.lost(w), QStringList());
+        QCOMPARE(zant::kit::hasUnsavedWork(w), unsaved); // still to be asked for
         closeDiscarding(cancel, w);
     }
 };

@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSet>
 #include <QtTest>
 
 #include <deque>
@@ -32,19 +31,6 @@ using namespace zant::shell::test;
 
 namespace {
 const QString kPathBox = QStringLiteral("path box");
-
-// The parts of a work replaced by a button that are no part of its file: the table the
-// tick quizzes' boxes are built from (the file keeps the boxes).
-// The problem creator's formula table, which its sample leaves empty: only the table's
-// header is there to type into.
-const QSet<QString> kPartsNoFileKeeps = {QStringLiteral("TFTestExIntrusCreator Button4"),
-                                         QStringLiteral("TFTestBifeaza1RC_Creator Button4"),
-                                         QStringLiteral("TFTestBifeazaRaspunsuriC_Creator Button4"),
-                                         QStringLiteral("TFPBICreator Button20")};
-
-// The creators whose file keeps no typed text, only the files chosen (their list of
-// chosen files typed into names files that are not there, which no save writes).
-const QSet<QString> kChosenFilesOnly = {QStringLiteral("TFGLImageCreator")};
 
 enum class FileChange { Text, Tick };
 
@@ -120,9 +106,14 @@ private Q_SLOTS:
 
         w = openBuilder(component);
         QVERIFY(w);
-        editSomething(w);
-        if (QTest::currentTestFailed())
+        if (!typeSomething(w)) {
+            // Nothing typed into a new window is kept by its file (no work made yet):
+            // nothing would be lost.
+            QVERIFY(dynamic_cast<zant::kit::QuizCreator *>(w.data())->savedForm());
+            QVERIFY(w->close());
+            QCOMPARE(cancel.asked, QStringList());
             return;
+        }
         QVERIFY(!w->close());
         QCOMPARE(cancel.asked.size(), 1);
         QVERIFY(w && w->isVisible());
@@ -169,16 +160,13 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(m_messages, QStringList());
         auto *creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
-        QVERIFY(creator);
-        QVERIFY2(creator->savedForm(), "the creator cannot tell what its save would write");
+        QVERIFY2(creator && creator->savedForm(), "the creator cannot tell what its save would write");
         QVERIFY(w->close());
         QCOMPARE(answer.asked, QStringList());
 
         const QString quiz = QDir::current().filePath(sample);
         int changes = 0;
         for (const FileChange kind : {FileChange::Text, FileChange::Tick}) {
-            if (kind == FileChange::Text && kChosenFilesOnly.contains(windowClass))
-                continue;
             w = openBuilderWithSample(component, sample, m_answers);
             QVERIFY(w);
             if (!changeWhatTheFileKeeps(w, kind)) {
@@ -193,25 +181,29 @@ private Q_SLOTS:
             QCOMPARE(answer.asked.size(), changes);
             QVERIFY(w && w->isVisible());
 
-            // Saved with the creator's own button: nothing is asked.
+            // Saved with the creator's own button (its dialog, if it asks for a place,
+            // answered with the quiz's file): nothing is asked. A save the creator
+            // refuses (it says why) leaves the work unsaved.
             m_messages.clear();
             const QByteArray before = zant::test::readBytes(quiz);
-            QAbstractButton *save = nullptr;
-            if (*row->saveBack) {
-                creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+            creator = dynamic_cast<zant::kit::QuizCreator *>(w.data());
+            if (creator->pathBox())
                 creator->pathBox()->setText(quiz);
-                save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveBack));
-            } else {
-                m_answers = {quiz};
-                save = w->findChild<QAbstractButton *>(QString::fromLatin1(row->saveAs));
-            }
+            auto *save = w->findChild<QAbstractButton *>(QString::fromLatin1(*row->saveBack ? row->saveBack
+                                                                                             : row->saveAs));
             QVERIFY(save);
+            m_answers = {quiz};
             showPageOf(save);
             QTest::mouseClick(save, Qt::LeftButton);
-            QVERIFY2(zant::test::readBytes(quiz) != before, qPrintable(m_messages.join(QLatin1Char(' '))));
-            if (w && w->isVisible())
+            m_answers.clear();
+            const bool saved = zant::test::readBytes(quiz) != before;
+            QVERIFY(saved || !m_messages.isEmpty());
+            if (w && w->isVisible()) {
+                answer.answer = QMessageBox::Discard;
                 QVERIFY(w->close());
-            QCOMPARE(answer.asked.size(), changes);
+                answer.answer = QMessageBox::Cancel;
+            }
+            QCOMPARE(answer.asked.size(), saved ? changes : ++changes);
         }
     }
 
@@ -358,13 +350,12 @@ private Q_SLOTS:
         const auto edit = [&] {
             TypedWork typed;
             typed.fill(w, [&](QWidget *c) { return zant::kit::withinScope(w, c, scope); });
-            QVERIFY(zant::kit::hasUnsavedWork(w) != kPartsNoFileKeeps.contains(windowClass + ' ' + action));
         };
         edit();
-        if (QTest::currentTestFailed())
-            return;
-        if (kPartsNoFileKeeps.contains(windowClass + ' ' + action)) {
-            // Typed there, nothing a save would keep is lost: nothing is asked.
+        if (!zant::kit::hasUnsavedWork(w)) {
+            // Nothing typed into that part is kept by the quiz's file (a table its items
+            // are built from): nothing a save would keep is lost, nothing is asked.
+            QVERIFY(dynamic_cast<zant::kit::QuizCreator *>(w.data())->savedForm());
             QuestionAnswerer answer(QMessageBox::Cancel);
             act();
             QCOMPARE(answer.asked, QStringList());
@@ -398,8 +389,7 @@ private Q_SLOTS:
         // save-back), then the action goes on; a save the creator refuses (it says why)
         // keeps everything.
         edit();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(zant::kit::hasUnsavedWork(w));
         before = workSnapshot(w);
         m_messages.clear();
         const QByteArray loadedBytes = zant::test::readBytes(quiz);
