@@ -1,7 +1,7 @@
 #pragma once
 // What a creator's save would write, made in memory (QuizCreator::savedForm): copies
 // of the documents a writer changes while it builds the file, so that the window's
-// own documents stay as they are.
+// own documents stay as they are, and the form of a rich document.
 
 #include "shared/richdoc/richquizdocument.h"
 
@@ -15,13 +15,13 @@
 
 namespace zant::kit {
 
-// A copy of doc that saves to the same bytes: its elements, its state (font, colours,
-// producer, caret, selection, scroll offsets) and its tab positions.
+// A copy of doc that a writer may change: its content, font, tabs and notes, without
+// what only the editor showing it holds (copyContent: the caret, the selection, the
+// scroll offsets).
 std::unique_ptr<RichQuizDocument> copyOfDocument(const RichQuizDocument &doc);
 
-// The bytes a save writes of doc, without what only the view holds (the caret, the
-// selection, the scroll offsets of the state record): the form leaves that out, so
-// that moving about a work changes nothing of it.
+// The bytes a save writes of doc, without what only the view holds: the form leaves
+// that out, so that moving about a work changes nothing of it.
 QByteArray documentFormBytes(const RichQuizDocument &doc);
 // The same of a document's bytes as a save wrote them.
 QByteArray documentFormBytes(const QByteArray &saved);
