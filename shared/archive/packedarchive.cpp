@@ -208,6 +208,19 @@ std::pair<int, int> sharedMemberName(const QStringList &files)
     return {-1, -1};
 }
 
+QMap<QString, QByteArray> packedMembers(const QStringList &files)
+{
+    QMap<QString, QByteArray> members;
+    for (const QString &path : files) {
+        if (path.trimmed().isEmpty())
+            continue;
+        QFile f(resolveCase(path));
+        const bool readable = !QFileInfo(f.fileName()).isDir() && f.open(QIODevice::ReadOnly);
+        members.insert(lastPart(path), readable ? f.readAll() : QByteArray());
+    }
+    return members;
+}
+
 void writePackedArchive(QIODevice &out, const QStringList &files)
 {
     const auto [first, second] = sharedMemberName(files);

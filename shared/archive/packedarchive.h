@@ -9,7 +9,9 @@
 // every length and size against what the stream can still hold, and extract all
 // or nothing (a link of a member's name is replaced, never written through).
 
+#include <QByteArray>
 #include <QIODevice>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,11 @@ std::pair<int, int> sharedMemberName(const QStringList &files);
 // file cannot be opened or read, or is 2 GiB or larger; `out` then holds an
 // incomplete stream.
 void writePackedArchive(QIODevice &out, const QStringList &files);
+
+// The members an archive of `files` holds, by the name each is stored under, with the
+// file's bytes as they are now (none for a file that cannot be read); a blank path
+// names no file and gives no member.
+QMap<QString, QByteArray> packedMembers(const QStringList &files);
 
 // Extracts every member of the archive read from `in` into `folder`, all or
 // nothing. The stream is first read whole without writing anything: every name,

@@ -11,6 +11,7 @@
 #include "shared/keys/keyhandlers.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/mathinput/formulatab.h"
 #include "shared/mathinput/mathfieldview.h"
@@ -455,13 +456,33 @@ PbiProblem TFPBICreator::problemFromControls(bool byCountBoxes) const
     return p;
 }
 
+QList<QPointF> TFPBICreator::boxPositions() const
+{
+    QList<QPointF> positions = m_positions;
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        while (positions.size() <= i)
+            positions << QPointF(0, 0);
+        positions[i] = QPointF(m_boxes[i]->x(), m_boxes[i]->y());
+    }
+    return positions;
+}
+
 void TFPBICreator::storeBoxPositions()
 {
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        while (m_positions.size() <= i)
-            m_positions << QPointF(0, 0);
-        m_positions[i] = QPointF(m_boxes[i]->x(), m_boxes[i]->y());
-    }
+    m_positions = boxPositions();
+}
+
+PbiProblem TFPBICreator::savedProblem() const
+{
+    PbiProblem p = problemFromControls(true);
+    p.positions = boxPositions();
+    return p;
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFPBICreator::savedForm()
+{
+    return zant::kit::documentForm(Richedit1->constDoc(),
+                                   [&](zant::RichQuizDocument &out) { buildPbif(out, savedProblem()); });
 }
 
 void TFPBICreator::Button7Click()
@@ -469,7 +490,7 @@ void TFPBICreator::Button7Click()
     // Every result gets the place of its box in the last preview; a result without a
     // box keeps the place read from the file (0:0 when none was read).
     storeBoxPositions();
-    buildPbif(Richedit1->doc(), problemFromControls(true));
+    buildPbif(Richedit1->doc(), savedProblem());
     Richedit1->syncView();
 }
 

@@ -46,6 +46,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit3; }
     void pathBoxDoubleClicked(QObject *) override { Edit3DblClick(); }
+    std::optional<SavedForm> savedForm() override;
 
     // Handlers.
     void Button12Click(); // "Incarca PBI"
@@ -117,6 +118,11 @@ private:
     zant::pbi::PbiProblem problemFromControls(bool byCountBoxes) const;
     void readDocument(zant::pbi::TypeFields types);
     void storeBoxPositions();
+    // The result places a save writes: each box's place in the last preview; a result
+    // without a box keeps the place read from the file (0:0 when none was read).
+    QList<QPointF> boxPositions() const;
+    // The problem a save writes: the tables by their count boxes, the places above.
+    zant::pbi::PbiProblem savedProblem() const;
 
     std::unique_ptr<zant::pbi::FormulaRenderer> m_renderer;
     zant::pbi::PbiDraw m_draw;

@@ -13,6 +13,7 @@
 #include "shared/kit/kitcore.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 #include "shared/richedit/richeditor.h"
@@ -329,18 +330,34 @@ void TFRebusD_Creator::Button4Click()
 
 // ---- saving ------------------------------------------------------------------------
 
-void TFRebusD_Creator::buildDocument()
+void TFRebusD_Creator::writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                                     const std::vector<zant::RichQuizDocument *> &descriptions) const
 {
     QStringList words;
-    int stored = 0;
-    for (QLineEdit *b : std::as_const(cvsrc)) {
+    for (QLineEdit *b : std::as_const(cvsrc))
         words << b->text();
+    buildRebusD(out, statement, words, descriptions);
+}
+
+void TFRebusD_Creator::buildDocument()
+{
+    int stored = 0;
+    for (QLineEdit *b : std::as_const(cvsrc))
         if (!b->text().contains(QStringLiteral("**")))
             ++stored;
-    }
-    buildRebusD(RedRBS->doc(), EntRb->doc(), words, descriptions());
+    writeDocument(RedRBS->doc(), EntRb->doc(), descriptions());
     SpinBox1->setValue(stored);
     RedRBS->syncView();
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFRebusD_Creator::savedForm()
+{
+    return zant::kit::documentForm(RedRBS->constDoc(), [&](zant::RichQuizDocument &out) {
+        zant::kit::DocumentCopies copies;
+        for (zant::RichEditor *e : dcvsrc)
+            copies.add(e->constDoc());
+        writeDocument(out, *zant::kit::copyOfDocument(EntRb->constDoc()), copies.pointers());
+    });
 }
 
 void TFRebusD_Creator::Button16Click()

@@ -50,6 +50,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *) override { Edit1DblClick(); }
+    std::optional<SavedForm> savedForm() override;
 
     // Handlers.
     void Button15Click(); // "EditareEnunț/ListaCuvinte": templates
@@ -121,6 +122,9 @@ private:
     void addRow(int i, const QString &word, bool fromFile, int height = 100);
     void layoutRows();
     void buildDocument();
+    // Builds the file's document into out from statement, the words and descriptions.
+    void writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                       const std::vector<zant::RichQuizDocument *> &descriptions) const;
     void readFile(const QString &path);
     void applyScale();
     void RedbClick(zant::RichEditor *editor);

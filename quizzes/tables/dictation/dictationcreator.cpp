@@ -3,10 +3,13 @@
 #include "quizzes/tables/dictation/dictationformat.h"
 #include "quizzes/tables/dictation/dictationwindow.h"
 #include "quizzes/tables/dictation/mediatrack.h"
+#include "shared/archive/packedarchive.h"
 #include "shared/core/errors.h"
+#include "shared/core/textfile.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/positionbar.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/ui/dialogs.h"
@@ -232,12 +235,19 @@ QStringList TFDictelCreator::prepareSave()
     // The text is a helper file of the package: it goes into the window's own work
     // folder under its member name, never beside the teacher's recordings.
     const QString textPath = workDir.path() + QFileInfo(dictationTextPath(fmp3_1)).fileName();
-    red1->SaveToFile(textPath);
+    zant::saveWhole(textPath, red1->SaveToBytes());
     const QStringList list{fmp3_1, fmp3_2, textPath};
     Memo1->setPlainText(list.join(QLatin1Char('\n')));
     m_media->release();
     PauseButton->setEnabled(false);
     return list;
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFDictelCreator::savedForm()
+{
+    SavedForm form = zant::packedMembers({fmp3_1, fmp3_2});
+    form.insert(QFileInfo(dictationTextPath(fmp3_1)).fileName(), kit::documentFormBytes(red1->constDoc()));
+    return form;
 }
 
 void TFDictelCreator::Button4Click()

@@ -1,5 +1,6 @@
 #include "quizzes/tables/gallery/gallerycreator.h"
 
+#include "shared/archive/packedarchive.h"
 #include "shared/archive/workfolder.h"
 #include "quizzes/tables/gallery/galleryformat.h"
 #include "shared/core/errors.h"
@@ -175,6 +176,11 @@ void TFGLImageCreator::Button2Click()
         writeGallery(slotList(), package);
         showMessage(this, QStringLiteral("Fișierul *.gim a fost creat!"));
     });
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFGLImageCreator::savedForm()
+{
+    return zant::packedMembers(slotList());
 }
 
 void TFGLImageCreator::load(const QString &package)

@@ -37,6 +37,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    std::optional<SavedForm> savedForm() override;
 
     QLabel *Label1 = nullptr;
     QSpinBox *SpinBox1 = nullptr;

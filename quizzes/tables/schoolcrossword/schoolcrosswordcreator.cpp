@@ -9,6 +9,7 @@
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/redkd.h"
 #include "shared/richedit/richeditor.h"
@@ -227,17 +228,34 @@ void TFReduvUreduzCreator::Button3Click()
     });
 }
 
-void TFReduvUreduzCreator::assemble()
+void TFReduvUreduzCreator::writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                                         const std::vector<zant::RichQuizDocument *> &descriptions,
+                                         bool refuse) const
 {
     QStringList answers;
     for (QLineEdit *b : cvhRS)
         answers << b->text();
+    buildSchoolCrossword(out, statement, Edit2->text(), answers, descriptions, refuse);
+}
+
+void TFReduvUreduzCreator::assemble()
+{
     std::vector<zant::RichQuizDocument *> descriptions;
     for (zant::RichEditor *e : dcvhrs)
         descriptions.push_back(&e->doc());
     red1->Clear();
-    buildSchoolCrossword(red1->doc(), EntRebSc->doc(), Edit2->text(), answers, descriptions);
+    writeDocument(red1->doc(), EntRebSc->doc(), descriptions);
     red1->syncView();
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFReduvUreduzCreator::savedForm()
+{
+    return zant::kit::documentForm(red1->constDoc(), [&](zant::RichQuizDocument &out) {
+        zant::kit::DocumentCopies descriptions;
+        for (zant::RichEditor *e : dcvhrs)
+            descriptions.add(e->constDoc());
+        writeDocument(out, *zant::kit::copyOfDocument(EntRebSc->constDoc()), descriptions.pointers(), false);
+    });
 }
 
 void TFReduvUreduzCreator::Button1Click()

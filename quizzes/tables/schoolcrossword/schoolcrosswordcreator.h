@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace zant {
 class RichEditor;
+class RichQuizDocument;
 namespace crosscell {
 class CellGrid;
 }
@@ -41,6 +42,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit1; }
     void pathBoxDoubleClicked(QObject *) override { Edit1DblClick(); }
+    std::optional<SavedForm> savedForm() override;
     static SchoolCreatorState &shared();
 
     // Handlers.
@@ -71,6 +73,10 @@ private:
     void createForm();
     void readFile(const QString &path);
     void assemble();
+    // Builds the file's document into out from statement, the key word, the answers
+    // and descriptions; without refuse also a work the file cannot hold.
+    void writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                       const std::vector<zant::RichQuizDocument *> &descriptions, bool refuse = true) const;
 
     zant::crosscell::CellGrid *m_grid = nullptr;
     std::unique_ptr<zant::kit::PlayerZoom> m_zoom;

@@ -3,6 +3,8 @@
 #include "shared/core/errors.h"
 #include "shared/richdoc/richfragmentsdoc.h"
 
+#include <algorithm>
+
 namespace zant::schoolcrossword {
 
 namespace {
@@ -74,12 +76,13 @@ SchoolCrossword readSchoolCrosswordFile(const QString &path)
 }
 
 void buildSchoolCrossword(RichQuizDocument &out, RichQuizDocument &statement, const QString &keyWord,
-                          const QStringList &answers, const std::vector<RichQuizDocument *> &descriptions)
+                          const QStringList &answers, const std::vector<RichQuizDocument *> &descriptions,
+                          bool refuse)
 {
     const int n = int(keyWord.size());
-    if (n > kMaxRows)
+    if (refuse && n > kMaxRows)
         throw UserError(QStringLiteral("Cuvântul cheie poate avea cel mult %1 de litere.").arg(kMaxRows));
-    if (answers.size() != n || int(descriptions.size()) != n)
+    if (refuse && (answers.size() != n || int(descriptions.size()) != n))
         throw UserError(QStringLiteral("Cuvântul cheie are %1 litere, dar sunt %2 cuvinte. "
                                        "Apăsați „CreareItemi” pentru a face rândurile.")
                             .arg(n)
@@ -98,13 +101,14 @@ void buildSchoolCrossword(RichQuizDocument &out, RichQuizDocument &statement, co
     line(QStringLiteral("$N@"));
     line(IntToStrM(n));
     line(QStringLiteral("$N&"));
-    for (int i = 0; i < n; ++i) {
+    const int rows = std::max({n, int(answers.size()), int(descriptions.size())});
+    for (int i = 0; i < rows; ++i) {
         const QString ii = IntToStrM(i);
         line(QStringLiteral("$N") + ii + QLatin1Char('@'));
-        line(answers[i]);
+        line(answers.value(i));
         line(QStringLiteral("$N") + ii + QLatin1Char('&'));
         line(QStringLiteral("$D") + ii + QLatin1Char('@'));
-        if (descriptions[size_t(i)])
+        if (size_t(i) < descriptions.size() && descriptions[size_t(i)])
             MergeRED(*descriptions[size_t(i)], out);
         else
             out.AddText(QStringLiteral(" "));

@@ -42,8 +42,10 @@ SchoolCrossword readSchoolCrosswordFile(const QString &path);
 
 // Builds the document in out. answers and descriptions must hold one entry per
 // character of the key word; throws UserError otherwise and for a key word longer
-// than kMaxRows.
+// than kMaxRows. Without refuse such a work is written as far as it can be (every
+// row there is), as the form of an unsaved work.
 void buildSchoolCrossword(RichQuizDocument &out, RichQuizDocument &statement, const QString &keyWord,
-                          const QStringList &answers, const std::vector<RichQuizDocument *> &descriptions);
+                          const QStringList &answers, const std::vector<RichQuizDocument *> &descriptions,
+                          bool refuse = true);
 
 } // namespace zant::schoolcrossword

@@ -8,6 +8,7 @@
 #include "shared/crosscell/cellnavigation.h"
 #include "shared/kit/filesteps.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -405,6 +406,33 @@ void TFRebusSt_Creator::Button16Click()
 
 // ---- saving and opening -------------------------------------------------------------
 
+void TFRebusSt_Creator::writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                                      const std::vector<zant::RichQuizDocument *> &vertical,
+                                      const std::vector<zant::RichQuizDocument *> &horizontal, bool refuse) const
+{
+    // The grid and the editors as they are: the boxes may have been changed since.
+    std::vector<CellDescriptor> cells;
+    for (int i = 0; i < m_grid->columns(); ++i)
+        for (int j = 0; j < m_grid->rows(); ++j) {
+            const TeditM *cell = m_grid->cell(i, j);
+            cells.push_back({cell->text(), cell->tv.text(), cell->th.text(), m_grid->squareColour(i, j)});
+        }
+    buildStaticCrossword(out, statement, m_grid->columns(), m_grid->rows(), cells, vertical, horizontal, refuse);
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFRebusSt_Creator::savedForm()
+{
+    return zant::kit::documentForm(RedRS->constDoc(), [&](zant::RichQuizDocument &out) {
+        zant::kit::DocumentCopies vertical, horizontal;
+        for (zant::RichEditor *e : cvvRs)
+            vertical.add(e->constDoc());
+        for (zant::RichEditor *e : cvhRS)
+            horizontal.add(e->constDoc());
+        writeDocument(out, *zant::kit::copyOfDocument(EnttRbss->constDoc()), vertical.pointers(),
+                      horizontal.pointers(), false);
+    });
+}
+
 void TFRebusSt_Creator::Button17Click()
 {
     zant::guarded(this, [&] {
@@ -415,21 +443,13 @@ void TFRebusSt_Creator::Button17Click()
         } restore{Button17};
         if (m_grid->columns() == 0)
             throw zant::UserError(QStringLiteral("Nu există o grilă. Apăsați „CreareGrila”."));
-        // The grid and the editors as they are: the boxes may have been changed since.
-        std::vector<CellDescriptor> cells;
-        for (int i = 0; i < m_grid->columns(); ++i)
-            for (int j = 0; j < m_grid->rows(); ++j) {
-                const TeditM *cell = m_grid->cell(i, j);
-                cells.push_back({cell->text(), cell->tv.text(), cell->th.text(), m_grid->squareColour(i, j)});
-            }
         std::vector<zant::RichQuizDocument *> vertical, horizontal;
         for (zant::RichEditor *e : cvvRs)
             vertical.push_back(&e->doc());
         for (zant::RichEditor *e : cvhRS)
             horizontal.push_back(&e->doc());
         RedRS->Clear();
-        buildStaticCrossword(RedRS->doc(), EnttRbss->doc(), m_grid->columns(), m_grid->rows(), cells, vertical,
-                             horizontal);
+        writeDocument(RedRS->doc(), EnttRbss->doc(), vertical, horizontal);
         for (zant::RichEditor *e : cvvRs)
             e->syncView();
         for (zant::RichEditor *e : cvhRS)

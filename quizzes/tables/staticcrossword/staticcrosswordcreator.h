@@ -4,6 +4,8 @@
 // the colour), trims it, makes the clue editors and saves the ".crws" file through a
 // dialog; a saved file opens again for editing.
 
+#include "shared/kit/protocols.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -31,11 +33,15 @@ class FormatToolBar;
 }
 } // namespace zant
 
-class TFRebusSt_Creator : public QWidget {
+class TFRebusSt_Creator : public QWidget, public zant::kit::QuizCreator {
     Q_OBJECT
 public:
     explicit TFRebusSt_Creator(QWidget *parent = nullptr);
     ~TFRebusSt_Creator() override;
+
+    QLineEdit *pathBox() override { return Edit2; }
+    void pathBoxDoubleClicked(QObject *) override { Edit2DblClick(); }
+    std::optional<SavedForm> savedForm() override;
 
     // Handlers.
     void Button5Click();  // "CreareGrila"
@@ -71,6 +77,11 @@ private:
     zant::RichEditor *addClue(bool vertical, int index);
     void clearClues();
     void editorDoubleClicked(zant::RichEditor *editor);
+    // Builds the file's document into out from the grid as it is, statement and the
+    // clues; without refuse also a work the file cannot hold.
+    void writeDocument(zant::RichQuizDocument &out, zant::RichQuizDocument &statement,
+                       const std::vector<zant::RichQuizDocument *> &vertical,
+                       const std::vector<zant::RichQuizDocument *> &horizontal, bool refuse = true) const;
 
     zant::crosscell::CellGrid *m_grid = nullptr;
     QWidget *m_vertical = nullptr;   // inside ScrollBox2

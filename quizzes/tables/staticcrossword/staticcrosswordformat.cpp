@@ -165,20 +165,23 @@ StaticCrossword readStaticCrosswordFile(const QString &path, StatementRange rang
 
 void buildStaticCrossword(RichQuizDocument &out, RichQuizDocument &statement, int columns, int rows,
                           const std::vector<CellDescriptor> &cells, const std::vector<RichQuizDocument *> &vertical,
-                          const std::vector<RichQuizDocument *> &horizontal)
+                          const std::vector<RichQuizDocument *> &horizontal, bool refuse)
 {
-    if (columns < 1 || rows < 1 || columns > kMaxSide || rows > kMaxSide)
-        throw UserError(QStringLiteral("Grila poate avea între 1 și %1 coloane și rânduri.").arg(kMaxSide));
-    if (cells.size() != size_t(columns) * size_t(rows))
-        throw UserError(QStringLiteral("Grila nu are %1 × %2 celule. Apăsați „CreareGrila”.").arg(columns).arg(rows));
-    if (vertical.size() > size_t(kMaxClues) || horizontal.size() > size_t(kMaxClues))
-        throw UserError(QStringLiteral("O listă de definiții poate avea cel mult %1 de definiții.").arg(kMaxClues));
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!storable(cells[i]))
-            throw UserError(QStringLiteral("Celula %1, %2 nu poate fi salvată: litera și indicele vertical nu pot "
-                                           "conține „:”, iar nicio celulă nu poate conține „^”.")
-                                .arg(i / size_t(rows) + 1)
-                                .arg(i % size_t(rows) + 1));
+    if (refuse) {
+        if (columns < 1 || rows < 1 || columns > kMaxSide || rows > kMaxSide)
+            throw UserError(QStringLiteral("Grila poate avea între 1 și %1 coloane și rânduri.").arg(kMaxSide));
+        if (cells.size() != size_t(columns) * size_t(rows))
+            throw UserError(
+                QStringLiteral("Grila nu are %1 × %2 celule. Apăsați „CreareGrila”.").arg(columns).arg(rows));
+        if (vertical.size() > size_t(kMaxClues) || horizontal.size() > size_t(kMaxClues))
+            throw UserError(QStringLiteral("O listă de definiții poate avea cel mult %1 de definiții.").arg(kMaxClues));
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (!storable(cells[i]))
+                throw UserError(QStringLiteral("Celula %1, %2 nu poate fi salvată: litera și indicele vertical nu pot "
+                                               "conține „:”, iar nicio celulă nu poate conține „^”.")
+                                    .arg(i / size_t(rows) + 1)
+                                    .arg(i % size_t(rows) + 1));
+    }
     out.Clear();
     auto line = [&out](const QString &t) {
         if (!t.isEmpty())

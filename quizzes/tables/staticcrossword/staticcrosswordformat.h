@@ -68,9 +68,10 @@ StaticCrossword readStaticCrosswordFile(const QString &path, StatementRange rang
 // elements without text first (DDD, on the documents given). Throws UserError for a
 // size outside 1..99, a cell count other than columns x rows, more than 100 clues in
 // a list, or a letter or label the descriptor line could not give back (":" in a
-// letter or vertical label, "^" anywhere, a line break).
+// letter or vertical label, "^" anywhere, a line break). Without refuse such a work is
+// written as far as it can be, as the form of an unsaved work.
 void buildStaticCrossword(RichQuizDocument &out, RichQuizDocument &statement, int columns, int rows,
                           const std::vector<CellDescriptor> &cells, const std::vector<RichQuizDocument *> &vertical,
-                          const std::vector<RichQuizDocument *> &horizontal);
+                          const std::vector<RichQuizDocument *> &horizontal, bool refuse = true);
 
 } // namespace zant::staticcrossword

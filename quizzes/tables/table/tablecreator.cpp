@@ -5,6 +5,7 @@
 #include "shared/core/paths.h"
 #include "shared/eval/evalexp.h"
 #include "shared/kit/filesteps.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/windowkit.h"
 #include "shared/richedit/richeditor.h"
 #include "shared/richedit/richfragments.h"
@@ -267,6 +268,28 @@ void TFTabelTestCreator::Button1Click()
     });
 }
 
+std::vector<TableCellLine> TFTabelTestCreator::cellLines() const
+{
+    const int n = SpinBox1->value() * SpinBox2->value();
+    const QStringList formulas = formulaLines();
+    std::vector<TableCellLine> lines;
+    for (int i = 0; i < n && i < kMaxCells; ++i) {
+        const QLineEdit *c = i < int(ce.size()) ? ce[size_t(i)].data() : nullptr;
+        TableCellLine line;
+        if (c)
+            line = {double(c->x()), double(c->y()), double(c->width()), double(c->height()), c->text(), QString()};
+        line.formula = formulas.value(i);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool TFTabelTestCreator::writeDocument(RichQuizDocument &statement, RichQuizDocument &work, bool refuse) const
+{
+    return buildTableDocument(statement, int(Round(red1->width())), int(Round(red1->height())), SpinBox1->value(),
+                              SpinBox2->value(), cellLines(), work, refuse);
+}
+
 bool TFTabelTestCreator::buildDocument()
 {
     Memo1->clear();
@@ -286,18 +309,19 @@ bool TFTabelTestCreator::buildDocument()
                               .arg(n).arg(ce.size()).arg(formulas.size()));
         return false;
     }
-    std::vector<TableCellLine> lines;
-    for (int i = 0; i < n; ++i) {
-        QLineEdit *c = ce[size_t(i)];
-        cep[size_t(i)] = QPointF(c->x(), c->y());
-        lines.push_back({double(c->x()), double(c->y()), double(c->width()), double(c->height()), c->text(),
-                         formulas[i]});
-    }
-    const bool built = buildTableDocument(red1->doc(), int(Round(red1->width())), int(Round(red1->height())),
-                                          cols, rows, lines, red2->doc());
+    for (int i = 0; i < n; ++i)
+        cep[size_t(i)] = QPointF(ce[size_t(i)]->x(), ce[size_t(i)]->y());
+    const bool built = writeDocument(red1->doc(), red2->doc());
     if (built)
         Memo1->setPlainText(red2->GetAsText().section(QStringLiteral("$$$$"), 0, 0).trimmed());
     return built;
+}
+
+std::optional<zant::kit::QuizCreator::SavedForm> TFTabelTestCreator::savedForm()
+{
+    return kit::documentForm(red2->constDoc(), [&](RichQuizDocument &out) {
+        writeDocument(*kit::copyOfDocument(red1->constDoc()), out, false);
+    });
 }
 
 void TFTabelTestCreator::Button17Click()

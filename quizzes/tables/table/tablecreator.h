@@ -4,6 +4,7 @@
 // variant and saves the ".ctbl" file.
 
 #include "quizzes/tables/table/tableengine.h"
+#include "quizzes/tables/table/tableformat.h"
 #include "shared/kit/protocols.h"
 
 #include <QPointF>
@@ -36,6 +37,7 @@ public:
 
     QLineEdit *pathBox() override { return Edit4; }
     void pathBoxDoubleClicked(QObject *sender) override;
+    std::optional<SavedForm> savedForm() override;
 
     QTabWidget *TabControl1 = nullptr;
     QToolButton *Image1 = nullptr;
@@ -109,6 +111,12 @@ private:
     void loadFile(const QString &path);
     // Builds the document in red2; false when nothing is to be written.
     bool buildDocument();
+    // The cell lines of the file: columns x rows of them (a cell or a formula missing
+    // gives an empty place or line).
+    std::vector<zant::tables::TableCellLine> cellLines() const;
+    // Builds the file's document into work from statement (which gets the blank every
+    // save adds) and the cells; false when the statement is empty and refuse is set.
+    bool writeDocument(zant::RichQuizDocument &statement, zant::RichQuizDocument &work, bool refuse = true) const;
     QStringList formulaLines() const;
 
     std::vector<QPointer<QLineEdit>> ce;

@@ -41,9 +41,9 @@ QString cellLine(const TableCellLine &cell)
 }
 
 bool buildTableDocument(RichQuizDocument &statement, int width, int height, int cols, int rows,
-                        const std::vector<TableCellLine> &cells, RichQuizDocument &work)
+                        const std::vector<TableCellLine> &cells, RichQuizDocument &work, bool refuse)
 {
-    if (statement.GetAsText().isEmpty())
+    if (refuse && statement.GetAsText().isEmpty())
         return false;
     statement.AddText(QStringLiteral(" "));
     const int n = cols * rows;

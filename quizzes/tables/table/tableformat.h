@@ -50,9 +50,10 @@ QString cellLine(const TableCellLine &cell);
 // lines, "$$$$", the statement followed by one blank, an empty paragraph, "&&&&" and
 // a final line break. Before that the statement itself gets one more blank at its end,
 // as every save does. Returns false, touching nothing, when the statement's plain text
-// is empty. `cells` must hold cols * rows lines (the creator checks).
+// is empty (without refuse it is written all the same, as the form of an unsaved
+// work). `cells` must hold cols * rows lines (the creator checks).
 bool buildTableDocument(RichQuizDocument &statement, int width, int height, int cols, int rows,
-                        const std::vector<TableCellLine> &cells, RichQuizDocument &work);
+                        const std::vector<TableCellLine> &cells, RichQuizDocument &work, bool refuse = true);
 
 // Reads a quiz from the document loaded from a ".ctbl" file. The statement (formats
 // and pictures kept) is put into `statement`, which is cleared first. Throws

@@ -10,6 +10,7 @@
 #include "shared/kit/kindregistry.h"
 #include "shared/mathinput/mathfieldview.h"
 #include "shared/richedit/richeditor.h"
+#include "tests/quizzes/generated/pbi/dragbox.h"
 #include "tests/shared/mathinput/mathfieldtest.h"
 #include "tests/support/testsupport.h"
 
@@ -240,11 +241,7 @@ private Q_SLOTS:
         QCOMPARE(box->size(), QSize(200, 18));
         // Dragged to a new place, it stays there through the next preview...
         const QPoint start = box->pos();
-        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), box->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &move);
-        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(45, 35));
+        zant::test::dragBox(box, QPoint(40, 30));
         const QPoint moved = box->pos();
         QCOMPARE(moved, start + QPoint(40, 30));
         click(w, "Button4");

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(crosscell::colourOf(w->ColorCBx), QRgb(kNewCellColour));
         QVERIFY(!w->Edit2->isVisible());
         QCOMPARE(w->grid().columns(), 0);
-        // Not a creator of the creator protocol.
+        // Opened from the menu only: no creator is registered for its extension.
         QVERIFY(!registry.creator(QStringLiteral(".crws")) || !registry.creator(QStringLiteral(".crws"))->built);
     }
 
