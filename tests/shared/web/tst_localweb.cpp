@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -1059,33 +1060,51 @@ private Q_SLOTS:
         QCOMPARE(answerer.informed.size(), qsizetype(1));
     }
 
-    // The question before a user's link opens shows the whole address, encoded,
-    // in lines of plain text, and the host apart (an international one in ASCII
-    // too); Cancel is the default and "Open" can be pressed only after a moment.
-    // Only "Open" opens the address, once; Cancel, Return and Escape open nothing.
+    // The question before a user's link opens is in the program's language,
+    // titled as the page's window and at least as wide as that title needs. It
+    // shows the whole address, encoded, in lines of plain text cut once (after
+    // the end of a part of the address where there is one, so no word is split
+    // that fits a line) and shown as cut, and the host apart (an international
+    // one in ASCII too); however long the address, the box fits the screen with
+    // its buttons. Cancel is the default and "Open" can be pressed only after a
+    // moment. Only "Open" opens the address, once; Cancel, Return and Escape
+    // open nothing.
     void userLinkAsksWithTheWholeAddress_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("host"); // the host lines of the main text
         QTest::addColumn<QString>("answer"); // "open", "cancel", "return", "escape"
+        QTest::addColumn<QStringList>("lines"); // the address's lines (none: not checked)
         const QString longPath = QStringLiteral("https://example.org/") + QString(150, QLatin1Char('p'))
             + QStringLiteral("?typed=") + QString(150, QLatin1Char('q')) + QStringLiteral("&b=%C4%83#end");
-        QTest::addRow("open") << "https://example.org/lectie?x=1" << "Host: example.org" << "open";
-        QTest::addRow("cancel") << "https://example.org/lectie?x=1" << "Host: example.org" << "cancel";
-        QTest::addRow("return answers cancel") << "https://example.org/lectie" << "Host: example.org" << "return";
-        QTest::addRow("escape answers cancel") << "https://example.org/lectie" << "Host: example.org" << "escape";
-        QTest::addRow("long address") << longPath << "Host: example.org" << "open";
+        const QString hugePath = QStringLiteral("https://example.org/") + QStringLiteral("exercitii/").repeated(10000);
+        QTest::addRow("open") << "https://example.org/lectie?x=1" << "Gazda: example.org" << "open" << QStringList();
+        QTest::addRow("cancel") << "https://example.org/lectie?x=1" << "Gazda: example.org" << "cancel" << QStringList();
+        QTest::addRow("return answers cancel") << "https://example.org/lectie" << "Gazda: example.org" << "return"
+                                               << QStringList();
+        QTest::addRow("escape answers cancel") << "https://example.org/lectie" << "Gazda: example.org" << "escape"
+                                               << QStringList();
+        QTest::addRow("long address") << longPath << "Gazda: example.org" << "open" << QStringList();
+        QTest::addRow("address cut after its parts")
+            << "https://manuale.example.org/matematica/clasa-a-cincea/fractii/exercitii.html"
+            << "Gazda: manuale.example.org" << "cancel"
+            << QStringList{"https://manuale.example.org/matematica/clasa-a-cincea/fractii/", "exercitii.html"};
+        QTest::addRow("address of 100000 characters") << hugePath << "Gazda: example.org" << "open" << QStringList();
         QTest::addRow("host with a look-alike letter")
             << QStringLiteral("https://ex\u0430mple.org/lectie") // a Cyrillic "a"
-            << QStringLiteral("Host: ex\u0430mple.org\nHost in ASCII letters: xn--exmple-4nf.org") << "open";
+            << QStringLiteral("Gazda: ex\u0430mple.org\nGazda în litere ASCII: xn--exmple-4nf.org") << "open"
+            << QStringList();
     }
     void userLinkAsksWithTheWholeAddress()
     {
         QFETCH(QString, link);
         QFETCH(QString, host);
         QFETCH(QString, answer);
+        QFETCH(QStringList, lines);
         zant::test::Workspace ws;
         zant::web::LocalWebView view;
+        const QString title = QStringLiteral("Lecția de azi: fracții zecimale periodice, cu exerciții rezolvate pas cu pas");
+        view.setWindowTitle(title);
         view.resize(400, 200);
         view.show();
         view.activateWindow();
@@ -1103,13 +1122,40 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) && box->isVisible(), kWaitMs);
         QCOMPARE(box->objectName(), QStringLiteral("OpenAddressQuestion"));
-        QVERIFY(box->text().endsWith(QLatin1Char('\n') + host));
+        QCOMPARE(box->windowTitle(), title);
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        // The window system gives the box its size and place after it shows (to
+        // a pixel, at a fractional scale).
+        const auto sized = [&] {
+            return qAbs(box->width() - box->maximumWidth()) <= 1 && qAbs(box->height() - box->maximumHeight()) <= 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sized(), kWaitMs);
+        QVERIFY2(box->width() >= QFontMetrics(titleFont).horizontalAdvance(title), qPrintable(QString::number(box->width())));
+        QVERIFY2(box->text().startsWith(QStringLiteral("Deschideți această adresă în browserul web?\n\n")), qPrintable(box->text()));
+        QVERIFY2(box->text().endsWith(QLatin1Char('\n') + host), qPrintable(box->text()));
         QVERIFY2(!box->text().contains(QLatin1String("lectie")), qPrintable(box->text()));
+        QCOMPARE(box->button(QMessageBox::Open)->text(), QStringLiteral("Deschide"));
+        QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Anulează"));
         const QUrl url(link);
         QString address = box->informativeText();
         for (const QString &line : address.split(QLatin1Char('\n')))
             QVERIFY2(line.size() <= zant::web::OpenAddressQuestion::kLineLength, qPrintable(line));
+        if (!lines.isEmpty())
+            QCOMPARE(address.split(QLatin1Char('\n')), lines);
+        // The lines show as they are cut: the label that shows them wraps none again.
+        auto *shown = box->findChild<QLabel *>(QStringLiteral("OpenAddressLines"));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->text(), address);
+        for (const QString &line : address.split(QLatin1Char('\n')))
+            QVERIFY2(shown->fontMetrics().horizontalAdvance(line) <= shown->contentsRect().width(), qPrintable(line));
         QCOMPARE(address.remove(QLatin1Char('\n')), url.toString(QUrl::FullyEncoded));
+        // The box, with its buttons, fits the screen.
+        const QRect screen = box->screen()->availableGeometry();
+        QAbstractButton *open = box->button(QMessageBox::Open);
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(box->frameGeometry())
+                                      && screen.contains(QRect(open->mapToGlobal(QPoint(0, 0)), open->size())),
+                                  qPrintable(QStringLiteral("%1x%2").arg(box->width()).arg(box->height())), kWaitMs);
         const QList<QLabel *> labels = box->findChildren<QLabel *>();
         QVERIFY(std::all_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->textFormat() == Qt::PlainText; }));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
