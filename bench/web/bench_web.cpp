@@ -26,9 +26,9 @@ QString pageFolder()
     return folder;
 }
 
-// A view whose page requests, at fire(n, length), n addresses in its folder of
+// A view whose page requests, at fire(n, length, k), n addresses in its folder of
 // `length` characters each (a short missing name for 0), and shows "done <k>" in its
-// title once all have answered.
+// title once all have answered (refused, when the engine refused to send them).
 zant::web::LocalWebView &requestingView()
 {
     static zant::web::LocalWebView *view = [] {
@@ -37,15 +37,15 @@ zant::web::LocalWebView &requestingView()
         v->show();
         v->showHtml(QStringLiteral(
                         "<html><body><script>"
-                        "var round = 0;"
-                        "function fire(n, length) {"
-                        "  var left = n, k = ++round; document.title = 'busy';"
+                        "function fire(n, length, k) {"
+                        "  var left = n; document.title = 'busy';"
                         "  var base = location.href.replace(/[^/]*$/, '');"
                         "  var address = length ? base + 'a/'.repeat((length - base.length) / 2) : base + 'lipsa.txt';"
                         "  for (var i = 0; i < n; ++i) {"
                         "    var x = new XMLHttpRequest();"
                         "    x.onloadend = function () { if (--left === 0) document.title = 'done ' + k; };"
-                        "    x.open('GET', address + '?' + i); x.send(); } }"
+                        "    try { x.open('GET', address + '?' + i); x.send(); }"
+                        "    catch (e) { document.title = 'refused ' + e; return; } } }"
                         "document.title = 'ready';"
                         "</script></body></html>"),
                     pageFolder());
@@ -65,23 +65,24 @@ void BM_WindowStallWhileRequesting(benchmark::State &state)
 {
     const int length = static_cast<int>(state.range(0));
     zant::web::LocalWebView &view = requestingView();
-    int round = 0;
+    static int round = 0;
     double longest = 0;
     for (auto _ : state) {
-        ++round;
-        view.page()->runJavaScript(QStringLiteral("fire(8, %1)").arg(length));
+        view.page()->runJavaScript(QStringLiteral("fire(8, %1, %2)").arg(length).arg(++round));
         const QString done = QStringLiteral("done %1").arg(round);
         double stall = 0;
         QElapsedTimer all;
         all.start();
-        while (view.title() != done && all.elapsed() < 60000) {
+        while (view.title() != done && !view.title().startsWith(QLatin1String("refused")) && all.elapsed() < 60000) {
             QElapsedTimer one;
             one.start();
             QApplication::processEvents(QEventLoop::AllEvents, 1);
             stall = std::max(stall, one.nsecsElapsed() / 1e9);
         }
-        if (view.title() != done)
-            state.SkipWithError("the page's requests did not end");
+        if (view.title() != done) {
+            state.SkipWithError(qPrintable(QStringLiteral("the page's requests did not end: ") + view.title().left(200)));
+            break;
+        }
         state.SetIterationTime(stall);
         longest = std::max(longest, stall);
     }
