@@ -3,7 +3,6 @@
 #include "shared/core/paths.h"
 #include "shared/web/localweb.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,9 +24,10 @@ namespace zant::web {
 
 namespace {
 
-// How a served file is opened: for reading only; a FIFO or a device does not
-// block the opening (only a regular file is served).
-constexpr int kFileFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+// How a served file is found: a handle that names it without opening it, so a
+// device node or a FIFO is never opened (opening a device runs its driver); only
+// a regular file is then opened for reading, through that handle (reopened).
+constexpr int kFileFlags = O_PATH | O_CLOEXEC | O_NOFOLLOW;
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // No folder tree is deeper; a walk up that goes on stops here.
 constexpr int kMaxDepth = 4096;
@@ -108,14 +108,15 @@ int openBeneath(int folder, const QByteArrayList &names, int flags)
     return walkBeneath(folder, names, flags);
 }
 
-// The entry of the folder (ownership of the descriptor taken) whose name differs
-// from `name` only in case; the first as listings order them; "" when none.
-QByteArray caselessEntry(Handle folder, const QByteArray &name)
+// The entry of the folder whose name differs from `name` only in case; the first
+// as listings order them; "" when none.
+QByteArray caselessEntry(int folder, const QByteArray &name)
 {
-    DIR *dir = ::fdopendir(folder.fd());
+    Handle listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *dir = listing.isOpen() ? ::fdopendir(listing.fd()) : nullptr;
     if (!dir)
         return QByteArray();
-    folder.release(); // closedir() closes it
+    listing.release(); // closedir() closes it
     const QString wanted = QFile::decodeName(name);
     QString best;
     while (const dirent *entry = ::readdir(dir)) {
@@ -129,35 +130,46 @@ QByteArray caselessEntry(Handle folder, const QByteArray &name)
 
 // The names, each one that is missing replaced by the entry of its folder that
 // differs only in case (the folder tree was often copied from a file system that
-// ignored case); empty when one has none.
+// ignored case); empty when one has none. One step down per name, from the
+// folder reached so far: the work grows with the number of names, and it looks
+// into no folder but those below `folder`.
 QByteArrayList caselessNames(int folder, const QByteArrayList &names)
 {
     QByteArrayList found;
-    for (const QByteArray &name : names) {
-        Handle dir(found.isEmpty() ? ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                   : openBeneath(folder, found, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!dir.isOpen())
-            return {};
+    Handle below;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int here = below.isOpen() ? below.fd() : folder;
+        QByteArray name = names[i];
         struct stat status = {};
-        if (::fstatat(dir.fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            found << name;
-            continue;
+        if (::fstatat(here, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            name = caselessEntry(here, name);
+            if (name.isEmpty())
+                return {};
         }
-        const QByteArray other = caselessEntry(std::move(dir), name);
-        if (other.isEmpty())
+        found << name;
+        if (i + 1 == names.size())
+            break;
+        Handle next(openBeneath(here, {name}, kFolderFlags | O_NOFOLLOW));
+        if (!next.isOpen())
             return {};
-        found << other;
+        below = std::move(next);
     }
     return found;
 }
 
-// The handle when it is a regular file, else a closed one.
-Handle regularFile(Handle file)
+// The regular file that the handle (O_PATH) names, opened for reading (a closed
+// handle for anything else). The type is known before anything opens it, and
+// the file opened is that one, whatever its name leads to by now.
+Handle readableFile(int file)
 {
     struct stat status = {};
-    if (!file.isOpen() || ::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
         return Handle();
-    return file;
+    Handle opened(::open(QByteArray("/proc/self/fd/" + QByteArray::number(file)).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat reopened = {};
+    if (!opened.isOpen() || ::fstat(opened.fd(), &reopened) != 0 || !sameFile(status, reopened))
+        return Handle();
+    return opened;
 }
 
 // The path of an open folder as the system names it now ("" when unknown).
@@ -168,13 +180,13 @@ QString pathOf(int folder)
     return target.startsWith(QLatin1Char('/')) && QFileInfo(target).isDir() ? QDir::cleanPath(target) : QString();
 }
 
-// The path below `folder` that `path` names ("" when it lies elsewhere or is the
-// folder itself).
-QString pathBelow(const QString &folder, const QString &path)
+// The path below `folder` that `path` names, its folder part compared in the
+// case given ("" when it lies elsewhere or is the folder itself).
+QString pathBelow(const QString &folder, const QString &path, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     if (folder == QLatin1String("/"))
         return path.startsWith(QLatin1Char('/')) ? path.mid(1) : QString();
-    if (path.size() > folder.size() + 1 && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'))
+    if (path.size() > folder.size() + 1 && path.startsWith(folder, cs) && path.at(folder.size()) == QLatin1Char('/'))
         return path.mid(folder.size() + 1);
     return QString();
 }
@@ -190,28 +202,6 @@ std::unique_ptr<QIODevice> fileDevice(Handle file)
     if (!device->open(file.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return nullptr;
     file.release();
-    return device;
-}
-
-// The whole file, read from its start without moving the handle's position.
-std::unique_ptr<QIODevice> copyOf(const Handle &file)
-{
-    QByteArray bytes;
-    char chunk[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(file.fd(), chunk, sizeof chunk, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return nullptr;
-        if (n == 0)
-            break;
-        bytes.append(chunk, n);
-        at += n;
-    }
-    auto device = std::make_unique<QBuffer>();
-    device->setData(bytes);
-    device->open(QIODevice::ReadOnly);
     return device;
 }
 
@@ -336,14 +326,15 @@ Handle openFileBelow(int folder, const QString &relative)
         if (!names.isEmpty())
             file = Handle(openBeneath(folder, names, kFileFlags));
     }
-    return regularFile(std::move(file));
+    return readableFile(file.fd());
 }
 
 Handle openFileIn(int folder, const QString &name)
 {
     if (name.contains(QChar(0)))
         return Handle();
-    return regularFile(Handle(openBeneath(folder, {QFile::encodeName(name)}, kFileFlags)));
+    const Handle file(openBeneath(folder, {QFile::encodeName(name)}, kFileFlags));
+    return readableFile(file.fd());
 }
 
 QStringList accountHomeFolders()
@@ -419,30 +410,38 @@ void ServedFiles::setPageFile(const QString &path, const HeldFolder &folder)
         m_pagePaths << childPath(other, m_pageName);
     m_pagePaths.removeDuplicates();
     // The page as it is now, links followed: the user chose this path.
-    Handle page = regularFile(Handle(::open(QFile::encodeName(path).constData(), kFileFlags & ~O_NOFOLLOW)));
-    m_pageFile = page.isOpen() ? std::make_shared<Handle>(std::move(page)) : nullptr;
+    Handle page(::open(QFile::encodeName(path).constData(), kFileFlags & ~O_NOFOLLOW));
+    struct stat status = {};
+    const bool regular = page.isOpen() && ::fstat(page.fd(), &status) == 0 && S_ISREG(status.st_mode);
+    m_pageFile = regular ? std::make_shared<Handle>(std::move(page)) : nullptr;
 }
 
 std::unique_ptr<QIODevice> ServedFiles::open(const QString &path) const
 {
-    if (path.contains(QChar(0)))
+    if (path.size() > kLongestServedPath || path.contains(QChar(0)))
         return nullptr;
-    for (const HeldFolder &folder : m_folders) {
-        for (const QString &folderPath : folder.paths) {
-            const QString relative = pathBelow(folderPath, path);
-            if (relative.isEmpty())
-                continue;
-            Handle file = openFileBelow(folder.fd(), relative);
-            if (file.isOpen())
-                return fileDevice(std::move(file));
+    // The path as it is spelled; then a served folder spelled in another case
+    // (the names below it are looked up without regard to case anyway).
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const HeldFolder &folder : m_folders) {
+            for (const QString &folderPath : folder.paths) {
+                const QString relative = pathBelow(folderPath, path, cs);
+                if (relative.isEmpty() || (cs == Qt::CaseInsensitive && !pathBelow(folderPath, path).isEmpty()))
+                    continue;
+                Handle file = openFileBelow(folder.fd(), relative);
+                if (file.isOpen())
+                    return fileDevice(std::move(file));
+            }
         }
     }
-    if (!m_pagePaths.contains(path))
+    if (!m_pagePaths.contains(path, Qt::CaseInsensitive))
         return nullptr;
     Handle page = m_pageFolder.isOpen() ? openFileIn(m_pageFolder.fd(), m_pageName) : Handle();
     if (page.isOpen())
         return fileDevice(std::move(page));
-    return m_pageFile ? copyOf(*m_pageFile) : nullptr;
+    // Opened anew from the handle held since the load, and read from the disk
+    // as any other file is.
+    return m_pageFile ? fileDevice(readableFile(m_pageFile->fd())) : nullptr;
 }
 
 QStringList ServedFiles::folderPaths() const

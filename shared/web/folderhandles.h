@@ -63,11 +63,13 @@ HeldFolder holdFolderIn(const HeldFolder &folder, const QString &name);
 
 // Opens the regular file at `relative` ("a/b.js") below the folder for reading.
 // Each name is looked up in the folder before it (when the exact name is missing,
-// a name that differs only in case); a hidden name (".x"), "..", a link or a
-// mount on the way, or anything but a regular file at the end: not open.
+// a name that differs only in case, one folder down per name); a hidden name
+// (".x"), "..", a link or a mount on the way, or anything but a regular file at
+// the end: not open. Its type is checked through a handle that does not open it
+// (O_PATH): a device node or a FIFO is never opened.
 Handle openFileBelow(int folder, const QString &relative);
 // Opens the regular file `name` of the folder for reading (a hidden name too); a
-// link or anything but a regular file: not open.
+// link or anything but a regular file: not open, and never opened.
 Handle openFileIn(int folder, const QString &name);
 
 // The identities of the home folders and of every folder above one (walking up
@@ -90,7 +92,10 @@ public:
     // page was loaded from (the page itself may be a link the user opened).
     void setPageFile(const QString &path, const HeldFolder &folder);
     // The file the absolute path names, opened from the held folders (nullptr
-    // when none of them serves it).
+    // when none of them serves it, or when the path is longer than any served
+    // path can be, kLongestServedPath). A served folder spelled in another case
+    // serves too. The page's own file, when it is a link the user opened, is
+    // opened anew from the handle held since the load, as any other file.
     std::unique_ptr<QIODevice> open(const QString &path) const;
     // The folders, as the first of their paths.
     QStringList folderPaths() const;

@@ -353,7 +353,7 @@ QString servedPath(const QUrl &url)
     if (url.scheme() != QLatin1String(kScheme) || url.host() != QLatin1String(kHost))
         return QString();
     const QString path = url.path();
-    if (!path.startsWith(QLatin1Char('/')))
+    if (!path.startsWith(QLatin1Char('/')) || path.size() > kLongestServedPath)
         return QString();
     return QDir::cleanPath(path);
 }
@@ -439,16 +439,7 @@ QStringList LocalWebProfile::servedFolders() const
 
 std::unique_ptr<QIODevice> LocalWebProfile::openServed(const QString &path) const
 {
-    if (!m_served)
-        return nullptr;
-    std::unique_ptr<QIODevice> file = m_served->open(path);
-    // An address that spells a served folder in another case.
-    if (!file) {
-        const QString resolved = resolveCase(path);
-        if (resolved != path)
-            file = m_served->open(resolved);
-    }
-    return file;
+    return m_served ? m_served->open(path) : nullptr;
 }
 
 LocalWebPage::LocalWebPage(LocalWebProfile *profile, QObject *parent)
@@ -475,6 +466,31 @@ void LocalWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
     }
     m_userLink = QUrl(message.mid(prefix.size()));
     m_userInput.start();
+}
+
+QWidget *LocalWebPage::window() const
+{
+    QWebEngineView *view = QWebEngineView::forPage(this);
+    return view && view->isVisible() ? view->window() : nullptr;
+}
+
+void LocalWebPage::javaScriptAlert(const QUrl &securityOrigin, const QString &msg)
+{
+    Q_UNUSED(securityOrigin);
+    m_boxes.alert(window(), msg);
+}
+
+bool LocalWebPage::javaScriptConfirm(const QUrl &securityOrigin, const QString &msg)
+{
+    Q_UNUSED(securityOrigin);
+    return m_boxes.confirm(window(), msg);
+}
+
+bool LocalWebPage::javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                                    QString *result)
+{
+    Q_UNUSED(securityOrigin);
+    return m_boxes.prompt(window(), msg, defaultValue, result);
 }
 
 bool LocalWebPage::hasFreshUserLink() const
@@ -537,6 +553,7 @@ LocalWebView::~LocalWebView()
 void LocalWebView::showHtml(const QString &html, const QString &folder)
 {
     m_profile->setPageFolder(folder);
+    m_page->m_boxes.reset();
     setHtml(html, folder.isEmpty() ? servedUrl(QStringLiteral("/")) : servedUrl(folder + QLatin1Char('/')));
 }
 
@@ -544,6 +561,7 @@ void LocalWebView::showFile(const QString &path)
 {
     const QString file = resolveCase(path);
     m_profile->setPageFolder(QFileInfo(file).absolutePath(), file);
+    m_page->m_boxes.reset();
     load(servedUrl(file));
 }
 

@@ -30,7 +30,12 @@
 //   whole (OpenAddressQuestion); a link that opens a new window ("_blank") goes
 //   the same way. A script's own navigation, a link clicked by a script or
 //   reached by an access key, pop-up windows are refused and ask nothing.
+// - A page's script boxes (alert, confirm, prompt) block only the page's own
+//   window and say that the page asks; the user can silence a page that goes on
+//   opening them (scriptbox.h).
 //
+#include "shared/web/scriptbox.h"
+
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
@@ -82,12 +87,19 @@ inline constexpr char kHost[] = "local";
 // application object exists); calling it again does nothing.
 void registerScheme();
 
+// No served path is longer (in characters; a character is at least a byte): a
+// served folder is opened by its path and a file below it by its path from the
+// folder, each shorter than the system's limit (PATH_MAX, 4096 bytes). A longer
+// address is refused at once.
+inline constexpr qsizetype kLongestServedPath = 2 * 4096;
+
 // The served address of a local file or folder (absolute path; a folder ends in "/").
 QUrl servedUrl(const QString &path);
 // A file address ("file:///usr/share/javascript/mathjax/MathJax.js") as its served
 // address; any other address is returned as it is.
 QString servedAddress(const QString &address);
-// The local path a served address names, cleaned ("" for any other address).
+// The local path a served address names, cleaned ("" for any other address, and
+// for one longer than kLongestServedPath).
 QString servedPath(const QUrl &url);
 
 // The folders every page may read: the local MathJax folder (of the MathJax setting
@@ -161,15 +173,24 @@ protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
 
 private:
+    friend class LocalWebView; // starts the count of boxes again for each page it shows
+
     bool hasFreshUserLink() const;
+    // The window the page shows in (nullptr when it shows in none).
+    QWidget *window() const;
 
     QString m_secret;
     // The link of the user's last click or key press ("" none), and when.
     QUrl m_userLink;
     QElapsedTimer m_userInput;
     QPointer<QMessageBox> m_question;
+    PageScriptBoxes m_boxes;
 };
 
 // A web view with its own LocalWebProfile and LocalWebPage.

@@ -9,14 +9,19 @@
 
 namespace zant::web {
 
-// A window-modal box named "OpenAddressQuestion" with "Open" and "Cancel"; Cancel
-// is the default and the escape button, so Return and Escape answer Cancel. The
-// main text names the host apart (an international host also in its ASCII
-// form, so letters that look alike differ), the informative text holds the whole
+// A window-modal box named "OpenAddressQuestion", in the program's language:
+// "Deschide" (the Open button) and "Anulează" (Cancel); Cancel is the default and
+// the escape button, so Return and Escape answer Cancel. Its title is that of
+// the window the page shows in, and it is wide enough for it. The main text
+// names the host apart (an international host also in its ASCII form, so
+// letters that look alike differ), the informative text holds the whole
 // address in its encoded ASCII form (scheme, host, path, query, fragment), cut
-// into lines so no part is elided. Both are plain text. "Open" can be pressed
-// only kOpenDelayMs after the box shows, so the second click of a double click
-// that raised it, or a click already on its way, does not answer it.
+// once into lines of at most kLineLength characters, after a character that
+// closes a part of the address where there is one; it shows as it is cut, in a
+// part of the box that scrolls ("OpenAddressArea"), so the box fits the screen
+// for any address. Both are plain text. "Open" can be pressed only kOpenDelayMs
+// after the box shows, so the second click of a double click that raised it,
+// or a click already on its way, does not answer it.
 class OpenAddressQuestion : public QMessageBox {
 public:
     static constexpr int kOpenDelayMs = 1000;

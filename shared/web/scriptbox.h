@@ -1,0 +1,67 @@
+#pragma once
+// The boxes that a page's script opens (alert, confirm, prompt). A page may loop
+// on them, copy the wording of the program's own questions or ask for a password:
+// so each box blocks only the window the page shows in, says plainly that the
+// page (not the program) is asking, and from the third box of a page on it offers
+// to silence that page; a silenced page's calls return at once.
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace zant::web {
+
+// One box of a page's script, named "PageScriptBox": window-modal to `window`,
+// its texts plain; "OK" and, for a question, "Anulează" (the default is "OK", as
+// the engine's own box; Escape answers "Anulează").
+class PageScriptBox : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Alert, Confirm, Prompt };
+
+    PageScriptBox(Kind kind, const QString &message, const QString &value, bool offerSilence, QWidget *window);
+
+    // The text typed (Prompt), and whether the user asked to silence the page.
+    QString value() const;
+    bool silence() const;
+
+private:
+    QLineEdit *m_value = nullptr;
+    QCheckBox *m_silence = nullptr;
+};
+
+// The boxes of one page, from the time the program showed it: counted, and none
+// once the user silenced the page. With no window to show in, a call answers
+// at once, as a silenced page's (nothing shown, a question answered "Anulează").
+class PageScriptBoxes {
+public:
+    // Boxes a page shows before they offer to silence it.
+    static constexpr int kFreeBoxes = 2;
+
+    void alert(QWidget *window, const QString &message);
+    bool confirm(QWidget *window, const QString &message);
+    bool prompt(QWidget *window, const QString &message, const QString &value, QString *result);
+    // The program shows another page: the count starts again.
+    void reset();
+    bool silenced() const { return m_state->silenced; }
+
+private:
+    // Shows the box and waits for its answer; false when it was not answered OK
+    // (or not shown).
+    bool ask(PageScriptBox::Kind kind, QWidget *window, const QString &message, const QString &value,
+             QString *result);
+
+    // Shared with a box that is open, so that a page closed meanwhile leaves
+    // nothing dangling.
+    struct State {
+        int shown = 0;
+        bool silenced = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace zant::web
