@@ -10,6 +10,7 @@ std::unique_ptr<RichQuizDocument> copyOfDocument(const RichQuizDocument &doc)
 {
     auto copy = std::make_unique<RichQuizDocument>();
     copyContent(doc, *copy);
+    copy->SetColorC(quint32(doc.ColorC()));
     return copy;
 }
 

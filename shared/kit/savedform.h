@@ -15,7 +15,7 @@
 
 namespace zant::kit {
 
-// A copy of doc that a writer may change: its content, font, tabs and notes, without
+// A copy of doc that a writer may change: its content, font, tabs, notes and colour, without
 // what only the editor showing it holds (copyContent: the caret, the selection, the
 // scroll offsets).
 std::unique_ptr<RichQuizDocument> copyOfDocument(const RichQuizDocument &doc);

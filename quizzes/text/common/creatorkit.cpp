@@ -3,6 +3,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
 #include "shared/kit/quizkit.h"
+#include "shared/kit/savedform.h"
 #include "shared/kit/statementview.h"
 #include "shared/richdoc/richcontent.h"
 #include "shared/richedit/redkd.h"
@@ -123,10 +124,7 @@ void onClick(QWidget *w, std::function<void()> handler)
 
 std::unique_ptr<RichQuizDocument> workCopy(const RichQuizDocument &doc)
 {
-    auto copy = std::make_unique<RichQuizDocument>();
-    copyContent(doc, *copy);
-    copy->SetColorC(quint32(doc.ColorC()));
-    return copy;
+    return kit::copyOfDocument(doc);
 }
 
 void saveBack(QWidget *window, RichQuizDocument &doc, const QString &path, const QString &message)
