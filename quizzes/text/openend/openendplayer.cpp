@@ -297,7 +297,7 @@ bool TFOpenEndQuiz::mayReplaceAnswer()
 {
     if (!m_newRecording && answerText() == m_savedAnswer)
         return true;
-    switch (kit::askSaveChanges(this, QStringLiteral("LoadSolvedQuiz"),
+    switch (kit::askSaveChanges(this, windowTitle(),
                                 QStringLiteral("Răspunsul are modificări nesalvate (text sau înregistrare).\n"
                                                "Le salvați înainte ca răspunsul salvat să fie încărcat?"))) {
     case kit::SaveAnswer::Save: return saveAnswer();

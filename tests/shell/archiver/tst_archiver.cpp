@@ -258,16 +258,16 @@ private Q_SLOTS:
             << "cp1250" << QStringList{"coordpad.dpr", "Lecţie.pas", "Secţiune/Apă.txt"} << QString();
         QTest::newRow("empty folders") << "empty" << QStringList{"coordpad.dpr", "docs/gol/", "gol/"} << QString();
         QTest::newRow("Windows-1250 name beside its UTF-8 spelling")
-            << "twice" << QStringList() << "\"Lecţie.pas\" and \"Lec\\xFEie.pas\" (one name in an archive)";
+            << "twice" << QStringList() << "\"Lecţie.pas\" și \"Lec\\xFEie.pas\" (un singur nume într-o arhivă)";
         QTest::newRow("link to a file")
-            << "fileLink" << QStringList() << "\"legatura.pas\" (a link; what it leads to is not archived)";
+            << "fileLink" << QStringList() << "\"legatura.pas\" (o legătură: ținta ei nu se arhivează)";
         QTest::newRow("link to a folder")
-            << "folderLink" << QStringList() << "\"surse\" (a link; what it leads to is not archived)";
+            << "folderLink" << QStringList() << "\"surse\" (o legătură: ținta ei nu se arhivează)";
         QTest::newRow("unreadable file")
-            << "unreadableFile" << QStringList() << "\"Unit2.pas\" (a file that cannot be read: Permission denied)";
+            << "unreadableFile" << QStringList() << "\"Unit2.pas\" (un fișier care nu poate fi citit: Permission denied)";
         QTest::newRow("unreadable folder")
-            << "unreadableFolder" << QStringList() << "\"imagini\" (a folder that cannot be read: Permission denied)";
-        QTest::newRow("pipe") << "pipe" << QStringList() << "\"canal\" (neither a file nor a folder)";
+            << "unreadableFolder" << QStringList() << "\"imagini\" (un folder care nu poate fi citit: Permission denied)";
+        QTest::newRow("pipe") << "pipe" << QStringList() << "\"canal\" (nici fișier, nici folder)";
     }
     void everyEntryIsArchivedOrNamed()
     {
