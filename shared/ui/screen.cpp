@@ -35,6 +35,7 @@ constexpr const char *kFittedProperty = "zantFitted";
 constexpr const char *kKeepWholeProperty = "zantKeepWhole";
 constexpr const char *kPageScrollName = "FitPageScroll";
 constexpr const char *kPlacingProperty = "zantPlacing";
+constexpr const char *kPlacedProperty = "zantPlacedAt"; // where the rule placed a window
 
 QMargins &frameOverride()
 {
@@ -61,6 +62,8 @@ QSize fittedSize(const QScrollArea *scroll, const QSize &design, const QSize &ro
         size.setHeight(qMin(room.height(), size.height() + bar));
     return size;
 }
+
+void placeUnplaced(QWidget *w, const QMargins &frame);
 
 // Fits and places a window again once it is shown and the window manager's frame is
 // known, when that frame is not the one it was fitted with. The window manager may
@@ -128,6 +131,15 @@ private:
         // reported for a moment may even be smaller than the window.
         if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
             return;
+        // A window the rule placed is placed again by the frame and size it got, as
+        // long as it stands where the rule put it (nobody moved it since).
+        const QVariant placed = m_window->property(kPlacedProperty);
+        if (placed.isValid() && placed.toPoint() == m_window->geometry().topLeft()
+            && (frame != m_placedFrame || m_window->size() != m_placedSize)) {
+            m_placedFrame = frame;
+            m_placedSize = m_window->size();
+            placeUnplaced(m_window, frame);
+        }
         if (!m_framed) {
             m_framed = true;
             m_unframed.stop();
@@ -138,6 +150,8 @@ private:
 
     QWidget *m_window;
     QTimer m_poll, m_unframed, m_still;
+    QMargins m_placedFrame;
+    QSize m_placedSize;
     bool m_pending = false;
     bool m_framed = false;
 };
@@ -283,14 +297,15 @@ void centreOver(QWidget *w, const QRect &over, const QMargins &frame)
 
 // Places a window the program did not place itself the first time it is shown: a
 // dialog over the window that raised it, any other window in the middle of the area.
-void placeUnplaced(QWidget *w)
+void placeUnplaced(QWidget *w, const QMargins &frame)
 {
     QRect over = availableArea();
     if (isDialog(w)) {
         if (const QWidget *owner = raisingWindow(w))
             over = framedGeometry(owner);
     }
-    centreOver(w, over, windowFrameAllowance(w));
+    centreOver(w, over, frame);
+    w->setProperty(kPlacedProperty, w->geometry().topLeft());
 }
 
 // Fits every window the first time it is shown: the show event reaches a window
@@ -310,7 +325,7 @@ public:
                 const bool unplaced = !w->testAttribute(Qt::WA_Moved);
                 fitToScreen(w);
                 if (unplaced) {
-                    placeUnplaced(w);
+                    placeUnplaced(w, windowFrameAllowance(w));
                     // Until the window system has it: the show handlers after this one
                     // may still resize it.
                     w->setProperty(kPlacingProperty, true);
@@ -327,7 +342,7 @@ public:
                 keepTitleWhole(box);
         } else if (e->type() == QEvent::Resize && !m_placing && w->property(kPlacingProperty).toBool()) {
             m_placing = true;
-            placeUnplaced(w);
+            placeUnplaced(w, windowFrameAllowance(w));
             m_placing = false;
         }
         return false;
@@ -402,11 +417,12 @@ void setWindowFrame(const QMargins &frame)
 int titleWidth(const QWidget *w)
 {
     // The window manager writes the title in a bold font, beside the window's icon and
-    // its buttons (minimize, maximize, close), each about as wide as the bar is high.
+    // its buttons (minimize, maximize, close): with their spacing and the label's
+    // margins, about six times as wide as the bar is high.
     QFont font = w->font();
     font.setBold(true);
     const int bar = windowFrameAllowance(w).top();
-    return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + 4 * bar + bar / 2;
+    return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + 6 * bar;
 }
 
 void keepInArea(QWidget *w, const QMargins &frame)

@@ -133,6 +133,7 @@ QSet<QString> englishButtonTexts()
     QSet<QString> texts;
     for (QAbstractButton *b : all.buttons())
         texts << b->text().remove(QLatin1Char('&'));
+    texts.remove(QStringLiteral("OK")); // a Romanian word too
     return texts;
 }
 
@@ -285,9 +286,19 @@ class tst_WindowFit : public QObject {
         QWidget *owner = raiserOf(w);
         if (!owner)
             return;
+        // A window manager that has not told the frame of the dialog (now and then
+        // under load at a fractional scale): the frame of its window, as the program
+        // assumes.
+        const auto framedDialog = [&] {
+            if (m_played || w->frameGeometry() != w->geometry())
+                return framed(w);
+            const QRect over = framed(owner), inner = owner->geometry();
+            return w->geometry().adjusted(over.left() - inner.left(), over.top() - inner.top(),
+                                          over.right() - inner.right(), over.bottom() - inner.bottom());
+        };
         const auto wanted = [&] {
             const QRect over = framed(owner);
-            const QSize size = framed(w).size();
+            const QSize size = framedDialog().size();
             const int x = over.x() + (over.width() - size.width()) / 2;
             const int y = over.y() + (over.height() - size.height()) / 2;
             return QPoint(qMax(area.left(), qMin(x, area.left() + area.width() - size.width())),
@@ -295,11 +306,21 @@ class tst_WindowFit : public QObject {
         };
         // Rounding at a fractional scale, and a frame that may differ from the one it
         // was placed with by a pixel.
-        const auto placed = [&] { return (framed(w).topLeft() - wanted()).manhattanLength() <= 4; };
+        const auto placed = [&] { return (framedDialog().topLeft() - wanted()).manhattanLength() <= 4; };
         (void)QTest::qWaitFor(placed, kFrameWaitMs);
+        // The dialog over its window as the screen shows them, title bars and all.
+        const QString shots = qEnvironmentVariable("ZANT_SHOTS");
+        if (!shots.isEmpty() && !m_played) {
+            const QRect both = framed(w).united(framed(owner)) & area;
+            w->screen()
+                ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+                .save(QStringLiteral("%1/over-%2-%3-%4.png")
+                          .arg(shots, QString::fromLatin1(owner->metaObject()->className()),
+                               QString::fromLatin1(w->metaObject()->className()), sizeText(area.size())));
+        }
         if (!placed())
             problems << QStringLiteral("%1: frame %2, not centred over %3 (frame %4): wanted at %5,%6")
-                            .arg(QString::fromLatin1(w->metaObject()->className()), rectText(framed(w)),
+                            .arg(QString::fromLatin1(w->metaObject()->className()), rectText(framedDialog()),
                                  QString::fromLatin1(owner->metaObject()->className()), rectText(framed(owner)))
                             .arg(wanted().x())
                             .arg(wanted().y());
@@ -323,12 +344,12 @@ class tst_WindowFit : public QObject {
         if (title.isEmpty() || (about && !about->windowTitle().isEmpty() && title != about->windowTitle()))
             problems << QStringLiteral("\"%1\": not titled with its window \"%2\"")
                             .arg(title, about ? about->windowTitle() : QString());
-        // The window manager's bold title beside its icon and three buttons, each about
-        // as wide as the bar is high.
+        // The window manager's bold title beside its icon and three buttons: with their
+        // spacing, five times as wide as the bar is high at least.
         QFont bold = box->font();
         bold.setBold(true);
-        const int bar = framed(box).top() - box->geometry().top();
-        const int need = qMin(QFontMetrics(bold).horizontalAdvance(title) + 4 * bar,
+        const int bar = box->geometry().top() - framed(box).top();
+        const int need = qMin(QFontMetrics(bold).horizontalAdvance(title) + 5 * bar,
                               zant::availableArea().width() - 2 * (box->geometry().left() - framed(box).left()));
         if (box->width() < need)
             problems << QStringLiteral("\"%1\": %2 wide, its title needs %3").arg(title).arg(box->width()).arg(need);
@@ -569,8 +590,11 @@ private Q_SLOTS:
                 auto *save = qobject_cast<QFileDialog *>(m);
                 if (!save || save->acceptMode() != QFileDialog::AcceptSave)
                     return false;
-                save->accept();
-                save->reject();
+                // "Save", as its button would, once the watch is free to take the question.
+                QTimer::singleShot(0, save, [save] {
+                    static_cast<QDialog *>(save)->accept();
+                    save->reject();
+                });
                 return true;
             };
             raise = [&, existing] {
