@@ -512,7 +512,7 @@ private Q_SLOTS:
     void creatorsFit() { checkSample(true); }
 
     // The program's own questions and messages, each raised as a user meets it over a
-    // window moved to the work area's corner: each opens centred over that window (a
+    // window moved to the work area's bottom-right corner: each opens centred over that window (a
     // file dialog too), moved only as far as the area needs; its buttons and title are
     // Romanian and its title, that of the window, shows whole.
     void questionsOpenOverTheirWindow_data()
@@ -535,14 +535,15 @@ private Q_SLOTS:
             zant::setFileDialogHook([](QWidget *, const zant::FileDialogRequest &) { return QString(); });
         });
         const QRect area = m_played ? zant::availableArea() : MainForm->screen()->availableGeometry();
-        // A window in the area's top-left corner, framed and placed.
+        // A window in the area's bottom-right corner, framed and placed.
         const auto inCorner = [&](QWidget *w) {
             QVERIFY(w && QTest::qWaitForWindowExposed(w, kFrameWaitMs));
             if (!m_played)
                 (void)QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }, kFrameWaitMs);
+            const QPoint corner = area.bottomRight() - framed(w).bottomRight() + framed(w).topLeft();
             const QPoint client = w->geometry().topLeft() - framed(w).topLeft();
-            w->setGeometry(QRect(area.topLeft() + client, w->size()));
-            QTRY_VERIFY_WITH_TIMEOUT((framed(w).topLeft() - area.topLeft()).manhattanLength() <= 2, kFrameWaitMs);
+            w->setGeometry(QRect(corner + client, w->size()));
+            QTRY_VERIFY_WITH_TIMEOUT((framed(w).topLeft() - corner).manhattanLength() <= 2, kFrameWaitMs);
         };
         const auto archiver = [&] {
             QAction *entry = MainForm->findChild<QAction *>(QStringLiteral("MenuItem102"));
