@@ -271,6 +271,9 @@ QRect framedGeometry(const QWidget *w)
 // its text and buttons, and a short text would let the title bar cut a longer title.
 void keepTitleWhole(QMessageBox *box)
 {
+    // A box too large for the area scrolls its content, and is as wide as the area.
+    if (fittedContent(box))
+        return;
     auto *buttons = box->findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
     if (!buttons || !box->layout())
         return;

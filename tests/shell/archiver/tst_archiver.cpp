@@ -218,12 +218,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("named");
         QTest::newRow("backslash beside a folder")
-            << QStringList{"a/b.txt", "a\\b.txt"} << QStringList{"\"a/b.txt\" and \"a\\b.txt\""};
+            << QStringList{"a/b.txt", "a\\b.txt"} << QStringList{"\"a/b.txt\" și \"a\\b.txt\""};
         QTest::newRow("a file beside a backslash name")
-            << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" and \"a\\b.txt\""};
+            << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" și \"a\\b.txt\""};
         QTest::newRow("drive letter") << QStringList{"x:notite.txt"} << QStringList{"\"x:notite.txt\""};
         QTest::newRow("names differing in case")
-            << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" and \"project.dpr\""};
+            << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" și \"project.dpr\""};
     }
     void unrestorableNamesAreRefused()
     {

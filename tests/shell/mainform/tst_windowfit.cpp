@@ -231,7 +231,9 @@ class tst_WindowFit : public QObject {
             problems << QStringLiteral("%1: frame %2 outside the work area %3")
                             .arg(name, rectText(framed(w)), rectText(area));
 
-        if (w->windowType() == Qt::Dialog)
+        // A question or dialog that waits for its answer (a tool window stands where the
+        // program puts it).
+        if (w->windowType() == Qt::Dialog && w->windowModality() != Qt::NonModal)
             checkDialogPlace(w, area, problems);
         if (auto *box = qobject_cast<QMessageBox *>(w))
             checkQuestionWords(box, problems);
