@@ -20,6 +20,7 @@
 #include "shared/ui/messages.h"
 #include "shared/ui/screen.h"
 #include "shell/archiver/tfziparhivator.h"
+#include "shell/summary/tfreszant.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
@@ -512,6 +513,36 @@ private Q_SLOTS:
 
     void creatorsFit_data() { playersFit_data(); }
     void creatorsFit() { checkSample(true); }
+
+    // The tool windows that the program shows without placing them (the archiver, the
+    // resource summary) open in the middle of the work area.
+    void toolWindowsOpenCentred_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("zArhivator") << "MenuItem102";
+        QTest::newRow("Summary") << "Button16";
+    }
+    void toolWindowsOpenCentred()
+    {
+        QFETCH(QString, entry);
+        if (auto *action = MainForm->findChild<QAction *>(entry))
+            action->trigger();
+        else
+            QTest::mouseClick(MainForm->findChild<QAbstractButton *>(entry), Qt::LeftButton);
+        QWidget *w = entry == QLatin1String("MenuItem102") ? static_cast<QWidget *>(FzipArhivator.data())
+                                                            : static_cast<QWidget *>(FResZANT.data());
+        QVERIFY(w && QTest::qWaitForWindowExposed(w, kFrameWaitMs));
+        const auto closing = qScopeGuard([w] { w->close(); });
+        const QRect area = m_played ? zant::availableArea() : w->screen()->availableGeometry();
+        const auto centred = [&] {
+            const QRect f = framed(w);
+            const QPoint wanted(area.x() + qMax(0, (area.width() - f.width()) / 2),
+                                area.y() + qMax(0, (area.height() - f.height()) / 2));
+            return (f.topLeft() - wanted).manhattanLength() <= 4;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(centred(), qPrintable(rectText(framed(w)) + QStringLiteral(" in ") + rectText(area)),
+                                  kFrameWaitMs);
+    }
 
     // The program's own questions and messages, each raised as a user meets it over a
     // window moved to the work area's bottom-right corner: each opens centred over that window (a
