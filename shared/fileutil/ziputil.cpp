@@ -239,16 +239,16 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
             shown << name;
             break;
         case TreeEntry::Link:
-            left << QStringLiteral("\"%1\" (a link; what it leads to is not archived)").arg(name);
+            left << QStringLiteral("\"%1\" (o legătură: ținta ei nu se arhivează)").arg(name);
             break;
         case TreeEntry::Special:
-            left << QStringLiteral("\"%1\" (neither a file nor a folder)").arg(name);
+            left << QStringLiteral("\"%1\" (nici fișier, nici folder)").arg(name);
             break;
         case TreeEntry::UnreadableFile:
-            left << QStringLiteral("\"%1\" (a file that cannot be read: %2)").arg(name, e.reason);
+            left << QStringLiteral("\"%1\" (un fișier care nu poate fi citit: %2)").arg(name, e.reason);
             break;
         case TreeEntry::UnreadableFolder:
-            left << QStringLiteral("\"%1\" (a folder that cannot be read: %2)").arg(name, e.reason);
+            left << QStringLiteral("\"%1\" (un folder care nu poate fi citit: %2)").arg(name, e.reason);
             break;
         }
     }
@@ -262,16 +262,16 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
         const QString name = shown[f.entry];
         switch (f.kind) {
         case NameFault::Outside:
-            why << QStringLiteral("\"%1\" (a name that would lead outside the folder)").arg(name);
+            why << QStringLiteral("\"%1\" (un nume care ar duce în afara folderului)").arg(name);
             break;
         case NameFault::Twice:
-            why << QStringLiteral("\"%1\" and \"%2\" (one name in an archive)").arg(shown[f.other], name);
+            why << QStringLiteral("\"%1\" și \"%2\" (un singur nume într-o arhivă)").arg(shown[f.other], name);
             break;
         case NameFault::CaseOnly:
-            why << QStringLiteral("\"%1\" and \"%2\" (names that differ only in case)").arg(shown[f.other], name);
+            why << QStringLiteral("\"%1\" și \"%2\" (nume care diferă doar prin litere mari și mici)").arg(shown[f.other], name);
             break;
         case NameFault::FileAndFolder:
-            why << QStringLiteral("\"%1\" and \"%2\" (a file and a folder of one name in an archive)")
+            why << QStringLiteral("\"%1\" și \"%2\" (un fișier și un folder cu același nume într-o arhivă)")
                        .arg(shown[f.other], name);
             break;
         case NameFault::TooLong:
@@ -281,13 +281,13 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
     }
     for (int i = 0; i < names.size(); ++i)
         if (!refused.contains(i) && taken[size_t(i)].isDir && !folders[size_t(i)]) // a name ending in a backslash
-            why << QStringLiteral("\"%1\" (a name that would come back as a folder)").arg(shown[i]);
+            why << QStringLiteral("\"%1\" (un nume care ar reveni ca folder)").arg(shown[i]);
     QStringList said;
     if (!left.isEmpty())
-        said << QStringLiteral("These entries of \"%1\" cannot go into it: %2. Remove them or make them readable.")
+        said << QStringLiteral("Aceste intrări din \"%1\" nu pot intra în arhivă: %2. Eliminați-le sau faceți-le să poată fi citite.")
                     .arg(folder, left.join(QStringLiteral("; ")));
     if (!why.isEmpty())
-        said << QStringLiteral("These files of \"%1\" could not be restored from it: %2. Rename them.")
+        said << QStringLiteral("Aceste fișiere din \"%1\" nu ar putea fi refăcute din arhivă: %2. Redenumiți-le.")
                     .arg(folder, why.join(QStringLiteral("; ")));
     if (!tooLong.isEmpty())
         said << QStringLiteral("Aceste fișiere din „%1” au în arhivă (în UTF-8) un nume de fișier sau de folder mai "
@@ -296,7 +296,7 @@ void refuseIncomplete(const QString &folder, const std::vector<TreeEntry> &tree)
                     .arg(kMaxNameBytes)
                     .arg(tooLong.join(QStringLiteral("; ")));
     if (!said.isEmpty())
-        throw IoError(QStringLiteral("No archive was written. %1 Then try again.").arg(said.join(QLatin1Char(' '))));
+        throw IoError(QStringLiteral("Nu a fost scrisă nicio arhivă. %1 Apoi încercați din nou.").arg(said.join(QLatin1Char(' '))));
 }
 
 // A listed file as libzip reads it: opened only then (so a large project does not
@@ -578,8 +578,8 @@ void CreateZipArchiv(const QString &folder, const QString &zip)
     for (const TreeEntry &e : tree)
         declared += e.size;
     if (declared > limits.maxBytes)
-        throw IoError(QStringLiteral("No archive was written: the files of \"%1\" take more than %2 bytes, more "
-                                     "than may be extracted from an archive")
+        throw IoError(QStringLiteral("Nu a fost scrisă nicio arhivă: fișierele din \"%1\" ocupă mai mult de %2 octeți, "
+                                     "mai mult decât se poate extrage dintr-o arhivă")
                           .arg(folder)
                           .arg(limits.maxBytes));
     if (tree.empty()) {
@@ -639,7 +639,7 @@ void CreateZipArchiv(const QString &folder, const QString &zip)
     if (zip_close(za.get()) != 0) {
         for (const auto &f : files)
             if (!f->why.isEmpty())
-                throw IoError(QStringLiteral("No archive was written: \"%1\" of \"%2\" cannot go into it: %3")
+                throw IoError(QStringLiteral("Nu a fost scrisă nicio arhivă: \"%1\" din \"%2\" nu poate intra în ea: %3")
                                   .arg(shownPath(f->seen.path), folder, f->why));
         throw IoError(QStringLiteral("Cannot write file \"%1\": %2").arg(zip, QString::fromUtf8(zip_strerror(za.get()))));
     }
@@ -669,8 +669,8 @@ void CreateZipArchiv(const QString &folder, const QString &zip)
         }
         zip_source_close(buffer);
         if (limits.exceeded(declared, written))
-            throw IoError(QStringLiteral("No archive was written: the files of \"%1\" would grow more than %2 times "
-                                         "when extracted, more than may be extracted from an archive")
+            throw IoError(QStringLiteral("Nu a fost scrisă nicio arhivă: fișierele din \"%1\" ar crește de peste %2 ori "
+                                         "la extragere, mai mult decât se poate extrage dintr-o arhivă")
                               .arg(folder)
                               .arg(limits.maxRatio));
     });

@@ -48,8 +48,8 @@ QString guideMissingMessage(const QString &guideFile, const QString &folder)
 
 QString noOpenerMessage(const QString &path)
 {
-    return QStringLiteral("No program could open the guide:\n%1\nOpening guides needs xdg-utils (xdg-open) and a PDF "
-                          "viewer; open it from that folder.")
+    return QStringLiteral("Niciun program nu a putut deschide ghidul:\n%1\nGhidurile se deschid cu xdg-utils (xdg-open) "
+                          "și un cititor de PDF; deschideți-l din acel folder.")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 

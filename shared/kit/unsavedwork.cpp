@@ -62,6 +62,7 @@ SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     parent);
     box.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    nameButtonsInRomanian(&box);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

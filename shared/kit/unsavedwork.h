@@ -52,7 +52,8 @@ namespace zant::kit {
 enum class SaveAnswer { Save, Discard, Cancel };
 
 // The unsaved-work question: a modal box named "SaveChangesQuestion" with "Save",
-// "Discard" and "Cancel" (Escape and the box's close answer Cancel). Windows that keep
+// "Discard" and "Cancel", written "Salvează", "Nu salva" and "Anulează" (Escape and
+// the box's close answer Cancel), titled `title` (the title of the window it is about). Windows that keep
 // their own watch over their work (a player's answer) ask it too.
 SaveAnswer askSaveChanges(QWidget *parent, const QString &title, const QString &text);
 

@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "messages.h"
 
 #include "shared/core/paths.h"
 #include "shared/kit/kitcore.h"
@@ -67,7 +68,7 @@ FileDialogHook &hook()
 class SaveDialog : public QFileDialog {
 public:
     SaveDialog(QWidget *parent, const QString &title, const QString &dir, const QString &filter, SaveNameRule rule)
-        : QFileDialog(parent, title, dir, filter), m_rule(std::move(rule))
+        : QFileDialog(parent, title, dir, filter), m_title(title), m_rule(std::move(rule))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
@@ -80,18 +81,26 @@ public:
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.first()).isDir()) {
             const QFileInfo target(resolveCase(m_rule(files.first())));
-            if (target.exists() && !target.isDir()
-                && QMessageBox::warning(this, windowTitle(),
-                                        QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                            .arg(target.fileName()),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                       != QMessageBox::Yes)
+            if (target.exists() && !target.isDir() && !replaceAgreed(target.fileName()))
                 return;
         }
         QFileDialog::accept();
     }
 
 private:
+    // Asks whether to replace the file `name`; "No" is the default answer. Titled as
+    // the dialog was asked, else with the window that asked for the file.
+    bool replaceAgreed(const QString &name)
+    {
+        QMessageBox box(QMessageBox::Warning, m_title.isEmpty() ? questionTitle(parentWidget()) : m_title,
+                        QStringLiteral("%1 există deja.\nDoriți să îl înlocuiți?").arg(name),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        nameButtonsInRomanian(&box);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    QString m_title;
     SaveNameRule m_rule;
 };
 

@@ -8,12 +8,27 @@
 #include <QString>
 #include <functional>
 
+class QDialogButtonBox;
+class QMessageBox;
 class QWidget;
 
 namespace zant {
 
-// Shows a short message (a modal information box by default).
+// Shows a short message (a modal information box by default), titled with the window
+// it is about (questionTitle) and answered with "OK".
 void showMessage(QWidget *parent, const QString &text);
+
+// The title of a question or message about `about`: the title of about's window, or
+// the program's name when that window has none.
+QString questionTitle(const QWidget *about);
+
+// Gives every standard button of a message box or a button box its Romanian text
+// ("Salvează", "Nu salva", "Anulează", "Da", "Nu", "Deschide", ...): Qt ships no
+// Romanian translation of its own, so its standard buttons read in English unless
+// the program names them. Every question and message box of the program passes
+// here once its buttons are set.
+void nameButtonsInRomanian(QMessageBox *box);
+void nameButtonsInRomanian(QDialogButtonBox *buttons);
 
 // Replaces how messages are shown; an empty function restores the message box.
 using MessageSink = std::function<void(QWidget *parent, const QString &text)>;

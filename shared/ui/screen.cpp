@@ -1,8 +1,11 @@
 #include "screen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWindow>
@@ -31,6 +34,8 @@ constexpr const char *kDesignProperty = "zantDesignSize";
 constexpr const char *kFittedProperty = "zantFitted";
 constexpr const char *kKeepWholeProperty = "zantKeepWhole";
 constexpr const char *kPageScrollName = "FitPageScroll";
+constexpr const char *kPlacingProperty = "zantPlacing";
+constexpr const char *kPlacedProperty = "zantPlacedAt"; // where the rule placed a window
 
 QMargins &frameOverride()
 {
@@ -57,6 +62,8 @@ QSize fittedSize(const QScrollArea *scroll, const QSize &design, const QSize &ro
         size.setHeight(qMin(room.height(), size.height() + bar));
     return size;
 }
+
+void placeUnplaced(QWidget *w, const QMargins &frame);
 
 // Fits and places a window again once it is shown and the window manager's frame is
 // known, when that frame is not the one it was fitted with. The window manager may
@@ -124,6 +131,15 @@ private:
         // reported for a moment may even be smaller than the window.
         if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
             return;
+        // A window the rule placed is placed again by the frame and size it got, as
+        // long as it stands where the rule put it (nobody moved it since).
+        const QVariant placed = m_window->property(kPlacedProperty);
+        if (placed.isValid() && placed.toPoint() == m_window->geometry().topLeft()
+            && (frame != m_placedFrame || m_window->size() != m_placedSize)) {
+            m_placedFrame = frame;
+            m_placedSize = m_window->size();
+            placeUnplaced(m_window, frame);
+        }
         if (!m_framed) {
             m_framed = true;
             m_unframed.stop();
@@ -134,6 +150,8 @@ private:
 
     QWidget *m_window;
     QTimer m_poll, m_unframed, m_still;
+    QMargins m_placedFrame;
+    QSize m_placedSize;
     bool m_pending = false;
     bool m_framed = false;
 };
@@ -231,20 +249,110 @@ bool fitsByRule(const QWidget *w)
     return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
+// The window that raised the dialog w: its parent's window, else the active window;
+// null when neither is shown.
+const QWidget *raisingWindow(const QWidget *w)
+{
+    const QWidget *owner = w->parentWidget() ? w->parentWidget()->window() : QApplication::activeWindow();
+    return owner && owner != w && owner->isVisible() ? owner : nullptr;
+}
+
+// The rectangle a shown window takes with its frame.
+QRect framedGeometry(const QWidget *w)
+{
+    if (!frameOverride().isNull())
+        return w->geometry().marginsAdded(frameOverride());
+    if (w->frameGeometry() != w->geometry())
+        return w->frameGeometry();
+    return w->geometry().marginsAdded(windowFrameAllowance(w));
+}
+
+// Keeps a message box at least as wide as its title needs: the box sizes itself by
+// its text and buttons, and a short text would let the title bar cut a longer title.
+void keepTitleWhole(QMessageBox *box)
+{
+    // A box too large for the area scrolls its content, and is as wide as the area.
+    if (fittedContent(box))
+        return;
+    auto *buttons = box->findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
+    if (!buttons || !box->layout())
+        return;
+    const QMargins around = box->layout()->contentsMargins() + box->contentsMargins();
+    const int need = qMin(titleWidth(box), availableArea().width());
+    buttons->setMinimumWidth(qMax(0, need - around.left() - around.right()));
+}
+
+// Whether w is a dialog or a message box, which opens over the window that raised it.
+bool isDialog(const QWidget *w)
+{
+    return w->windowType() == Qt::Dialog || w->windowType() == Qt::Sheet;
+}
+
+// Places w, framed by `frame`, centred over the rectangle `over`, then inside the area.
+void centreOver(QWidget *w, const QRect &over, const QMargins &frame)
+{
+    const QSize outer = w->size().grownBy(frame);
+    const QPoint framePos(over.x() + (over.width() - outer.width()) / 2,
+                          over.y() + (over.height() - outer.height()) / 2);
+    w->setGeometry(QRect(framePos + QPoint(frame.left(), frame.top()), w->size()));
+    keepInArea(w, frame);
+}
+
+// Places a window the program did not place itself the first time it is shown: a
+// dialog over the window that raised it, any other window in the middle of the area.
+void placeUnplaced(QWidget *w, const QMargins &frame)
+{
+    QRect over = availableArea();
+    if (isDialog(w)) {
+        if (const QWidget *owner = raisingWindow(w))
+            over = framedGeometry(owner);
+    }
+    centreOver(w, over, frame);
+    w->setProperty(kPlacedProperty, w->geometry().topLeft());
+}
+
 // Fits every window the first time it is shown: the show event reaches a window
 // before the window system shows it, so it appears at its fitted size and place.
+// A window that the program did not place is placed by the rule too; a dialog that
+// settles its size in its own show handler (a message box) is placed again at once.
 class EveryWindowFitter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (e->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (fitsByRule(w) && !w->property(kFittedProperty).toBool())
+        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (e->type() == QEvent::Show) {
+            if (fitsByRule(w) && !w->property(kFittedProperty).toBool()) {
+                const bool unplaced = !w->testAttribute(Qt::WA_Moved);
                 fitToScreen(w);
+                if (unplaced) {
+                    placeUnplaced(w, windowFrameAllowance(w));
+                    // Until the window system has it: the show handlers after this one
+                    // may still resize it.
+                    w->setProperty(kPlacingProperty, true);
+                    QPointer<QWidget> guard(w);
+                    QMetaObject::invokeMethod(
+                        this, [guard] {
+                            if (guard)
+                                guard->setProperty(kPlacingProperty, QVariant());
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                keepTitleWhole(box);
+        } else if (e->type() == QEvent::Resize && !m_placing && w->property(kPlacingProperty).toBool()) {
+            m_placing = true;
+            placeUnplaced(w, windowFrameAllowance(w));
+            m_placing = false;
         }
         return false;
     }
+
+private:
+    bool m_placing = false;
 };
 
 } // namespace
@@ -307,6 +415,17 @@ QMargins windowFrameAllowance(const QWidget *w)
 void setWindowFrame(const QMargins &frame)
 {
     frameOverride() = frame;
+}
+
+int titleWidth(const QWidget *w)
+{
+    // The window manager writes the title in a bold font, beside the window's icon and
+    // its buttons (minimize, maximize, close): with their spacing and the label's
+    // margins, about six times as wide as the bar is high.
+    QFont font = w->font();
+    font.setBold(true);
+    const int bar = windowFrameAllowance(w).top();
+    return QFontMetrics(font).horizontalAdvance(w->windowTitle()) + 6 * bar;
 }
 
 void keepInArea(QWidget *w, const QMargins &frame)

@@ -32,6 +32,10 @@ QMargins windowFrameAllowance(const QWidget *w);
 // window manager's title bar and borders); null margins return to the reported ones.
 void setWindowFrame(const QMargins &frame);
 
+// The width a window needs for its whole title in the window manager's title bar,
+// with the bar's icon and buttons.
+int titleWidth(const QWidget *w);
+
 // Moves the top-level window w, framed by `frame`, where its frame lies inside the
 // available area; a frame larger than the area keeps its top-left corner (the title
 // bar) inside. A shown window is placed by its client area; one not shown yet by its
@@ -65,6 +69,11 @@ void keepWholeWhenFitted(QWidget *part);
 // Makes fitting one rule for every window of the program: from now on each window
 // (main windows, tool windows, dialogs, message boxes) is fitted by fitToScreen the
 // first time it is shown, before it goes on screen, unless it was fitted already.
+// A window the program has not placed (moved) by then is placed too: a dialog or
+// message box centred over the window that raised it (its parent's window, else the
+// active window), any other window in the middle of the area; either is then moved
+// only as far as it must to lie inside the area. A message box is at least as wide
+// as its title needs (titleWidth).
 // Popups, tool tips, maximized or full-screen windows (the window system sizes those)
 // and widgets embedded in a graphics scene are left alone. The program's start and
 // the tests' support call it once, with the application made; calling it again does

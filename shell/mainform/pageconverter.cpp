@@ -36,7 +36,7 @@ std::pair<int, int> converterPairs(int p1, int p2) { return {p1 / 2 + 1, p2 / 2}
 
 QString notDrawnMessage(int spread)
 {
-    return QStringLiteral("The picture of page pair %1 was not drawn in time; no PDF document was written.")
+    return QStringLiteral("Imaginea perechii de pagini %1 nu a fost desenată la timp; nu a fost scris niciun document PDF.")
         .arg(spread);
 }
 
@@ -54,7 +54,7 @@ bool PageConverterPanel::waitForPicture()
 
 QString writtenMessage(const QString &file)
 {
-    return QStringLiteral("The PDF document was written to:\n%1\nNo program could open it; open it from that folder.")
+    return QStringLiteral("Documentul PDF a fost scris în:\n%1\nNiciun program nu l-a putut deschide; deschideți-l din acel folder.")
         .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
 }
 

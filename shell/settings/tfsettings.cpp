@@ -235,7 +235,7 @@ void TFSettings::irsDblClick(TIconPicture *picture)
     if (img.load(file))
         picture->setPicture(img);
     else
-        zant::showMessage(this, QStringLiteral("Cannot load picture \"%1\"").arg(file));
+        zant::showMessage(this, QStringLiteral("Imaginea \"%1\" nu a putut fi încărcată").arg(file));
 }
 
 void TFSettings::Button1Click()

@@ -305,7 +305,7 @@ void TFP::Button9Click()
     if (needsFolder) {
         folder = zant::folderFile(zant::Folder::StudentDirs, zant::Role::Student, typed);
         if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-            zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(folder));
+            zant::showMessage(this, QStringLiteral("Folderul elevului \"%1\" nu a putut fi creat").arg(folder));
             return;
         }
     }
@@ -324,7 +324,7 @@ void TFP::aButton7Click()
         return;
     nsdir = zant::folderFile(zant::Folder::StudentDirs, zant::Role::Student, npe);
     if (!QDir().mkpath(nsdir) || !QFileInfo(nsdir).isDir()) {
-        zant::showMessage(this, QStringLiteral("Cannot create the student folder \"%1\"").arg(nsdir));
+        zant::showMessage(this, QStringLiteral("Folderul elevului \"%1\" nu a putut fi creat").arg(nsdir));
         return;
     }
     zant::appContext().nsdir = nsdir;

@@ -441,10 +441,12 @@ QString screenshotMissingMessage(const QString &program, const QString &settings
     QStringList names;
     for (const QStringList &t : screenshotTools())
         names << t.first();
-    const QString first = program.isEmpty() ? QStringLiteral("No screen-capture program was found.")
-                                            : QStringLiteral("No program could capture the screen:\n%1").arg(program);
-    return first + QStringLiteral("\n\"Selectare Imagine\" needs a screen-capture program: install %1 or %2, "
-                                  "or set its command line as commands/screenshot in the settings file\n%3")
+    const QString first = program.isEmpty()
+        ? QStringLiteral("Nu s-a găsit niciun program de captură a ecranului.")
+        : QStringLiteral("Niciun program nu a putut captura ecranul:\n%1").arg(program);
+    return first + QStringLiteral("\n\"Selectare Imagine\" are nevoie de un program de captură a ecranului: "
+                                  "instalați %1 sau %2 ori scrieți linia lui de comandă ca commands/screenshot "
+                                  "în fișierul de setări\n%3")
                        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last(),
                             QDir::toNativeSeparators(settingsFile));
 }

@@ -312,7 +312,7 @@ bool TFOpenEndQuiz::mayReplaceAnswer()
 {
     if (!answerUnsaved())
         return true;
-    switch (kit::askSaveChanges(this, QStringLiteral("LoadSolvedQuiz"),
+    switch (kit::askSaveChanges(this, windowTitle(),
                                 QStringLiteral("Răspunsul are modificări nesalvate (text sau înregistrare).\n"
                                                "Le salvați înainte ca răspunsul salvat să fie încărcat?"))) {
     case kit::SaveAnswer::Save: return saveAnswer();

@@ -606,15 +606,15 @@ void tst_ZipUtil::unrestorableNamesAreNotArchived_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("named");
     QTest::addRow("backslash beside a folder")
-        << QStringList{"a/b.txt", "a\\b.txt", "ok.txt"} << QStringList{"\"a/b.txt\" and \"a\\b.txt\""};
+        << QStringList{"a/b.txt", "a\\b.txt", "ok.txt"} << QStringList{"\"a/b.txt\" și \"a\\b.txt\""};
     QTest::addRow("a file beside a backslash name")
-        << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" and \"a\\b.txt\""};
+        << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" și \"a\\b.txt\""};
     QTest::addRow("drive letter") << QStringList{"x:notite.txt", "ok.txt"} << QStringList{"\"x:notite.txt\""};
     QTest::addRow("names differing in case")
-        << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" and \"project.dpr\""};
+        << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" și \"project.dpr\""};
     QTest::addRow("name ending in a backslash") << QStringList{"dir\\"} << QStringList{"\"dir\\\""};
     QTest::addRow("several at once") << QStringList{"x:y", "A.pas", "a.pas"}
-                                     << QStringList{"\"x:y\"", "\"A.pas\" and \"a.pas\""};
+                                     << QStringList{"\"x:y\"", "\"A.pas\" și \"a.pas\""};
 }
 
 void tst_ZipUtil::unrestorableNamesAreNotArchived()

@@ -132,7 +132,7 @@ void tst_Dialogs::saveAsksAboutTheFileReallyReplaced()
     const QString answer =
         askSaveFileName(nullptr, {FileDialogKind::Save, QStringLiteral("Save As"), dir.path(), QString(), "PNG|*.png"}, ext);
     QVERIFY(driver.done());
-    QCOMPARE(asked, question.isEmpty() ? QString() : question + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(asked, question.isEmpty() ? QString() : question + QStringLiteral(" există deja.\nDoriți să îl înlocuiți?"));
     QCOMPARE(answer, result.isEmpty() ? QString() : dir.filePath(result));
 }
 

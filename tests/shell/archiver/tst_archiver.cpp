@@ -220,12 +220,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("named");
         QTest::newRow("backslash beside a folder")
-            << QStringList{"a/b.txt", "a\\b.txt"} << QStringList{"\"a/b.txt\" and \"a\\b.txt\""};
+            << QStringList{"a/b.txt", "a\\b.txt"} << QStringList{"\"a/b.txt\" și \"a\\b.txt\""};
         QTest::newRow("a file beside a backslash name")
-            << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" and \"a\\b.txt\""};
+            << QStringList{"a", "a\\b.txt"} << QStringList{"\"a\" și \"a\\b.txt\""};
         QTest::newRow("drive letter") << QStringList{"x:notite.txt"} << QStringList{"\"x:notite.txt\""};
         QTest::newRow("names differing in case")
-            << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" and \"project.dpr\""};
+            << QStringList{"Project.dpr", "project.dpr"} << QStringList{"\"Project.dpr\" și \"project.dpr\""};
     }
     void unrestorableNamesAreRefused()
     {
@@ -268,16 +268,16 @@ private Q_SLOTS:
         QTest::newRow("Windows-1250 folder name too long in UTF-8")
             << "folderTooLong" << QStringList() << "„S" + QString("\\xFE").repeated(128) + "/Unit1.pas”";
         QTest::newRow("Windows-1250 name beside its UTF-8 spelling")
-            << "twice" << QStringList() << "\"Lecţie.pas\" and \"Lec\\xFEie.pas\" (one name in an archive)";
+            << "twice" << QStringList() << "\"Lecţie.pas\" și \"Lec\\xFEie.pas\" (un singur nume într-o arhivă)";
         QTest::newRow("link to a file")
-            << "fileLink" << QStringList() << "\"legatura.pas\" (a link; what it leads to is not archived)";
+            << "fileLink" << QStringList() << "\"legatura.pas\" (o legătură: ținta ei nu se arhivează)";
         QTest::newRow("link to a folder")
-            << "folderLink" << QStringList() << "\"surse\" (a link; what it leads to is not archived)";
+            << "folderLink" << QStringList() << "\"surse\" (o legătură: ținta ei nu se arhivează)";
         QTest::newRow("unreadable file")
-            << "unreadableFile" << QStringList() << "\"Unit2.pas\" (a file that cannot be read: Permission denied)";
+            << "unreadableFile" << QStringList() << "\"Unit2.pas\" (un fișier care nu poate fi citit: Permission denied)";
         QTest::newRow("unreadable folder")
-            << "unreadableFolder" << QStringList() << "\"imagini\" (a folder that cannot be read: Permission denied)";
-        QTest::newRow("pipe") << "pipe" << QStringList() << "\"canal\" (neither a file nor a folder)";
+            << "unreadableFolder" << QStringList() << "\"imagini\" (un folder care nu poate fi citit: Permission denied)";
+        QTest::newRow("pipe") << "pipe" << QStringList() << "\"canal\" (nici fișier, nici folder)";
     }
     void everyEntryIsArchivedOrNamed()
     {

@@ -6,18 +6,28 @@
 // its tab show whole as the window opens. The screen is the one the test runs on (a
 // virtual X server with a window manager) or, when ZANT_FIT_AREA ("1280x693") is set,
 // a work area of that size played through zant::setAvailableArea, with a title bar.
+// A dialog or message box opens centred over the window that raised it, moved only as
+// far as the work area needs; the program's own questions, raised as a user meets
+// them, say everything in Romanian and are titled with the window they are about.
 
+#include "creatorwork.h"
 #include "demosession.h"
 
+#include "shared/core/settings.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/mathinput/mathfieldview.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/screen.h"
+#include "shell/archiver/tfziparhivator.h"
+#include "shell/summary/tfreszant.h"
 #include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,8 +35,10 @@
 #include <QToolButton>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -107,6 +119,32 @@ QList<QWidget *> shownWindows()
     return windows;
 }
 
+// Qt's own texts of the standard buttons, without their shortcut marks: English, as
+// Qt ships no Romanian translation.
+QSet<QString> englishButtonTexts()
+{
+    QDialogButtonBox all;
+    for (const auto b : {QDialogButtonBox::Ok, QDialogButtonBox::Save, QDialogButtonBox::SaveAll,
+                         QDialogButtonBox::Open, QDialogButtonBox::Yes, QDialogButtonBox::YesToAll,
+                         QDialogButtonBox::No, QDialogButtonBox::NoToAll, QDialogButtonBox::Abort,
+                         QDialogButtonBox::Retry, QDialogButtonBox::Ignore, QDialogButtonBox::Close,
+                         QDialogButtonBox::Cancel, QDialogButtonBox::Discard, QDialogButtonBox::Help,
+                         QDialogButtonBox::Apply, QDialogButtonBox::Reset, QDialogButtonBox::RestoreDefaults})
+        all.addButton(b);
+    QSet<QString> texts;
+    for (QAbstractButton *b : all.buttons())
+        texts << b->text().remove(QLatin1Char('&'));
+    texts.remove(QStringLiteral("OK")); // a Romanian word too
+    return texts;
+}
+
+// The window that raised a dialog, when it is shown.
+QWidget *raiserOf(QWidget *dialog)
+{
+    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
 // The demo samples' file names.
 QStringList samples()
 {
@@ -122,6 +160,7 @@ class tst_WindowFit : public QObject {
 
     DemoSession m_session;
     QStringList m_messages;
+    QStringList m_questions; // the questions met: title | buttons
     bool m_played = false;
     QSet<QString> m_checked; // the classes of the windows checked
 
@@ -193,6 +232,13 @@ class tst_WindowFit : public QObject {
             problems << QStringLiteral("%1: frame %2 outside the work area %3")
                             .arg(name, rectText(framed(w)), rectText(area));
 
+        // A question or dialog that waits for its answer (a tool window stands where the
+        // program puts it).
+        if (w->windowType() == Qt::Dialog && w->windowModality() != Qt::NonModal)
+            checkDialogPlace(w, area, problems);
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            checkQuestionWords(box, problems);
+
         // Every button it shows, scrolled into sight.
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
             if (b->window() != w || !b->isVisible() || !b->isEnabled())
@@ -236,11 +282,89 @@ class tst_WindowFit : public QObject {
         }
     }
 
+    // A dialog opens centred over the window that raised it, then moved only as far
+    // as it must to lie inside the work area.
+    void checkDialogPlace(QWidget *w, const QRect &area, QStringList &problems)
+    {
+        QWidget *owner = raiserOf(w);
+        if (!owner)
+            return;
+        // A window manager that has not told the frame of the dialog (now and then
+        // under load at a fractional scale): the frame of its window, as the program
+        // assumes.
+        const auto framedDialog = [&] {
+            if (m_played || w->frameGeometry() != w->geometry())
+                return framed(w);
+            const QRect over = framed(owner), inner = owner->geometry();
+            return w->geometry().adjusted(over.left() - inner.left(), over.top() - inner.top(),
+                                          over.right() - inner.right(), over.bottom() - inner.bottom());
+        };
+        const auto wanted = [&] {
+            const QRect over = framed(owner);
+            const QSize size = framedDialog().size();
+            const int x = over.x() + (over.width() - size.width()) / 2;
+            const int y = over.y() + (over.height() - size.height()) / 2;
+            return QPoint(qMax(area.left(), qMin(x, area.left() + area.width() - size.width())),
+                          qMax(area.top(), qMin(y, area.top() + area.height() - size.height())));
+        };
+        // Rounding at a fractional scale, and a frame that may differ from the one it
+        // was placed with by a pixel.
+        const auto placed = [&] { return (framedDialog().topLeft() - wanted()).manhattanLength() <= 4; };
+        (void)QTest::qWaitFor(placed, kFrameWaitMs);
+        // The dialog over its window as the screen shows them, title bars and all.
+        const QString shots = qEnvironmentVariable("ZANT_SHOTS");
+        if (!shots.isEmpty() && !m_played) {
+            const QRect both = framed(w).united(framed(owner)) & area;
+            w->screen()
+                ->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+                .save(QStringLiteral("%1/over-%2-%3-%4.png")
+                          .arg(shots, QString::fromLatin1(owner->metaObject()->className()),
+                               QString::fromLatin1(w->metaObject()->className()), sizeText(area.size())));
+        }
+        if (!placed())
+            problems << QStringLiteral("%1: frame %2, not centred over %3 (frame %4): wanted at %5,%6")
+                            .arg(QString::fromLatin1(w->metaObject()->className()), rectText(framedDialog()),
+                                 QString::fromLatin1(owner->metaObject()->className()), rectText(framed(owner)))
+                            .arg(wanted().x())
+                            .arg(wanted().y());
+    }
+
+    // A question or message of the program: every button in Romanian, titled with the
+    // window it is about, and as wide as its whole title needs in the title bar.
+    void checkQuestionWords(QMessageBox *box, QStringList &problems)
+    {
+        static const QSet<QString> english = englishButtonTexts();
+        const QString title = box->windowTitle();
+        QStringList buttons;
+        for (QAbstractButton *b : box->buttons()) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            buttons << text;
+            if (text.isEmpty() || english.contains(text))
+                problems << QStringLiteral("\"%1\": button \"%2\" in English").arg(title, text);
+        }
+        m_questions << QStringLiteral("%1 | %2").arg(title, buttons.join(QLatin1Char('/')));
+        QWidget *about = raiserOf(box);
+        if (title.isEmpty() || (about && !about->windowTitle().isEmpty() && title != about->windowTitle()))
+            problems << QStringLiteral("\"%1\": not titled with its window \"%2\"")
+                            .arg(title, about ? about->windowTitle() : QString());
+        // The window manager's bold title beside its icon and three buttons: with their
+        // spacing, five times as wide as the bar is high at least.
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int bar = box->geometry().top() - framed(box).top();
+        const int need = qMin(QFontMetrics(bold).horizontalAdvance(title) + 5 * bar,
+                              zant::availableArea().width() - 2 * (box->geometry().left() - framed(box).left()));
+        if (box->width() < need)
+            problems << QStringLiteral("\"%1\": %2 wide, its title needs %3").arg(title).arg(box->width()).arg(need);
+    }
+
     // Runs open, then checks every window it showed and closes it. A modal dialog
     // (a question, a file dialog) is checked while it waits for its answer, then
-    // answered: "Discard" where it asks about unsaved work, otherwise cancelled.
+    // answered by `answer` when that takes it, else "Discard" where it asks about
+    // unsaved work, otherwise cancelled.
     template <typename F>
-    void checkOpened(const QString &row, F open, int expected)
+    void checkOpened(const QString &row, F open, int expected,
+                     const std::function<bool(QWidget *)> &answer = {})
     {
         QStringList problems;
         QList<QPointer<QWidget>> modals;
@@ -255,6 +379,10 @@ class tst_WindowFit : public QObject {
             // A native dialog of the desktop stands in for the window: nothing of ours shows.
             if (!m->testAttribute(Qt::WA_DontShowOnScreen))
                 checkWindow(row, m, problems);
+            // The answer may raise a question of its own, checked in turn.
+            busy = false;
+            if (answer && answer(m))
+                return;
             auto *box = qobject_cast<QMessageBox *>(m);
             if (box && box->button(QMessageBox::Discard))
                 box->button(QMessageBox::Discard)->click();
@@ -262,7 +390,6 @@ class tst_WindowFit : public QObject {
                 dialog->reject();
             else
                 m->close();
-            busy = false;
         });
         modalWatch.start(20);
         QList<QPointer<QWidget>> before;
@@ -386,6 +513,137 @@ private Q_SLOTS:
 
     void creatorsFit_data() { playersFit_data(); }
     void creatorsFit() { checkSample(true); }
+
+    // The tool windows that the program shows without placing them (the archiver, the
+    // resource summary) open in the middle of the work area.
+    void toolWindowsOpenCentred_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("zArhivator") << "MenuItem102";
+        QTest::newRow("Summary") << "Button16";
+    }
+    void toolWindowsOpenCentred()
+    {
+        QFETCH(QString, entry);
+        if (auto *action = MainForm->findChild<QAction *>(entry))
+            action->trigger();
+        else
+            QTest::mouseClick(MainForm->findChild<QAbstractButton *>(entry), Qt::LeftButton);
+        QWidget *w = entry == QLatin1String("MenuItem102") ? static_cast<QWidget *>(FzipArhivator.data())
+                                                            : static_cast<QWidget *>(FResZANT.data());
+        QVERIFY(w && QTest::qWaitForWindowExposed(w, kFrameWaitMs));
+        const auto closing = qScopeGuard([w] { w->close(); });
+        const QRect area = m_played ? zant::availableArea() : w->screen()->availableGeometry();
+        const auto centred = [&] {
+            const QRect f = framed(w);
+            const QPoint wanted(area.x() + qMax(0, (area.width() - f.width()) / 2),
+                                area.y() + qMax(0, (area.height() - f.height()) / 2));
+            return (f.topLeft() - wanted).manhattanLength() <= 4;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(centred(), qPrintable(rectText(framed(w)) + QStringLiteral(" in ") + rectText(area)),
+                                  kFrameWaitMs);
+    }
+
+    // The program's own questions and messages, each raised as a user meets it over a
+    // window moved to the work area's bottom-right corner: each opens centred over that window (a
+    // file dialog too), moved only as far as the area needs; its buttons and title are
+    // Romanian and its title, that of the window, shows whole.
+    void questionsOpenOverTheirWindow_data()
+    {
+        QTest::addColumn<QString>("question");
+        for (const char *q : {"unsaved work", "screen capture", "archiver refusal", "open file", "replace file"})
+            QTest::newRow(q) << QString::fromLatin1(q);
+    }
+    void questionsOpenOverTheirWindow()
+    {
+        QFETCH(QString, question);
+        // The real boxes and dialogs, not the walk's stand-ins.
+        zant::setMessageSink({});
+        zant::setFileDialogHook({});
+        const QByteArray oldPath = qgetenv("PATH");
+        const QTemporaryDir emptyBin;
+        const auto restore = qScopeGuard([&] {
+            qputenv("PATH", oldPath);
+            zant::setMessageSink([this](QWidget *, const QString &t) { m_messages << t; });
+            zant::setFileDialogHook([](QWidget *, const zant::FileDialogRequest &) { return QString(); });
+        });
+        const QRect area = m_played ? zant::availableArea() : MainForm->screen()->availableGeometry();
+        // A window in the area's bottom-right corner, framed and placed.
+        const auto inCorner = [&](QWidget *w) {
+            QVERIFY(w && QTest::qWaitForWindowExposed(w, kFrameWaitMs));
+            if (!m_played)
+                (void)QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }, kFrameWaitMs);
+            const QPoint corner = area.bottomRight() - framed(w).bottomRight() + framed(w).topLeft();
+            const QPoint client = w->geometry().topLeft() - framed(w).topLeft();
+            w->setGeometry(QRect(corner + client, w->size()));
+            QTRY_VERIFY_WITH_TIMEOUT((framed(w).topLeft() - corner).manhattanLength() <= 2, kFrameWaitMs);
+        };
+        const auto archiver = [&] {
+            QAction *entry = MainForm->findChild<QAction *>(QStringLiteral("MenuItem102"));
+            QVERIFY(entry);
+            entry->trigger();
+            inCorner(FzipArhivator);
+        };
+        m_questions.clear();
+        std::function<bool(QWidget *)> answer;
+        std::function<void()> raise;
+        if (question == QLatin1String("unsaved work")) {
+            raise = [&] {
+                QWidget *w = zant::shell::test::openBuilder(QStringLiteral("MenuItem18"));
+                inCorner(w);
+                if (QTest::currentTestFailed())
+                    return;
+                zant::shell::test::editSomething(w);
+                w->close(); // asks; answered "Discard"
+            };
+        } else if (question == QLatin1String("screen capture")) {
+            // No screen-capture program on the path, none set.
+            qputenv("PATH", QFile::encodeName(emptyBin.path()));
+            zant::programSettings().remove(QStringLiteral("commands/screenshot"));
+            raise = [&] { MainForm->findChild<QAction *>(QStringLiteral("MenuItem86"))->trigger(); };
+        } else if (question == QLatin1String("archiver refusal")) {
+            // A file of the root folder: a root folder is not archived.
+            zant::setFileDialogHook([](QWidget *, const zant::FileDialogRequest &) { return QStringLiteral("/a.dpr"); });
+            raise = [&] {
+                archiver();
+                QTest::mouseClick(FzipArhivator->Button2, Qt::LeftButton);
+            };
+        } else if (question == QLatin1String("open file")) {
+            raise = [&] {
+                archiver();
+                QTest::mouseClick(FzipArhivator->Button2, Qt::LeftButton);
+            };
+        } else {
+            // The save dialog asks before it replaces a file: "Salvare" once, then the
+            // answer "No" keeps it open, and it is cancelled.
+            const QString existing = m_session.file(QStringLiteral("lucrare.txt"));
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            answer = [](QWidget *m) {
+                auto *save = qobject_cast<QFileDialog *>(m);
+                if (!save || save->acceptMode() != QFileDialog::AcceptSave)
+                    return false;
+                // "Save", as its button would, once the watch is free to take the question.
+                QTimer::singleShot(0, save, [save] {
+                    static_cast<QDialog *>(save)->accept();
+                    save->reject();
+                });
+                return true;
+            };
+            raise = [&, existing] {
+                archiver();
+                zant::askSaveFileName(FzipArhivator, {zant::FileDialogKind::Save, QStringLiteral("Salvare"),
+                                                      QFileInfo(existing).absolutePath(), QStringLiteral("lucrare.txt"),
+                                                      QString()},
+                                      QStringLiteral(".txt"));
+            };
+        }
+        checkOpened(QTest::currentDataTag(), raise, 1, answer);
+        qInfo().noquote() << QStringLiteral("questions %1: %2").arg(question, m_questions.join(QStringLiteral("; ")));
+        const int boxes = question == QLatin1String("open file") ? 0 : 1;
+        QCOMPARE(m_questions.size(), boxes);
+    }
 
     // The walks met every window of the kind registry: each creator, lab and tool
     // window, and the player of each sample.

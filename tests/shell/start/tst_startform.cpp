@@ -213,7 +213,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         typeName(name);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot create the student folder \"%1\"").arg(folder)});
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Folderul elevului \"%1\" nu a putut fi creat").arg(folder)});
         QCOMPARE(FP->windowTitle(), QStringLiteral("ZANT Zeri "));
         QVERIFY(FP->nsdir.isEmpty());
         QVERIFY(zant::appContext().nsdir.isEmpty());

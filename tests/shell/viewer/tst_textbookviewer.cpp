@@ -574,8 +574,8 @@ void tst_TextbookViewer::screenshotWithoutProgramSaysWhatToInstall()
     QCOMPARE(m_messages.size(), 1);
     const QString text = m_messages.first();
     // What is missing, what to install and where a command of one's own goes.
-    QVERIFY2(text.startsWith(tried.isEmpty() ? QStringLiteral("No screen-capture program was found.")
-                                             : QStringLiteral("No program could capture the screen:\n") + tried),
+    QVERIFY2(text.startsWith(tried.isEmpty() ? QStringLiteral("Nu s-a găsit niciun program de captură a ecranului.")
+                                             : QStringLiteral("Niciun program nu a putut captura ecranul:\n") + tried),
              qPrintable(text));
     for (const char *tool : {"gnome-screenshot", "spectacle", "xfce4-screenshooter", "flameshot", "commands/screenshot"})
         QVERIFY2(text.contains(QLatin1String(tool)), qPrintable(text));
