@@ -1,4 +1,5 @@
 #include "shared/web/openaddress.h"
+#include "shared/ui/messages.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -94,8 +95,7 @@ OpenAddressQuestion::OpenAddressQuestion(const QUrl &url, QWidget *parent)
     setInformativeText(addressLines.join(QLatin1Char('\n')));
     for (QLabel *label : findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    button(QMessageBox::Open)->setText(QStringLiteral("Deschide"));
-    button(QMessageBox::Cancel)->setText(QStringLiteral("Anulează"));
+    nameButtonsInRomanian(this);
     setDefaultButton(QMessageBox::Cancel);
     setEscapeButton(QMessageBox::Cancel);
 

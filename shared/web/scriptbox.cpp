@@ -1,4 +1,5 @@
 #include "shared/web/scriptbox.h"
+#include "shared/ui/messages.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -80,10 +81,10 @@ PageScriptBox::PageScriptBox(Kind kind, const QString &message, const QString &v
     }
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
     ok->setDefault(true);
     if (kind != Kind::Alert)
-        buttons->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anulează"));
+        buttons->addButton(QDialogButtonBox::Cancel);
+    nameButtonsInRomanian(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -569,7 +569,8 @@ private Q_SLOTS:
             auto *buttons = box->findChild<QDialogButtonBox *>();
             QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
             QPushButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
-            if (!ok || ok->text() != QLatin1String("OK") || (cancel && cancel->text() != QStringLiteral("Anulează")))
+            if (!ok || ok->text().remove(QLatin1Char('&')) != QLatin1String("OK")
+                || (cancel && cancel->text().remove(QLatin1Char('&')) != QStringLiteral("Anulează")))
                 problems << QStringLiteral("box %1 buttons").arg(boxes);
             if (ok)
                 QTest::mouseClick(ok, Qt::LeftButton);
@@ -1135,8 +1136,8 @@ private Q_SLOTS:
         QVERIFY2(box->text().startsWith(QStringLiteral("Deschideți această adresă în browserul web?\n\n")), qPrintable(box->text()));
         QVERIFY2(box->text().endsWith(QLatin1Char('\n') + host), qPrintable(box->text()));
         QVERIFY2(!box->text().contains(QLatin1String("lectie")), qPrintable(box->text()));
-        QCOMPARE(box->button(QMessageBox::Open)->text(), QStringLiteral("Deschide"));
-        QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Anulează"));
+        QCOMPARE(box->button(QMessageBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Deschide"));
+        QCOMPARE(box->button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Anulează"));
         const QUrl url(link);
         QString address = box->informativeText();
         for (const QString &line : address.split(QLatin1Char('\n')))
