@@ -367,7 +367,10 @@ private Q_SLOTS:
         again->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<TFTestAsociereCV_Creator> g2(again);
         ws.clearMessages();
+        // The file changed on disk since it was opened: the save-back asks first.
+        test::QuestionAnswerer overwrite(QMessageBox::Yes, QStringLiteral("OverwriteChangedFileQuestion"));
         click(again->Button8);
+        QCOMPARE(overwrite.asked.size(), 1);
         QCOMPARE(ws.messages, QStringList{QStringLiteral("Resursa a fost actualizată")});
         QCOMPARE(plain(file), before);
         QTRY_VERIFY(g2.isNull());

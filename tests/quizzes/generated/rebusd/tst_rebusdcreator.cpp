@@ -203,7 +203,9 @@ private Q_SLOTS:
         const QString path = ws->path(QStringLiteral("rebus.rbdn"));
         ws->dialogAnswers.push_back(path);
         click(maker, "Button16");
-        // ...opened through the creator protocol by another.
+        // ...closed, and opened through the creator protocol by another (an open window
+        // that holds the file would come forward).
+        QVERIFY(maker->close());
         auto *w = qobject_cast<TFRebusD_Creator *>(registry.openCreator(QStringLiteral(".rbdn"), path, &main, &main));
         QVERIFY(w && w != maker);
         QCOMPARE(w->Edit1->text(), path);

@@ -128,9 +128,11 @@ void tst_DictationWindows::createSaveReopenPlay()
     QVERIFY(!c->PauseButton->isEnabled());
     QCOMPARE(c->Memo1->toPlainText().split('\n').size(), 3);
 
-    // Reopened through the path box.
+    // Reopened through the path box once the saving window is closed (an open one that
+    // holds the package would come forward).
+    QVERIFY(c->close());
     auto *again = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
-    QVERIFY(again);
+    QVERIFY(again && again != c);
     QCOMPARE(again->red1->GetAsText(), QStringLiteral("Ana are mere."));
     QCOMPARE(again->fmp3_1, again->workDir.path() + QStringLiteral("dictare1.mp3"));
     QCOMPARE(again->fmp3_2, again->workDir.path() + QStringLiteral("dictare2.mp3"));
@@ -217,10 +219,12 @@ void tst_DictationWindows::damagedPackageKeepsPlayer()
 void tst_DictationWindows::openingKeepsOtherWindowsFiles()
 {
     zant::test::touch(workFolder() + QStringLiteral("qqq.pdf"), "%PDF- the teacher's edited page");
-    QVERIFY(makePackage(ws->path(QStringLiteral("lectia"))));
+    TFDictelCreator *maker = makePackage(ws->path(QStringLiteral("lectia")));
+    QVERIFY(maker);
+    QVERIFY(maker->close()); // so that the package opens in a window of its own
     const QString pkg = ws->path(QStringLiteral("lectia.zdtl"));
     auto *c = qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
-    QVERIFY(c);
+    QVERIFY(c && c != maker);
     QDir().mkpath(ws->path(QStringLiteral("alta")));
     zant::test::touch(ws->path(QStringLiteral("alta/a.mp3")), "ID3 other");
     QVERIFY(QFile::copy(c->workDir.path() + QStringLiteral("dictare1.rte"), ws->path(QStringLiteral("alta/a.rte"))));

@@ -172,9 +172,16 @@ void tst_Gallery::creatorBuildsSavesReopens()
     c->clearSlot(1);
     QCOMPARE(c->slotList()[1], QStringLiteral(" "));
 
+    // Closed without that change, so that the file opens in a new window (an open one
+    // that holds it would come forward).
+    {
+        zant::test::QuestionAnswerer discard(QMessageBox::Discard);
+        QVERIFY(c->close());
+        QCOMPARE(discard.asked.size(), 1);
+    }
     auto *again = qobject_cast<TFGLImageCreator *>(
         reg->openCreator(QStringLiteral(".gim"), ws->path("gal.gim"), mainWindow, mainWindow));
-    QVERIFY(again);
+    QVERIFY(again && again != c);
     QCOMPARE(again->SpinBox1->value(), 3);
     const QString own = again->workDir.path();
     QCOMPARE(again->slotList(), (QStringList{own + "unu.png", own + "doi.jpg", own + "trei.bmp"}));

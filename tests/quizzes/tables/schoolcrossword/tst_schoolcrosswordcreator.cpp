@@ -122,10 +122,13 @@ private Q_SLOTS:
         QCOMPARE(back.descriptions[2]->GetAsText(), QStringLiteral("3. Descriere cuvânt 3\r\n\r\n\r\nă "));
         QVERIFY(back.statement->GetAsText().contains(QStringLiteral("Găsiți cuvântul")));
 
-        // Reopened through the creator protocol: everything in place, the grid not laid out.
+        // Reopened through the creator protocol once the saving window is closed (an
+        // open one that holds the file would come forward): everything in place, the
+        // grid not laid out.
+        QVERIFY(w->close());
         auto *again = qobject_cast<TFReduvUreduzCreator *>(
             registry.openCreator(QStringLiteral(".rbsc"), saved, &main, &main));
-        QVERIFY(again);
+        QVERIFY(again && again != w);
         QCOMPARE(again->Edit1->text(), saved);
         QCOMPARE(again->Edit2->text(), QStringLiteral("ARC"));
         QCOMPARE(again->cvhRS[1]->text(), QStringLiteral("CER"));

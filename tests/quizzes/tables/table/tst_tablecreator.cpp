@@ -183,10 +183,12 @@ void tst_TableCreator::buildsSavesReopensAndSavesBack()
     QCOMPARE(quiz.cells[2], (TableCellLine{40, 108, 60, 24, "zzz", "K02=K01-K00"}));
     QCOMPARE(st.GetAsText(), QStringLiteral("Completați: ă â î ș ț "));
 
-    // Reopened through the path box, as the creator protocol does.
+    // Reopened through the path box, as the creator protocol does, once the saving
+    // window is closed (an open one that holds the file would come forward).
+    QVERIFY(c->close());
     auto *again = qobject_cast<TFTabelTestCreator *>(
         reg->openCreator(QStringLiteral(".ctbl"), saved, mainWindow, mainWindow));
-    QVERIFY(again);
+    QVERIFY(again && again != c);
     QCOMPARE(again->pathBox()->text(), saved);
     QCOMPARE(again->cells().size(), size_t(3));
     QCOMPARE(again->cells()[1]->text(), QStringLiteral("xxx"));

@@ -276,9 +276,13 @@ void tst_LabelledWindows::creatorSavesAndReopensThroughThePathBox()
                  .arg(s0.width())
                  .arg(w->box(1)->width()));
 
-    // Opened again through the creator protocol: boxes at their places, no text.
+    // Opened again through the creator protocol once the saving window is closed (an
+    // open one that holds the file would come forward): boxes at their places, no text.
+    const QString statement = w->statementEditor()->GetAsText();
+    QPointer<TFLabeledTextCreator> saver(w);
+    QVERIFY(w->close());
     auto *again = qobject_cast<TFLabeledTextCreator *>(m_reg.openCreator(QStringLiteral(".lbtt"), path, &main, &main));
-    QVERIFY(again);
+    QVERIFY(again && again != saver);
     QCOMPARE(again->n(), 2);
     QCOMPARE(again->box(0)->geometry(), QRect(150, 48, s0.width(), 19));
     QCOMPARE(again->box(1)->pos(), QPoint(20, 130));
@@ -287,7 +291,7 @@ void tst_LabelledWindows::creatorSavesAndReopensThroughThePathBox()
     QCOMPARE(again->box(0)->choices(), (QStringList{"Paris", "Londra", "Roma", ""}));
     QCOMPARE(findControl<QPlainTextEdit>(again, "Memo4")->toPlainText(),
              QStringLiteral("Paris;Londra;Roma;\nSena;Dunărea;"));
-    QCOMPARE(again->statementEditor()->GetAsText(), w->statementEditor()->GetAsText());
+    QCOMPARE(again->statementEditor()->GetAsText(), statement);
     QCOMPARE(again->saveName(), path);
 
     // "Save ZANT" writes back to the path box's file and closes the window.
@@ -301,7 +305,7 @@ void tst_LabelledWindows::creatorSavesAndReopensThroughThePathBox()
     const labelled::LbttQuiz q = labelled::readLbtt(doc, st);
     QCOMPARE(q.boxes.at(1).X, 25.0);
     QCOMPARE(q.boxes.at(1).Y, 137.0);
-    delete w;
+    delete saver;
 }
 
 void tst_LabelledWindows::creatorSaveAsNames_data()
