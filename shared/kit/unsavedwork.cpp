@@ -6,8 +6,11 @@
 #include "shared/core/filecommits.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
+#include "shared/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -95,6 +98,22 @@ bool clicksButton(QAbstractButton *b, QEvent *e)
 
 namespace {
 
+// True for the events by which a user changes a window's work.
+bool isInput(const QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+    case QEvent::TabletPress:
+    case QEvent::TouchBegin: return true;
+    default: return false;
+    }
+}
+
 QStringList words(const char *list)
 {
     return QString::fromLatin1(list ? list : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -131,6 +150,27 @@ bool sameWork(const std::vector<Held> &a, const std::vector<Held> &b)
         return x.control == y.control && x.digest == y.digest;
     });
 }
+
+// Notes in `touched` any input that reaches a widget of `window`.
+class TouchWatch : public QObject {
+public:
+    TouchWatch(QWidget *window, bool &touched, QObject *parent) : QObject(parent), m_window(window), m_touched(touched)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!m_touched && isInput(e) && o->isWidgetType() && m_window
+            && (o == m_window || m_window->isAncestorOf(static_cast<QWidget *>(o))))
+            m_touched = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    bool &m_touched;
+};
 
 class WorkGuard : public QObject {
 public:
@@ -180,7 +220,12 @@ public:
         if (m_pathBox)
             m_pathBox->installEventFilter(this);
         window->installEventFilter(this);
+        // What the user does in the window: any input that reaches one of its widgets.
+        qApp->installEventFilter(new TouchWatch(window, m_touched, this));
         hold(pathBoxFile());
+        // The window has just been shown: its controls take their sizes (which a file
+        // may keep) once its layouts have run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         markSaved();
     }
 
@@ -197,6 +242,7 @@ public:
         m_saved = held(true);
         m_savedForm = form();
         m_unsavedBeside = false;
+        m_touched = false;
     }
 
     SaveAnswer ask(Loss loss)
@@ -266,6 +312,23 @@ protected:
             if (self)
                 takeLoaded(pathBoxFile());
             return true;
+        }
+        if (o == m_window && e->type() == windowFittedEvent()) {
+            // Fitted to the screen: the controls have their new sizes now.
+            if (!m_touched && m_state == State::Idle)
+                markSaved();
+            return false;
+        }
+        if (o == m_window && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+            // The window system sizes the window (fitting it to the screen, framing it),
+            // and with it controls whose sizes the file may keep: until the user has
+            // touched the work, what the window shows once it has its size is the work
+            // as it was loaded or saved.
+            if (!m_touched && m_state == State::Idle)
+                QMetaObject::invokeMethod(
+                    this, [this] { if (m_window && !m_touched && m_state == State::Idle) markSaved(); },
+                    Qt::QueuedConnection);
+            return false;
         }
         if (o != m_window || e->type() != QEvent::Close)
             return false;
@@ -511,6 +574,7 @@ private:
     std::optional<SavedForm> m_formBeforeNew;  // from a new-work button's press to its click
     bool m_modifiedBeforeNew = false;
     bool m_unsavedBeside = false; // work beside the part a new work replaced is unsaved
+    bool m_touched = false;       // the user has pressed a key or a button in the window since
     QString m_file;     // the file the work was last saved to or loaded from
     QString m_proposal; // while save() clicks: the file the save dialogs propose
     std::optional<SaveClick> m_click;             // from a save button's press to its click

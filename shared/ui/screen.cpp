@@ -32,6 +32,17 @@ constexpr const char *kContentName = "FitContent";
 constexpr const char *kFrameWatchName = "FitFrameWatch";
 constexpr const char *kDesignProperty = "zantDesignSize";
 constexpr const char *kFittedProperty = "zantFitted";
+
+// Resizes w as the screen's fit, then tells w so once its layouts have followed.
+void fitResize(QWidget *w, const QSize &size)
+{
+    if (size == w->size())
+        return;
+    w->resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QEvent fitted(windowFittedEvent());
+    QCoreApplication::sendEvent(w, &fitted);
+}
 constexpr const char *kKeepWholeProperty = "zantKeepWhole";
 constexpr const char *kPageScrollName = "FitPageScroll";
 constexpr const char *kPlacingProperty = "zantPlacing";
@@ -450,7 +461,7 @@ QScrollArea *fitToScreen(QWidget *w, const QMargins &frame)
     if (scroll) {
         // Fitted before with another frame than the one the window got: as large as
         // the area allows now, up to the design size.
-        w->resize(fittedSize(scroll, scroll->property(kDesignProperty).toSize(), room));
+        fitResize(w, fittedSize(scroll, scroll->property(kDesignProperty).toSize(), room));
         keepInArea(w, frame);
         return scroll;
     }
@@ -489,9 +500,15 @@ QScrollArea *fitToScreen(QWidget *w, const QMargins &frame)
     // A window of a fixed size keeps it in its content, and may be smaller itself.
     if (w->minimumWidth() > fitted.width() || w->minimumHeight() > fitted.height())
         w->setMinimumSize(w->minimumSize().boundedTo(fitted));
-    w->resize(fitted);
+    fitResize(w, fitted);
     keepInArea(w, frame);
     return scroll;
+}
+
+QEvent::Type windowFittedEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 void keepWholeWhenFitted(QWidget *part)

@@ -7,6 +7,7 @@
 // gives it the area's size and puts its content in a scroll area, so every control
 // stays reachable. The frame (title bar and borders) is placed inside the area too.
 
+#include <QEvent>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -58,6 +59,10 @@ void keepInArea(QWidget *w, const QMargins &frame);
 // fits it anew when it grew meanwhile, e.g. in its own show handler).
 QScrollArea *fitToScreen(QWidget *w, const QMargins &frame);
 QScrollArea *fitToScreen(QWidget *w);
+
+// The event a window gets right after fitToScreen has resized it (its controls have
+// their new sizes then): the size is the screen's, not the user's.
+QEvent::Type windowFittedEvent();
 
 // Marks part, a page of a tab widget, as one that shows whole without scrolling its
 // window (a page whose controls would be cut by a scrolled window, such as the

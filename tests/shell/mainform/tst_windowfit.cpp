@@ -425,6 +425,8 @@ class tst_WindowFit : public QObject {
         auto &registry = zant::kit::KindRegistry::instance();
         if (creator ? !registry.creator(ext) : !registry.player(ext))
             QSKIP("no window of that kind opens the file");
+        // Fitted to the screen, a window opened and closed untouched has nothing to save.
+        QStringList asked;
         checkOpened(QTest::currentDataTag(),
                     [&] {
                         if (creator)
@@ -432,7 +434,13 @@ class tst_WindowFit : public QObject {
                         else
                             registry.openPlayer(ext, file, MainForm, false, nullptr);
                     },
-                    1);
+                    1,
+                    [&](QWidget *m) {
+                        if (m->objectName() == QLatin1String("SaveChangesQuestion"))
+                            asked << qobject_cast<QMessageBox *>(m)->text();
+                        return false;
+                    });
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char('\n'))));
     }
 
 private Q_SLOTS:
