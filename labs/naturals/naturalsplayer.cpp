@@ -11,6 +11,7 @@
 #include "shared/core/numtext.h"
 #include "shared/core/random.h"
 #include "shared/kit/kitcore.h"
+#include "shared/kit/programend.h"
 #include "shared/kit/windowkit.h"
 #include "shared/numwords/numwords.h"
 #include "shared/ui/messages.h"
@@ -476,6 +477,18 @@ TFM5Un1::TFM5Un1(QWidget *parent) : QWidget(parent)
     View->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     View->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(ComboEdit7, &QComboBox::activated, this, [this] { ComboEdit7Change(); });
+
+    // The worksheet is work: what is typed into it after it was made, loaded or saved
+    // is asked for before a close, a new sheet, a load or the program's end lose it.
+    m_savedSheet = red1->SaveToBytes();
+    zant::kit::watchOwnWork(this, QStringLiteral("Fișa de lucru are modificări nesalvate.\nLe salvați înainte de închidere?"),
+                            [this] { return red1->SaveToBytes() != m_savedSheet; }, [this] { return saveSheet(); });
+}
+
+bool TFM5Un1::mayReplaceSheet()
+{
+    return zant::kit::mayReplaceOwnWork(
+        this, QStringLiteral("Fișa de lucru are modificări nesalvate.\nLe salvați înainte ca fișa să fie înlocuită?"));
 }
 
 TFM5Un1::~TFM5Un1() = default;
@@ -809,12 +822,15 @@ void TFM5Un1::Button26Click() { Label15->setText(QString::number(RomanToInt(QStr
 
 void TFM5Un1::Button11Click()
 {
+    if (!mayReplaceSheet())
+        return;
     buildWorksheet(red1->doc(), SpinBox7->value(), SpinBox1->value(), NumberBox1->value(), [this](int v) {
         Label5->setText(QString::number(v));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     red1->doc(); // the view may have been built while the sheet grew: build it again
     red1->syncView();
+    m_savedSheet = red1->SaveToBytes(); // a new sheet: only what is typed into it is unsaved
 }
 
 void TFM5Un1::Button12Click()
@@ -833,16 +849,25 @@ zant::FileDialogRequest rtfDialog()
 
 void TFM5Un1::Button27Click()
 {
+    saveSheet();
+}
+
+bool TFM5Un1::saveSheet()
+{
     const QString file = zant::askSaveFileName(this, rtfDialog(), QStringLiteral(".rtf"), [](const QString &answer) {
         return QFileInfo(answer).suffix().isEmpty() ? answer + QStringLiteral(".rtf") : answer;
     });
     if (file.isEmpty())
-        return;
+        return false;
     zant::saveRtfFile(file, red1->constDoc());
+    m_savedSheet = red1->SaveToBytes();
+    return true;
 }
 
 void TFM5Un1::Button25Click()
 {
+    if (!mayReplaceSheet())
+        return;
     const QString file = zant::askOpenFileName(this, rtfDialog());
     if (file.isEmpty())
         return;
@@ -852,6 +877,7 @@ void TFM5Un1::Button25Click()
     red1->Clear();
     red1->LoadFromBytes(sheet.SaveToBytes());
     red1->syncView();
+    m_savedSheet = red1->SaveToBytes();
     if (!r.complete)
         zant::showMessage(this, r.problem);
 }

@@ -136,6 +136,12 @@ private:
     void listPattern(QLabel *pattern, QLineEdit *sumBox, QListWidget *list);
     void drawPattern(int length, QLabel *pattern, QLabel *bar);
     void verdict(QLabel *label, bool right, const QString &wrongText = QStringLiteral("InCorect"));
+    // "Salvare *.rtf": true when the sheet was written.
+    bool saveSheet();
+    // Before a new sheet or a load replaces the sheet: true when it may.
+    bool mayReplaceSheet();
+    // The worksheet as last made, loaded or saved: what differs from it is unsaved work.
+    QByteArray m_savedSheet;
     QGraphicsProxyWidget *m_proxy = nullptr;
 };
 

@@ -24,12 +24,21 @@ bool mayEndProgram(const std::function<bool()> &beforeEnd = {});
 
 // A window that keeps its own watch over its work (a player whose answer the pupil
 // can save): unsaved() tells whether the work would be lost, save() saves it and
-// tells whether it was saved. Its close then asks the unsaved-work question, titled
+// tells whether it was saved (what it throws is shown, and the save is not done). Its close then asks the unsaved-work question, titled
 // with its window title, text saying what is unsaved; Save runs save() (the window
 // closes only when it was saved), Discard closes, Cancel keeps it open. The program's
-// end asks it too.
+// end asks it too. A window whose close only hides it (its work stays in it for the
+// run: OnClose::Keeps) asks nothing on close; the program's end asks it, shown again,
+// also while it is hidden.
+enum class OnClose { Loses, Keeps };
 void watchOwnWork(QWidget *window, const QString &text, std::function<bool()> unsaved,
-                  std::function<bool()> save);
+                  std::function<bool()> save, OnClose onClose = OnClose::Loses);
+
+// Before a button of a watched window replaces its work (a load, a new page, a new
+// recording): asks the same question, saying `text`, when that work is unsaved. True
+// when the replacement may go on: nothing unsaved, Discard, or Save and the save was
+// done. Cancel, or a save that was not done, answers false and keeps everything as it is.
+bool mayReplaceOwnWork(QWidget *window, const QString &text);
 
 // The desktop session's end (log-out), as the session manager offers it: whether the
 // program may ask the user, and how the end is cancelled.

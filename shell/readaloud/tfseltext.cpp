@@ -7,6 +7,7 @@
 #include "shared/core/launcher.h"
 #include "shared/core/textfile.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/programend.h"
 #include "shared/kit/protocols.h"
 #include "shared/kit/windowkit.h"
 #include "shared/media/mp3.h"
@@ -39,6 +40,32 @@ TFSelText::TFSelText(QWidget *parent, std::unique_ptr<CaptureDevices> devices,
     m_recording = std::make_unique<WaveRecording>(*m_devices);
     buildForm();
     FormCreate();
+    // The recording is work: the close only hides the window and keeps it, the
+    // program's end asks for it while it is not saved.
+    zant::kit::watchOwnWork(
+        this, QStringLiteral("Înregistrarea nu a fost salvată.\nO salvați înainte de ieșire?"),
+        [this] { return recordingUnsaved(); },
+        [this] {
+            // What is recorded so far, the recording stopped as its button would.
+            if (m_recording->isActive())
+                StopRecording();
+            return bSave->isEnabled() && saveWave();
+        },
+        zant::kit::OnClose::Keeps);
+}
+
+bool TFSelText::recordingUnsaved() const
+{
+    const qsizetype size = m_recording->bytes().size();
+    return size > zant::media::kWavHeaderSize && size != m_savedSize;
+}
+
+bool TFSelText::mayStartRecording()
+{
+    return m_recording->isActive()
+        || zant::kit::mayReplaceOwnWork(
+               this, QStringLiteral("Înregistrarea nu a fost salvată.\nO salvați înainte ca o înregistrare nouă să o "
+                                    "înlocuiască?"));
 }
 
 TFSelText::~TFSelText()
@@ -155,12 +182,17 @@ void TFSelText::Cb1Change(int index)
 
 void TFSelText::Button5Click()
 {
+    if (!mayStartRecording())
+        return;
     guarded(this, [&] { m_speech->speak(plainText()); });
     bRecordClick();
 }
 
 void TFSelText::bRecordClick()
 {
+    // A new recording replaces the one recorded before.
+    if (!mayStartRecording())
+        return;
     guarded(this, [&] {
         if (m_recording->isActive())
             StopRecording();
@@ -171,6 +203,7 @@ void TFSelText::bRecordClick()
 
 void TFSelText::StartRecording()
 {
+    m_savedSize = -1;
     if (m_recording->start(Cb1->currentIndex() >= 0) == WaveRecording::Start::Started) {
         bRecord->setText(QStringLiteral("Stop"));
         bSave->setEnabled(false);
@@ -197,7 +230,7 @@ void TFSelText::Timer1Timer()
     });
 }
 
-void TFSelText::saveBuffer(const QString &filter, const QString &ext,
+bool TFSelText::saveBuffer(const QString &filter, const QString &ext,
                            const std::function<QByteArray(const QByteArray &wave)> &content)
 {
     zant::FileDialogRequest request;
@@ -206,17 +239,23 @@ void TFSelText::saveBuffer(const QString &filter, const QString &ext,
     const QString chosen =
         zant::askSaveFileName(this, request, ext, [&ext](const QString &answer) { return savedName(answer, ext); });
     if (chosen.isEmpty())
-        return;
+        return false;
     fn = chosen;
-    zant::saveWhole(fn, content(m_recording->bytes()));
+    const QByteArray wave = m_recording->bytes();
+    zant::saveWhole(fn, content(wave));
+    m_savedSize = wave.size();
+    return true;
+}
+
+bool TFSelText::saveWave()
+{
+    return saveBuffer(QStringLiteral("Audio files (*.wav)|*.WAV|Any file (*.*)|*.*"), QStringLiteral(".wav"),
+                      [](const QByteArray &wave) { return wave; });
 }
 
 void TFSelText::bSaveClick()
 {
-    guarded(this, [&] {
-        saveBuffer(QStringLiteral("Audio files (*.wav)|*.WAV|Any file (*.*)|*.*"), QStringLiteral(".wav"),
-                   [](const QByteArray &wave) { return wave; });
-    });
+    guarded(this, [&] { saveWave(); });
 }
 
 void TFSelText::Button1Click()

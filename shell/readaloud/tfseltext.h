@@ -1,7 +1,9 @@
 #pragma once
 // The read-aloud window: speaks the text of its editor (the textbook selection or
 // what the user typed) and records an audio input into a WAV buffer that the save
-// buttons write. One window for the whole run.
+// buttons write. One window for the whole run: its close hides it and keeps the
+// recording; a recording no save wrote is asked for before a new recording or the
+// program's end lose it.
 
 #include "shell/readaloud/speech.h"
 #include "shell/readaloud/wavecapture.h"
@@ -87,13 +89,23 @@ private:
     void StopRecording();
     // The text of red1, lines joined by "\n".
     QString plainText();
-    // Asks for a name, then writes what content makes of the recording buffer.
-    void saveBuffer(const QString &filter, const QString &ext,
+    // Asks for a name, then writes what content makes of the recording buffer; true
+    // when it was written.
+    bool saveBuffer(const QString &filter, const QString &ext,
                     const std::function<QByteArray(const QByteArray &wave)> &content);
 
     std::unique_ptr<zant::readaloud::CaptureDevices> m_devices;
     std::unique_ptr<zant::readaloud::SpeechEngine> m_speech;
     std::unique_ptr<zant::readaloud::WaveRecording> m_recording;
+    // "Save As (*.wav)": true when the file was written.
+    bool saveWave();
+    // A recording holds samples that no save wrote since they were recorded.
+    bool recordingUnsaved() const;
+    // Before a new recording replaces the one recorded: true when it may start (or
+    // the recording runs, and the press stops it).
+    bool mayStartRecording();
+    // The buffer's size when a save last wrote it (-1: no save since the recording began).
+    qsizetype m_savedSize = -1;
 };
 
 extern QPointer<TFSelText> FSelText;

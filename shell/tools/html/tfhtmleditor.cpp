@@ -26,6 +26,15 @@ using zant::named;
 
 QPointer<TFHTMLEditor> FHTMLEditor;
 
+namespace {
+// Before a load replaces the typed page.
+bool mayReplacePage(TFHTMLEditor *editor)
+{
+    return zant::kit::mayReplaceOwnWork(
+        editor, QStringLiteral("Textul are modificări nesalvate.\nLe salvați înainte ca textul să fie înlocuit?"));
+}
+} // namespace
+
 TFHTMLEditor::TFHTMLEditor(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TFHTMLEditor"));
@@ -34,11 +43,7 @@ TFHTMLEditor::TFHTMLEditor(QWidget *parent) : QWidget(parent, Qt::Window)
     // What is typed is work: closing the window, or the program, asks for it.
     zant::kit::watchOwnWork(this,
                             QStringLiteral("Textul are modificări nesalvate.\nLe salvați înainte de închidere?"),
-                            [this] { return Memo1->toPlainText() != m_savedText; }, [this] {
-                                bool saved = false;
-                                zant::guarded(this, [&] { saved = saveHtxt(); });
-                                return saved;
-                            });
+                            [this] { return Memo1->toPlainText() != m_savedText; }, [this] { return saveHtxt(); });
 }
 
 void TFHTMLEditor::buildForm()
@@ -138,6 +143,14 @@ void TFHTMLEditor::Button7Click()
 {
     if (ffile.isEmpty())
         throw zant::IoError(QStringLiteral("No file to load: the editor has no file yet."));
+    // The file replaces the typed page: unsaved work is asked for first.
+    if (!mayReplacePage(this))
+        return;
+    loadFfile();
+}
+
+void TFHTMLEditor::loadFfile()
+{
     const QByteArray bytes = zant::readWhole(ffile); // IoError: the memo keeps its text
     const zant::TextEncoding encoding = zant::shell::detectEncoding(bytes);
     Memo1->setPlainText(zant::shell::textLines(zant::decodeText(bytes)).join(QLatin1Char('\n')));
@@ -147,6 +160,8 @@ void TFHTMLEditor::Button7Click()
 
 void TFHTMLEditor::Button8Click()
 {
+    if (!mayReplacePage(this))
+        return;
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Open;
     request.filter = htxtFilter();
@@ -155,7 +170,7 @@ void TFHTMLEditor::Button8Click()
     if (file.isEmpty())
         return;
     ffile = file;
-    Button7Click();
+    loadFfile();
 }
 
 void TFHTMLEditor::Button10Click()

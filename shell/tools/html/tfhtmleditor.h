@@ -43,8 +43,8 @@ public:
 
     void loadClicked(QObject *) override { Button7Click(); }
 
-    void Button7Click();  // "Resset": the memo := the file ffile
-    void Button8Click();  // "Load (*,htxt)"
+    void Button7Click();  // "Resset": the memo := the file ffile, unsaved work asked for first
+    void Button8Click();  // "Load (*,htxt)", unsaved work asked for first
     void Button10Click(); // "Save (*.htxt)"
     void Button1Click();  // "Run in FMX WB"
     void Button5Click();  // "Run in EDGE FNC  WB"
@@ -62,6 +62,8 @@ private:
     QString pageFolder() const;
     void buildForm();
     QStringList memoLines() const;
+    // The memo := the file ffile, which counts as saved.
+    void loadFfile();
     // "Save (*.htxt)": true when the file was written.
     bool saveHtxt();
     // The memo's text as last loaded or saved: what differs from it is unsaved work.

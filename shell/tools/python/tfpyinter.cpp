@@ -5,6 +5,7 @@
 #include "shared/core/errors.h"
 #include "shared/core/textfile.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/programend.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
 #include "shared/ui/named.h"
@@ -28,6 +29,10 @@ TFPyInter::TFPyInter(QWidget *parent) : QWidget(parent, Qt::Window)
     PythonEngine1 = new zant::shell::PythonEngine(this);
     PythonEngine1->setObjectName(QStringLiteral("PythonEngine1"));
     buildForm();
+    m_savedScript = MMemo->toPlainText();
+    // The script typed is work: closing the console, or the program, asks for it.
+    zant::kit::watchOwnWork(this, QStringLiteral("Scriptul are modificări nesalvate.\nLe salvați înainte de închidere?"),
+                            [this] { return MMemo->toPlainText() != m_savedScript; }, [this] { return saveScript(); });
 }
 
 TFPyInter::~TFPyInter() = default;
@@ -107,6 +112,10 @@ void TFPyInter::Button4Click()
 
 void TFPyInter::Button2Click()
 {
+    // The loaded script replaces the typed one: unsaved work is asked for first.
+    if (!zant::kit::mayReplaceOwnWork(
+            this, QStringLiteral("Scriptul are modificări nesalvate.\nLe salvați înainte ca scriptul să fie înlocuit?")))
+        return;
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Open;
     request.filter = scriptFilter();
@@ -114,20 +123,29 @@ void TFPyInter::Button2Click()
     if (file.isEmpty())
         return;
     MMemo->setPlainText(zant::readText(file)); // IoError: the editor keeps its text
+    m_savedScript = MMemo->toPlainText();
 }
 
 void TFPyInter::Button3Click()
+{
+    saveScript();
+}
+
+bool TFPyInter::saveScript()
 {
     zant::FileDialogRequest request;
     request.kind = zant::FileDialogKind::Save;
     request.filter = scriptFilter();
     const QString file = zant::askSaveFileName(this, request, QStringLiteral(".py"));
     if (file.isEmpty())
-        return;
-    QString text = MMemo->toPlainText();
+        return false;
+    const QString script = MMemo->toPlainText();
+    QString text = script;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     zant::saveWhole(file, zant::encodeText(text, zant::TextEncoding::Utf8));
+    m_savedScript = script;
+    return true;
 }
 
 void TFPyInter::releaseEngine()

@@ -1,7 +1,9 @@
 #pragma once
 // The Python console: a script written, loaded or saved in the code editor runs in
 // the embedded Python 3 interpreter; what it prints fills the output memo. One
-// console may be open at a time; closing it ends its interpreter session.
+// console may be open at a time; closing it ends its interpreter session. A typed
+// script that was not saved is asked for before a close, a load or the program's end
+// lose it.
 
 
 #include <QPointer>
@@ -44,7 +46,11 @@ protected:
 private:
     void buildForm();
     void runFinished(const QString &error);
+    // "Save script...": true when the file was written.
+    bool saveScript();
     void releaseEngine();
+    // The script as last loaded or saved: what differs from it is unsaved work.
+    QString m_savedScript;
 };
 
 extern QPointer<TFPyInter> FPyInter;

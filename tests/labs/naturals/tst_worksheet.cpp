@@ -135,8 +135,11 @@ private Q_SLOTS:
         for (const auto &e : w.red1->constDoc().elements())
             pictures += e->CN() == QLatin1String("TPictureElement");
         w.red1->Clear();
+        // The cleared sheet is let go for the load.
+        zant::test::QuestionAnswerer discard(QMessageBox::Discard);
         ws.dialogAnswers.push_back(ws.path(QStringLiteral("foaie.rtf")));
         QTest::mouseClick(w.Button25, Qt::LeftButton);
+        QCOMPARE(discard.asked.size(), 1);
         QCOMPARE(w.red1->constDoc().GetAsText(), before);
         int back = 0;
         for (const auto &e : w.red1->constDoc().elements())

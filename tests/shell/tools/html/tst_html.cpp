@@ -174,10 +174,20 @@ private Q_SLOTS:
         TFHTMLEditor w;
         w.ffile = ws.path(QStringLiteral("a.htxt"));
         w.Memo1->setPlainText(QStringLiteral("edited"));
+        // The edits are let go, then the dialog is cancelled.
+        zant::test::QuestionAnswerer answer(QMessageBox::Discard);
         QTest::mouseClick(w.Button8, Qt::LeftButton); // cancelled
+        QCOMPARE(answer.asked.size(), 1);
         QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("edited"));
         QVERIFY(ws.messages.isEmpty());
+        // Cancel keeps the edits; Discard lets "Resset" reload.
+        answer.answer = QMessageBox::Cancel;
+        QTest::mouseClick(w.Button7, Qt::LeftButton);
+        QCOMPARE(answer.asked.size(), 2);
+        QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("edited"));
+        answer.answer = QMessageBox::Discard;
         QTest::mouseClick(w.Button7, Qt::LeftButton); // "Resset" reloads
+        QCOMPARE(answer.asked.size(), 3);
         QCOMPARE(w.Memo1->toPlainText(), QStringLiteral("one"));
     }
 

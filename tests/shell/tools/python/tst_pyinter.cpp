@@ -74,9 +74,12 @@ private Q_SLOTS:
         QTest::mouseClick(w.Button3, Qt::LeftButton);
         QCOMPARE(ws.dialogRequests.last().filter, QStringLiteral("Python files|*.py|Text files|*.txt|All files|*.*"));
         QCOMPARE(zant::test::readBytes(ws.path(QStringLiteral("lectie.py"))), QByteArray("print('\xC8\x99\x63oal\xC4\x83')\n"));
+        // The load replaces the cleared script, once that is let go.
         w.MMemo->clear();
+        zant::test::QuestionAnswerer discard(QMessageBox::Discard);
         ws.dialogAnswers.push_back(ws.path(QStringLiteral("lectie.py")));
         QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(discard.asked.size(), 1);
         QCOMPARE(w.MMemo->toPlainText(), QStringLiteral("print('școală')\n"));
         // Cancelled dialogs change nothing.
         QTest::mouseClick(w.Button2, Qt::LeftButton);
@@ -106,6 +109,7 @@ private Q_SLOTS:
         QVERIFY(!open());
         QCOMPARE(ws.messages, QStringList{zant::shell::PythonEngine::alreadyRunningMessage()});
         QPointer<TFPyInter> firstAlive(first);
+        zant::test::QuestionAnswerer discard(QMessageBox::Discard); // the typed scripts are let go
         first->close();
         QTRY_VERIFY(!firstAlive);
         TFPyInter *second = open();
