@@ -22,8 +22,8 @@
 // - untouched, neither its close nor the program's end asks anything;
 // - just saved, the program's end asks nothing;
 // - with new work, the program's end asks (Cancel keeps it), and the close asks
-//   (Cancel keeps the window and its work) or, where the close only hides the window,
-//   keeps the work and the program's end asks for it;
+//   (Cancel keeps the window and its work) or, where the window refuses the close and
+//   only hides itself, keeps the work, and the program's end asks for it;
 // - every other button, pressed with the question answered Cancel and any file dialog
 //   answered with the file the save wrote (the window's own kind of file), asks or
 //   keeps the work;
@@ -470,11 +470,11 @@ private Q_SLOTS:
         bool closeAsks = true;
         {
             QuestionAnswerer cancel(QMessageBox::Cancel);
-            w->close();
+            const bool closed = w->close();
             if (w && w->isVisible()) {
                 if (cancel.asked.size() != 1)
                     problems << QStringLiteral("the close was refused without a question");
-            } else if (w && cancel.asked.isEmpty()) {
+            } else if (w && !closed && cancel.asked.isEmpty()) {
                 closeAsks = false;
                 const bool ended = zant::kit::mayEndProgram();
                 if (ended || cancel.asked.size() != 1 || !w->isVisible())
@@ -512,8 +512,10 @@ private Q_SLOTS:
             }
             if (!cancel.asked.isEmpty())
                 asking << name;
-            if (!workKept(w, work))
+            if (!workKept(w, work)) {
                 problems << QStringLiteral("%1 %2 the work").arg(name, cancel.asked.isEmpty() ? "replaced" : "asked, then lost");
+                makeWork(w, work); // new work for the next button
+            }
         }
         qInfo().noquote() << windowClass << "asks before:" << asking.join(QStringLiteral(", "));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
