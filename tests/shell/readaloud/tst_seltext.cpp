@@ -6,6 +6,7 @@
 #include "shell/mediaplayers/mediaplayers.h"
 #include "shell/readaloud/tfseltext.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/programend.h"
 #include "shared/media/fakes.h"
 #include "shared/media/wav.h"
 #include "shared/richedit/richeditor.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void deviceChangeRestartFailure();
     void timerStopsAnEndedRecording();
     void closeKeepsTheBuffer();
+    void unsavedRecordingIsAskedFor();
     void outsideProgram();
     void checkAudioOpensThePlayer();
     void checkAudioBeforeAnySave();
@@ -418,6 +420,42 @@ void tst_SelText::closeKeepsTheBuffer()
     ws.dialogAnswers.push_back(ws.path("kept"));
     r.click("bSave");
     QCOMPARE(zant::test::readBytes(ws.path("kept.wav")), zant::media::wavHeader(4) + "abcd");
+}
+
+// A recording no save wrote: the close hides the window and keeps it, unasked; a new
+// recording and the program's end (the window shown again) ask for it, and Cancel keeps
+// it. Once saved, neither asks.
+void tst_SelText::unsavedRecordingIsAskedFor()
+{
+    zant::test::Workspace ws;
+    Rig r;
+    r.w->show();
+    r.click("Button6");
+    zant::test::QuestionAnswerer answer(QMessageBox::Cancel);
+    r.click("bRecord");
+    r.dev->feed("abcd");
+    r.click("bRecord");
+    QVERIFY(r.w->close() == false || !r.w->isVisible());
+    QVERIFY(!r.w->isVisible());
+    QCOMPARE(answer.asked.size(), 0);
+    QVERIFY(!zant::kit::mayEndProgram());
+    QCOMPARE(answer.asked.size(), 1);
+    QVERIFY(answer.asked[0].contains(QStringLiteral("Înregistrarea nu a fost salvată")));
+    QVERIFY(r.w->isVisible());
+    r.click("bRecord"); // a new recording would replace it
+    QCOMPARE(answer.asked.size(), 2);
+    QVERIFY(!r.w->recording().isActive());
+    QCOMPARE(r.w->recording().bytes(), zant::media::wavHeader(4) + "abcd");
+    // "Save" in the question writes it, then the new recording starts.
+    answer.answer = QMessageBox::Save;
+    ws.dialogAnswers.push_back(ws.path("prima"));
+    r.click("bRecord");
+    QCOMPARE(answer.asked.size(), 3);
+    QCOMPARE(zant::test::readBytes(ws.path("prima.wav")), zant::media::wavHeader(4) + "abcd");
+    QVERIFY(r.w->recording().isActive());
+    r.click("bRecord");
+    QVERIFY(zant::kit::mayEndProgram()); // nothing recorded since: nothing to ask
+    QCOMPARE(answer.asked.size(), 3);
 }
 
 void tst_SelText::outsideProgram()
