@@ -8,14 +8,17 @@
 // The rule, window by window:
 // - a creator that carries the creators' guard (a row in the creators' table) is
 //   covered by it and by its own tests;
-// - the window's save controls are its buttons whose text or name says "save" or
-//   "salv" (any case); a window with none has nothing to save;
+// - the window's save controls are its buttons whose text or name says "sav" (save,
+//   saving) or "salv" (salvare, salvează), in any case; a window with none has nothing
+//   to save;
 // - its work is what one of its saves keeps of what the user puts into it: a mark
 //   typed into each of its editors (text editors, then line boxes), and a recording
 //   (a button whose text or name says "record" or "înregistr" pressed, a block of
 //   sound delivered, the button pressed again); each save control is then pressed, its
-//   dialog answered with a new file. The work is the first editor whose mark, or the
-//   recording whose sound, the written file holds. A save that writes something else
+//   dialog answered with a new file. What it wrote is that file and the files it wrote
+//   in the session's folders (a save that names its file itself), a package read by
+//   the files packed in it. The work is the first editor whose mark, or the recording
+//   whose sound, what it wrote holds. A save that writes something else
 //   (a picture, a PDF, an encoded sound of nothing typed) keeps no typed work: the
 //   window is left out, and the log says so.
 // For a window with work:
@@ -28,11 +31,14 @@
 //   answered with the file the save wrote (the window's own kind of file), asks or
 //   keeps the work;
 // - "Save" in the question runs the window's save: with its dialog cancelled the
-//   window stays; answered, the file holds the work and the window goes.
+//   window stays; answered (or a save that names its file itself), what it wrote holds
+//   the work and the window goes.
 
 #include "tests/shell/mainform/creatorwork.h"
 #include "tests/shell/readaloud/fakes.h"
 
+#include "shared/archive/packedarchive.h"
+#include "shared/core/errors.h"
 #include "shared/kit/kindregistry.h"
 #include "shared/kit/programend.h"
 #include "shared/kit/unsavedwork.h"
@@ -46,6 +52,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -67,7 +75,7 @@ using zant::test::QuestionAnswerer;
 
 namespace {
 
-const QRegularExpression kSaves(QStringLiteral("save|salv"), QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kSaves(QStringLiteral("sav|salv"), QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kRecords(QStringLiteral("record|înregistr"), QRegularExpression::CaseInsensitiveOption);
 
 // The demo sample of a player's kind ("" when there is none).
@@ -174,12 +182,33 @@ void typeAtEnd(QWidget *editor, const QString &text)
     QTest::keyClicks(editor, text);
 }
 
-// What a folder holds, every file's bytes one after the other.
-QByteArray filesIn(const QString &dir)
+// The files under a folder, each with the time it was last written.
+QHash<QString, QDateTime> filesUnder(const QString &dir)
+{
+    QHash<QString, QDateTime> out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out.insert(it.filePath(), it.fileInfo().lastModified());
+    }
+    return out;
+}
+
+// What the files hold, one after the other; a packed archive (the program's packages)
+// by the files packed in it.
+QByteArray bytesOf(const QStringList &files)
 {
     QByteArray all;
-    for (const QFileInfo &f : QDir(dir).entryInfoList(QDir::Files))
-        all += zant::test::readBytes(f.filePath());
+    for (const QString &f : files) {
+        all += zant::test::readBytes(f);
+        QTemporaryDir unpacked;
+        try {
+            zant::Descomprimir(f, unpacked.path());
+        } catch (const zant::AppError &) {
+            continue; // not a package
+        }
+        all += bytesOf(filesUnder(unpacked.path()).keys());
+    }
     return all;
 }
 
@@ -208,6 +237,7 @@ class tst_SavingWindows : public QObject {
     // The file dialogs' answer: a file in a new folder while a save is pressed, the
     // file a save wrote while another button is.
     QString m_dialogAnswer;
+    int m_dialogs = 0; // the file dialogs asked
     int m_marks = 0;
     QSet<QString> m_walked;  // the window classes the walk opened
     QStringList m_withWork;  // the windows whose work it found
@@ -274,21 +304,35 @@ class tst_SavingWindows : public QObject {
         }
     }
 
+    // Runs act with the file dialogs answered by a file in dir; the files it wrote
+    // there and in the session's folders (a save that names its file itself).
+    QStringList writtenBy(const QString &dir, const std::function<void()> &act)
+    {
+        m_dialogAnswer = QDir(dir).filePath(QStringLiteral("lucru"));
+        const QHash<QString, QDateTime> before = filesUnder(QDir::currentPath());
+        act();
+        m_dialogAnswer.clear();
+        QStringList written = filesUnder(dir).keys();
+        const QHash<QString, QDateTime> after = filesUnder(QDir::currentPath());
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (before.value(it.key()) != it.value())
+                written << it.key();
+        return written;
+    }
+
     // Presses a save control with its dialog answered by a file in a new folder;
     // what it wrote.
     QByteArray pressSave(QAbstractButton *save, QString *file = nullptr)
     {
-        auto dir = std::make_shared<QTemporaryDir>();
-        m_dialogAnswer = dir->filePath(QStringLiteral("lucru"));
-        QTest::mouseClick(save, Qt::LeftButton);
-        m_dialogAnswer.clear();
-        const QFileInfoList files = QDir(dir->path()).entryInfoList(QDir::Files);
-        if (file && !files.isEmpty()) {
+        const QTemporaryDir dir;
+        const QStringList written = writtenBy(dir.path(), [&] { QTest::mouseClick(save, Qt::LeftButton); });
+        if (file && !written.isEmpty()) {
             // Kept for the test's run: the loads answer with it.
-            *file = QDir::current().filePath(QStringLiteral("saved-%1-%2").arg(++m_marks).arg(files[0].fileName()));
-            QFile::copy(files[0].filePath(), *file);
+            *file = QDir::current().filePath(
+                QStringLiteral("saved-%1-%2").arg(++m_marks).arg(QFileInfo(written[0]).fileName()));
+            QFile::copy(written[0], *file);
         }
-        return filesIn(dir->path());
+        return bytesOf(written);
     }
 
     // True when what the window would save still holds the latest work.
@@ -320,7 +364,8 @@ class tst_SavingWindows : public QObject {
                 if (!s || !reachable(s))
                     continue;
                 QString file;
-                if (keeps(pressSave(s, &file))) {
+                const QByteArray got = pressSave(s, &file);
+                if (keeps(got)) {
                     work.save = s;
                     work.written = file;
                     return true;
@@ -353,7 +398,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_s.initTestCase();
-        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &) { return m_dialogAnswer; });
+        zant::setFileDialogHook([this](QWidget *, const zant::FileDialogRequest &) {
+            ++m_dialogs;
+            return m_dialogAnswer;
+        });
     }
     void cleanupTestCase() { m_s.cleanupTestCase(); }
     void init()
@@ -520,31 +568,36 @@ private Q_SLOTS:
         qInfo().noquote() << windowClass << "asks before:" << asking.join(QStringLiteral(", "));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
-        // "Save" runs the window's save: cancelled, the window and its work stay;
-        // done, the file holds the work and the window goes.
+        // "Save" runs the window's save: its dialog cancelled, the window and its work
+        // stay; done, what it wrote holds the work and the window goes.
         const auto leave = [&] {
             if (closeAsks)
                 w->close();
             else
                 zant::kit::mayEndProgram();
         };
+        if (work.editor)
+            makeWork(w, work); // a recording is new since its last check
         {
             QuestionAnswerer save(QMessageBox::Save);
+            const int dialogs = m_dialogs;
             leave(); // the save's dialog cancelled
             QCOMPARE(save.asked.size(), 1);
-            QVERIFY(w && w->isVisible());
-            QVERIFY(workKept(w, work));
+            if (m_dialogs == dialogs) // a save that names its file itself was done
+                QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
+            else
+                QVERIFY(w && w->isVisible() && workKept(w, work));
         }
-        {
+        if (w && w->isVisible()) {
             QuestionAnswerer save(QMessageBox::Save);
-            auto dir = std::make_shared<QTemporaryDir>();
-            m_dialogAnswer = dir->filePath(QStringLiteral("lucru"));
-            if (!closeAsks)
-                w->close(); // hidden, its work kept for the program's end
-            leave();
-            m_dialogAnswer.clear();
+            const QTemporaryDir dir;
+            const QStringList written = writtenBy(dir.path(), [&] {
+                if (!closeAsks)
+                    w->close(); // hidden, its work kept for the program's end
+                leave();
+            });
             QCOMPARE(save.asked.size(), 1);
-            QVERIFY(holds(filesIn(dir->path()), work.editor ? work.mark : QStringLiteral("Snd%1;").arg(work.sound)));
+            QVERIFY(holds(bytesOf(written), work.editor ? work.mark : QStringLiteral("Snd%1;").arg(work.sound)));
             if (closeAsks)
                 QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), zant::test::kSlowWaitMs);
         }
