@@ -126,7 +126,8 @@ void endSave(QWidget *window)
 }
 
 // The saving helper's check: the file may be written when no window it concerns (the
-// windows in a save, else every window) holds it changed on disk, or the user agrees.
+// windows in a save, else every open window) holds it changed on disk, or the user
+// agrees.
 bool mayCommitHeldFile(const QString &path)
 {
     const QString file = sameFile(path);
@@ -134,7 +135,7 @@ bool mayCommitHeldFile(const QString &path)
     const bool anySaving = !saving().empty();
     std::vector<QPointer<QWidget>> holders;
     for (const Held &h : held())
-        if (h.window && h.file == file && (!anySaving || savingOf(h.window)))
+        if (h.window && h.file == file && (anySaving ? savingOf(h.window) != nullptr : h.window->isVisible()))
             holders.push_back(h.window);
     for (const QPointer<QWidget> &w : holders) {
         const Change change = w ? changeOnDisk(w, file) : Change::None;
