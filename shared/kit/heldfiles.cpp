@@ -1,6 +1,5 @@
 #include "heldfiles.h"
 
-#include "protocols.h"
 #include "unsavedwork.h"
 #include "shared/core/filecommits.h"
 #include "shared/core/paths.h"
@@ -13,9 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
 
 #include <vector>
