@@ -16,6 +16,12 @@ std::vector<CommitWatch *> &watches()
     return all;
 }
 
+CommitCheck &commitCheck()
+{
+    static CommitCheck check;
+    return check;
+}
+
 QString absolute(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(resolveCase(path)).absoluteFilePath());
@@ -38,6 +44,16 @@ void noteCommitted(const QString &path)
     const QString file = absolute(path);
     for (CommitWatch *w : watches())
         w->m_files << file;
+}
+
+void setCommitCheck(CommitCheck check) { commitCheck() = std::move(check); }
+
+void checkCommit(const QString &path)
+{
+    if (commitCheck() && !commitCheck()(absolute(path)))
+        throw SaveDeclined(QStringLiteral("Fișierul %1 nu a fost salvat: pe disc a rămas ce a scris între timp "
+                                          "altă fereastră sau alt program.")
+                               .arg(QFileInfo(path).fileName()));
 }
 
 } // namespace zant

@@ -93,6 +93,7 @@ WholeFile::WholeFile(const QString &path)
     const QFileInfo old(m_file.fileName());
     if (old.exists() && !old.isDir() && !(old.permissions() & QFileDevice::WriteOwner))
         throw IoError(QStringLiteral("Cannot write file \"%1\". The file is read-only.").arg(path));
+    checkCommit(m_file.fileName());
     if (!m_file.open(QIODevice::WriteOnly))
         throw IoError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, m_file.errorString()));
     m_target = replacedFile(m_file.fileName());

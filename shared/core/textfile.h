@@ -26,7 +26,9 @@ namespace zant {
 // the link; the target's folder is the one synced.
 class WholeFile {
 public:
-    // Throws IoError when the file cannot be created or the old one is read-only.
+    // Throws IoError when the file cannot be created or the old one is read-only, and
+    // SaveDeclined (filecommits.h) when the commit check refuses it, before a byte is
+    // written.
     explicit WholeFile(const QString &path);
     // Dropped without commit(): the new bytes are thrown away.
     ~WholeFile() = default;

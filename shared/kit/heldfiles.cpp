@@ -1,8 +1,9 @@
 #include "heldfiles.h"
 
-#include "protocols.h"
 #include "unsavedwork.h"
+#include "shared/core/filecommits.h"
 #include "shared/core/paths.h"
+#include "shared/ui/messages.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -11,9 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
 
 #include <vector>
@@ -22,12 +21,15 @@ namespace zant::kit {
 namespace {
 
 // The file as one name: found without regard to case where it exists, its links
-// followed.
+// followed (those of its folder too when the file itself is gone).
 QString sameFile(const QString &path)
 {
     const QFileInfo info(resolveCase(path.trimmed()));
     const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
 }
 
 // What a file holds on disk.
@@ -78,36 +80,97 @@ Held *find(QWidget *window, const QString &file)
     return nullptr;
 }
 
-// True when the file is no longer what window last loaded or saved.
-bool changedOnDisk(QWidget *window, const QString &file)
+// How the file differs from what window last loaded or saved.
+enum class Change { None, Changed, Made, Deleted };
+
+Change changeOnDisk(QWidget *window, const QString &file)
 {
     const Held *h = find(window, sameFile(file));
-    return h && !(h->stamp == Stamp::of(h->file));
+    if (!h)
+        return Change::None;
+    const Stamp now = Stamp::of(h->file);
+    if (now == h->stamp)
+        return Change::None;
+    if (!now.exists)
+        return h->stamp.exists ? Change::Deleted : Change::None;
+    return h->stamp.exists ? Change::Changed : Change::Made;
 }
 
-// Asks the question of a click on the save-back before the creator's handler runs.
-class OverwriteCheck : public QObject {
+// A window in a save: from a press of one of its save buttons to the click, with the
+// files the user agreed to overwrite meanwhile.
+struct Saving {
+    QPointer<QWidget> window;
+    QStringList agreed;
+};
+
+std::vector<Saving> &saving()
+{
+    static std::vector<Saving> all;
+    return all;
+}
+
+Saving *savingOf(QWidget *window)
+{
+    for (Saving &s : saving())
+        if (s.window == window)
+            return &s;
+    return nullptr;
+}
+
+void endSave(QWidget *window)
+{
+    std::erase_if(saving(), [window](const Saving &s) { return s.window.isNull() || s.window == window; });
+}
+
+// The saving helper's check: the file may be written when no window it concerns (the
+// windows in a save, else every open window) holds it changed on disk, or the user
+// agrees.
+bool mayCommitHeldFile(const QString &path)
+{
+    const QString file = sameFile(path);
+    std::erase_if(saving(), [](const Saving &s) { return s.window.isNull(); });
+    const bool anySaving = !saving().empty();
+    std::vector<QPointer<QWidget>> holders;
+    for (const Held &h : held())
+        if (h.window && h.file == file && (anySaving ? savingOf(h.window) != nullptr : h.window->isVisible()))
+            holders.push_back(h.window);
+    for (const QPointer<QWidget> &w : holders) {
+        const Change change = w ? changeOnDisk(w, file) : Change::None;
+        if (change == Change::None || change == Change::Deleted)
+            continue;
+        if (const Saving *s = savingOf(w); s && s->agreed.contains(file))
+            continue;
+        if (!mayOverwriteHeldFile(w, file))
+            return false;
+        if (Saving *s = savingOf(w))
+            s->agreed << file;
+        return true; // one question a write
+    }
+    return true;
+}
+
+// Marks the window as saving from a press of a save button to its click; a press let
+// go without a click ends it.
+class SaveWatch : public QObject {
 public:
-    OverwriteCheck(QWidget *window, QAbstractButton *saveBack) : QObject(saveBack), m_window(window)
+    SaveWatch(QWidget *window, QAbstractButton *button) : QObject(button), m_window(window)
     {
-        saveBack->installEventFilter(this);
+        connect(button, &QAbstractButton::pressed, this, [this] {
+            if (m_window && !savingOf(m_window))
+                saving().push_back({m_window, {}});
+        });
+        connect(button, &QAbstractButton::clicked, this, [this] { endSave(m_window); });
+        button->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *b = qobject_cast<QAbstractButton *>(o);
-        auto *creator = dynamic_cast<QuizCreator *>(m_window.data());
-        QLineEdit *box = creator ? creator->pathBox() : nullptr;
-        if (!b || !box || !clicksButton(b, e))
-            return false;
-        const QString file = box->text().trimmed();
-        if (file.isEmpty() || !changedOnDisk(m_window, file))
-            return false;
-        b->setDown(false);
-        if (mayOverwriteHeldFile(m_window, file))
-            b->click();
-        return true;
+        const bool letGo = e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease;
+        if (b && letGo && !clicksButton(b, e))
+            endSave(m_window);
+        return false;
     }
 
 private:
@@ -120,6 +183,7 @@ void stampHeldFile(QWidget *window, const QString &file)
 {
     if (!window || file.trimmed().isEmpty())
         return;
+    setCommitCheck(mayCommitHeldFile);
     std::erase_if(held(), [](const Held &h) { return h.window.isNull(); });
     const QString name = sameFile(file);
     if (Held *h = find(window, name))
@@ -130,24 +194,33 @@ void stampHeldFile(QWidget *window, const QString &file)
 
 bool mayOverwriteHeldFile(QWidget *window, const QString &file)
 {
-    if (!changedOnDisk(window, file))
+    const Change change = changeOnDisk(window, file);
+    if (change == Change::None || change == Change::Deleted)
         return true;
-    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
-                    QStringLiteral("Fișierul %1 a fost modificat pe disc de la ultima încărcare. Îl suprascrieți?")
-                        .arg(QFileInfo(file).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, window);
+    const QString name = QFileInfo(file).fileName();
+    const QString text = change == Change::Changed
+        ? QStringLiteral("Fișierul %1 a fost modificat pe disc de altă fereastră sau de alt program după ce "
+                         "l-ați încărcat sau salvat aici. Îl suprascrieți?")
+              .arg(name)
+        : QStringLiteral("Fișierul %1 nu exista când l-ați deschis aici; între timp a fost creat pe disc de altă "
+                         "fereastră sau de alt program. Îl suprascrieți?")
+              .arg(name);
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Yes | QMessageBox::No, window);
     box.setObjectName(QStringLiteral("OverwriteChangedFileQuestion"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Nu"));
+    nameButtonsInRomanian(&box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-void askBeforeOverwriting(QWidget *window, QAbstractButton *saveBack)
+void checkSavesOverHeldFiles(QWidget *window, const QList<QAbstractButton *> &saveButtons)
 {
-    if (window && saveBack)
-        new OverwriteCheck(window, saveBack);
+    if (!window)
+        return;
+    setCommitCheck(mayCommitHeldFile);
+    for (QAbstractButton *b : saveButtons)
+        if (b)
+            new SaveWatch(window, b);
 }
 
 QWidget *creatorHolding(const QString &file)
@@ -161,6 +234,11 @@ QWidget *creatorHolding(const QString &file)
             return w;
     }
     return nullptr;
+}
+
+bool sameFileOnDisk(const QString &a, const QString &b)
+{
+    return !a.trimmed().isEmpty() && !b.trimmed().isEmpty() && sameFile(a) == sameFile(b);
 }
 
 } // namespace zant::kit

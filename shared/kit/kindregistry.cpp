@@ -321,8 +321,12 @@ QWidget *KindRegistry::openCreator(const QString &ext, const QString &path, QWid
     const CreatorEntry *e = findCreator(ext);
     if (!e || !e->create)
         return nullptr;
-    // One quiz, one window: the window that already holds the file comes forward.
+    // One quiz, one window: the window that already holds the file comes forward, its
+    // path box naming that file so that its save-back writes it.
     if (QWidget *holding = creatorHolding(path)) {
+        auto *creator = dynamic_cast<QuizCreator *>(holding);
+        if (QLineEdit *box = creator ? creator->pathBox() : nullptr; box && !sameFileOnDisk(box->text(), path))
+            box->setText(path);
         if (holding->isMinimized())
             holding->showNormal();
         holding->raise();

@@ -265,7 +265,7 @@ public:
         QAbstractButton *back = button(m_buttons.saveBack);
         const bool viaBack = !file.isEmpty() && back && back->isEnabled() && m_pathBox;
         QAbstractButton *b = viaBack ? back : button(m_buttons.saveAs);
-        if (!b || (viaBack && !mayOverwriteHeldFile(m_window, file)))
+        if (!b)
             return false;
         const QPointer<QLineEdit> box = m_pathBox;
         const QString boxText = box ? box->text() : QString();
@@ -615,8 +615,11 @@ void guardUnsavedWork(QWidget *window, const QString &windowClass)
     auto &all = guards();
     std::erase_if(all, [](const QPointer<WorkGuard> &g) { return g.isNull(); });
     all.emplace_back(new WorkGuard(window, *b));
-    if (*b->saveBack)
-        askBeforeOverwriting(window, window->findChild<QAbstractButton *>(QLatin1String(b->saveBack)));
+    QList<QAbstractButton *> saves;
+    for (const char *name : {b->saveBack, b->saveAs})
+        if (*name)
+            saves << window->findChild<QAbstractButton *>(QLatin1String(name));
+    checkSavesOverHeldFiles(window, saves);
 }
 
 QList<ReplacingButton> replacingButtons(const CreatorButtons &buttons)
