@@ -137,7 +137,7 @@ QStringList TFHTMLEditor::memoLines() const
 void TFHTMLEditor::Button7Click()
 {
     if (ffile.isEmpty())
-        throw zant::IoError(QStringLiteral("No file to load: the editor has no file yet."));
+        throw zant::IoError(QStringLiteral("Nu este niciun fișier de încărcat: editorul nu are încă un fișier."));
     const QByteArray bytes = zant::readWhole(ffile); // IoError: the memo keeps its text
     const zant::TextEncoding encoding = zant::shell::detectEncoding(bytes);
     Memo1->setPlainText(zant::shell::textLines(zant::decodeText(bytes)).join(QLatin1Char('\n')));
