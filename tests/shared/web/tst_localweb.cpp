@@ -600,7 +600,7 @@ private Q_SLOTS:
     // asking. When the page itself goes elsewhere, the question before it is
     // left is the page's box, in the program's language; after "Anulează" the
     // page stays and still reads its own files. The reads of the old page are
-    // kept in the pages' shared storage. "@" in `next` is the next page's folder.
+    // kept in the pages' shared storage.
     void leavingPageReadsOnlyItsFolder_data()
     {
         QTest::addColumn<QString>("next"); // "file", "text", or "self": the page goes to its own address
