@@ -840,7 +840,7 @@ private Q_SLOTS:
             "var file = document.getElementById('file');"
             "file.addEventListener('change', function () {"
             "  document.title = 'chosen ' + Array.from(file.files).map(function (f) { return f.name; }).join(','); });"
-            "document.getElementById('ask').addEventListener('click', function () { file.click(); });"
+            "document.getElementById('ask').addEventListener('click', function () { file.click(); document.title = 'asked'; });"
             "document.getElementById('boxes').addEventListener('click', function () {"
             "  for (var i = 0; i < 3; ++i) alert('caseta ' + i); document.title = 'boxes'; });"
             "document.title = 'ready';</script></body></html>").arg(field));
@@ -860,17 +860,28 @@ private Q_SLOTS:
             zant::test::userClick(&view, QStringLiteral("boxes"), kWaitMs);
             QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("boxes"), kWaitMs);
         }
+        // Any file dialog of the system's own shown meanwhile, cancelled.
+        int systemDialogs = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &view, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                ++systemDialogs;
+                dialog->reject();
+            }
+        });
+        closer.start(20);
         zant::test::userClick(&view, QStringLiteral("ask"), kWaitMs);
         if (QTest::currentTestFailed())
             return;
         if (silenced || got.isEmpty()) {
-            // The page has answered since (the chooser, shown or not, came first).
-            zant::test::evaluateScript(&view, QStringLiteral("1"), kWaitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(ws.dialogRequests.size(), qsizetype(silenced ? 0 : 1), kWaitMs);
-            QCOMPARE(view.title(), silenced ? QStringLiteral("boxes") : QStringLiteral("ready"));
+            QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("asked"), kWaitMs);
+            zant::test::evaluateScript(&view, QStringLiteral("1"), kWaitMs); // the chooser, shown or not, came first
+            QCOMPARE(systemDialogs, 0);
+            QCOMPARE(ws.dialogRequests.size(), qsizetype(silenced ? 0 : 1));
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("chosen ") + got, kWaitMs);
+        QCOMPARE(systemDialogs, 0);
         QCOMPARE(ws.dialogRequests.size(), qsizetype(1));
         QCOMPARE(ws.dialogRequests[0].title, QStringLiteral("Pagina web din această fereastră (nu programul) cere un fișier"));
         QVERIFY(ws.dialogRequests[0].windowModal);
