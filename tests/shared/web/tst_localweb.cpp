@@ -165,6 +165,29 @@ private:
     QStringList m_names;
 };
 
+// Another window of the program, shown, with a button that counts its clicks.
+class OtherWindow {
+public:
+    OtherWindow() : m_button(new QPushButton(QStringLiteral("alt buton"), &window))
+    {
+        window.setWindowTitle(QStringLiteral("alta"));
+        QObject::connect(m_button, &QPushButton::clicked, &window, [this] { ++m_clicks; });
+        window.show();
+    }
+    // Clicks the button: how many clicks it took (0 while it is blocked).
+    int click()
+    {
+        const int before = m_clicks;
+        QTest::mouseClick(m_button, Qt::LeftButton);
+        return m_clicks - before;
+    }
+    QWidget window;
+
+private:
+    QPushButton *m_button;
+    int m_clicks = 0;
+};
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv {
 public:
@@ -760,12 +783,8 @@ private Q_SLOTS:
     // the program's language, that the page asks.
     void pageFileChooserOncePerClick()
     {
-        QWidget other;
-        auto *otherButton = new QPushButton(QStringLiteral("alt buton"), &other);
-        int otherClicks = 0;
-        connect(otherButton, &QPushButton::clicked, &other, [&] { ++otherClicks; });
-        other.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&other, zant::test::kSlowWaitMs));
+        OtherWindow other;
+        QVERIFY(QTest::qWaitForWindowExposed(&other.window, zant::test::kSlowWaitMs));
         zant::web::LocalWebView view;
         view.resize(400, 200);
         view.show();
@@ -784,12 +803,11 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            const int before = otherClicks;
-            QTest::mouseClick(otherButton, Qt::LeftButton);
+            const int clicks = other.click();
             shown << QStringLiteral("%1|%2|%3|%4|%5")
                          .arg(dialog->windowTitle())
                          .arg(dialog->windowModality() == Qt::WindowModal && dialog->parentWidget() == &view)
-                         .arg(otherClicks - before)
+                         .arg(clicks)
                          .arg(dialog->labelText(QFileDialog::Accept), dialog->labelText(QFileDialog::Reject));
             dialog->reject();
         });
