@@ -111,6 +111,21 @@ QString startPath(const FileDialogRequest &r)
     return r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
 }
 
+// A dialog that blocks only its parent's window, its own texts in Romanian; the
+// files chosen (none when cancelled).
+QStringList askInWindow(QWidget *parent, const FileDialogRequest &r, QFileDialog::FileMode mode)
+{
+    QFileDialog dialog(parent, r.title, startPath(r), kit::qtFilter(r.filter));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setFileMode(mode);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Caută în:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nume fișier:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipul fișierelor:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Deschide"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anulează"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 QString ask(QWidget *parent, const FileDialogRequest &r)
 {
     if (hook())
@@ -119,10 +134,14 @@ QString ask(QWidget *parent, const FileDialogRequest &r)
     const QString filter = kit::qtFilter(r.filter);
     switch (r.kind) {
     case FileDialogKind::Open:
+        if (r.windowModal)
+            return askInWindow(parent, r, QFileDialog::ExistingFile).value(0);
         return QFileDialog::getOpenFileName(parent, r.title, dir, filter);
     case FileDialogKind::Save: // askSaveFileName shows its own dialog
         break;
     case FileDialogKind::Folder:
+        if (r.windowModal)
+            return askInWindow(parent, r, QFileDialog::Directory).value(0);
         return QFileDialog::getExistingDirectory(parent, r.title, r.directory);
     }
     return QString();
@@ -136,6 +155,18 @@ QString askOpenFileName(QWidget *parent, const FileDialogRequest &request)
     FileDialogRequest r = request;
     r.kind = FileDialogKind::Open;
     return FileDialogWatches::answered(r.kind, ask(parent, r));
+}
+
+QStringList askOpenFileNames(QWidget *parent, const FileDialogRequest &request)
+{
+    FileDialogRequest r = request;
+    r.kind = FileDialogKind::Open;
+    const QStringList files = hook() ? hook()(parent, r).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                              : r.windowModal ? askInWindow(parent, r, QFileDialog::ExistingFiles)
+                                              : QFileDialog::getOpenFileNames(parent, r.title, startPath(r),
+                                                                              kit::qtFilter(r.filter));
+    FileDialogWatches::answered(r.kind, files.join(QLatin1Char('\n')));
+    return files;
 }
 
 QString askSaveFileName(QWidget *parent, const FileDialogRequest &request, const QString &defaultExt,

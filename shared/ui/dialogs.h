@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -19,6 +20,9 @@ struct FileDialogRequest {
     QString directory; // initial folder
     QString fileName;  // preset file name
     QString filter;    // "Desc|*.EXT|..." (empty: every file)
+    // Blocks only the parent's window (a web page's file chooser), not every
+    // window of the program; its texts in Romanian.
+    bool windowModal = false;
 };
 
 // The name a save answer becomes before the file is written (a caller's own
@@ -27,6 +31,9 @@ using SaveNameRule = std::function<QString(const QString &answer)>;
 
 // Asks for a file; "" when cancelled.
 QString askOpenFileName(QWidget *parent, const FileDialogRequest &request);
+// Asks for one or more files; none when cancelled. A hook's answer names them
+// one a line.
+QStringList askOpenFileNames(QWidget *parent, const FileDialogRequest &request);
 // Asks for a file to save; "" when cancelled. defaultExt (with its dot; empty:
 // none) is the dialog's default suffix, so a name typed without an extension
 // gets it in the dialog. The answer then becomes the name written: defaultExt

@@ -119,6 +119,14 @@ bool PageScriptBoxes::prompt(QWidget *window, const QString &message, const QStr
     return ask(PageScriptBox::Kind::Prompt, window, message, value, result);
 }
 
+bool PageScriptBoxes::admit()
+{
+    if (m_state->silenced)
+        return false;
+    ++m_state->shown;
+    return true;
+}
+
 void PageScriptBoxes::reset()
 {
     *m_state = State();

@@ -45,6 +45,10 @@ public:
     void alert(QWidget *window, const QString &message);
     bool confirm(QWidget *window, const QString &message);
     bool prompt(QWidget *window, const QString &message, const QString &value, QString *result);
+    // The page opens a window of its own that is no script box (a file chooser):
+    // counted as one of its boxes; false, and nothing is to open, when the page is
+    // silenced.
+    bool admit();
     // The program shows another page: the count starts again.
     void reset();
     bool silenced() const { return m_state->silenced; }

@@ -142,7 +142,7 @@ QStringList TFHTMLEditor::memoLines() const
 void TFHTMLEditor::Button7Click()
 {
     if (ffile.isEmpty())
-        throw zant::IoError(QStringLiteral("No file to load: the editor has no file yet."));
+        throw zant::IoError(QStringLiteral("Nu este niciun fișier de încărcat: editorul nu are încă un fișier."));
     // The file replaces the typed page: unsaved work is asked for first.
     if (!mayReplacePage(this))
         return;

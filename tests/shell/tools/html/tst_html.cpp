@@ -194,18 +194,22 @@ private Q_SLOTS:
     void missingFileKeepsTheMemo_data()
     {
         QTest::addColumn<QString>("ffile");
-        QTest::addRow("empty ffile") << "";
-        QTest::addRow("missing file") << "missing.htxt";
+        QTest::addColumn<QString>("message"); // how the message starts
+        QTest::addRow("empty ffile") << ""
+                                     << QStringLiteral("Nu este niciun fișier de încărcat: editorul nu are încă un fișier.");
+        QTest::addRow("missing file") << "missing.htxt" << "Cannot open file";
     }
     void missingFileKeepsTheMemo()
     {
         QFETCH(QString, ffile);
+        QFETCH(QString, message);
         zant::test::Workspace ws;
         TFHTMLEditor w;
         w.ffile = ffile.isEmpty() ? ffile : ws.path(ffile);
         const QString memo = w.Memo1->toPlainText();
         QTest::mouseClick(w.Button7, Qt::LeftButton);
         QCOMPARE(ws.messages.size(), 1);
+        QVERIFY2(ws.messages[0].startsWith(message), qPrintable(ws.messages[0]));
         QCOMPARE(w.Memo1->toPlainText(), memo);
     }
 
