@@ -182,7 +182,8 @@ private:
     friend class LocalWebView; // starts the count of boxes again for each page it shows
 
     bool hasFreshUserLink() const;
-    // The window the page shows in (nullptr when it shows in none).
+    // The window the page shows in (nullptr when it shows in none, and while the
+    // program's question is open: the page's boxes are refused then).
     QWidget *window() const;
 
     QString m_secret;
