@@ -52,6 +52,14 @@ void pressAsk(TFHTMLEditor *editor)
     zant::test::userClick(editor->EDGEWB, QStringLiteral("ask"), kSlowWaitMs);
 }
 
+// Clicks the widget through its window, as the window system delivers a click:
+// what blocks the window (a modal box) blocks the click.
+void windowClick(QWidget *w)
+{
+    QWidget *window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(window, w->rect().center()));
+}
+
 QString askingPage(const QString &call)
 {
     return QStringLiteral("<html><body><button id=\"ask\" onclick=\"document.title = 'got ' + String(%1)\">"
@@ -105,12 +113,12 @@ private Q_SLOTS:
             if (!box)
                 return;
             actor.stop();
-            QTest::mouseClick(next, Qt::LeftButton);
-            QTest::mouseClick(MainForm->Menus->Button16, Qt::LeftButton);
+            windowClick(next);
+            windowClick(MainForm->Menus->Button16);
             summaryShown = FResZANT && FResZANT->isVisible();
             if (FResZANT)
                 FResZANT->close();
-            QTest::mouseClick(editor->Button7, Qt::LeftButton);
+            windowClick(editor->Button7);
             QTest::mouseClick(box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
             done = true;
         });
