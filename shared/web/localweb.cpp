@@ -611,6 +611,9 @@ void LocalWebPage::writeConsoleLine(JavaScriptConsoleMessageLevel level, const Q
 
 QWidget *LocalWebPage::window() const
 {
+    // Nothing of the page opens over the program's own question.
+    if (m_question)
+        return nullptr;
     QWebEngineView *view = QWebEngineView::forPage(this);
     return view && view->isVisible() ? view->window() : nullptr;
 }
@@ -728,6 +731,13 @@ LocalWebView::LocalWebView(QWidget *parent) : QWebEngineView(parent)
 
 LocalWebView::~LocalWebView()
 {
+    // A page whose box waits is inside the engine's call that asked: it goes
+    // (and its profile after it) once that call has returned.
+    if (m_page->m_boxes.deleteAfterBox(m_page)) {
+        m_page->setParent(nullptr);
+        m_profile->setParent(m_page);
+        return;
+    }
     delete m_page; // before its profile
 }
 

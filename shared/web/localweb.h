@@ -227,7 +227,8 @@ private:
     // asked for (ZANT_PAGE_CONSOLE), cut, escaped and bounded in rate.
     void writeConsoleLine(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                           const QString &source);
-    // The window the page shows in (nullptr when it shows in none).
+    // The window the page shows in (nullptr when it shows in none, and while the
+    // program's question is open: the page's boxes are refused then).
     QWidget *window() const;
 
     QString m_secret;

@@ -87,6 +87,13 @@ OpenAddressQuestion::OpenAddressQuestion(const QUrl &url, QWidget *parent)
       m_url(url)
 {
     setObjectName(QStringLiteral("OpenAddressQuestion"));
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(kOpenDelayMs);
+    m_delay.setTimerType(Qt::PreciseTimer);
+    connect(&m_delay, &QTimer::timeout, this, [this] {
+        if (isVisible() && isActiveWindow())
+            button(QMessageBox::Open)->setEnabled(true);
+    });
     setTextFormat(Qt::PlainText);
     setText(questionText(url));
     // Encoded, the address is ASCII with no blank or control character: nothing
@@ -141,12 +148,46 @@ bool OpenAddressQuestion::agreed() const
     return clickedButton() && clickedButton() == button(QMessageBox::Open);
 }
 
+void OpenAddressQuestion::restartDelay()
+{
+    button(QMessageBox::Open)->setEnabled(false);
+    m_delay.stop();
+    if (isVisible() && isActiveWindow())
+        m_delay.start();
+}
+
 void OpenAddressQuestion::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    QAbstractButton *open = button(QMessageBox::Open);
-    open->setEnabled(false);
-    QTimer::singleShot(kOpenDelayMs, open, [open] { open->setEnabled(true); });
+    qApp->installEventFilter(this);
+    restartDelay();
+}
+
+void OpenAddressQuestion::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    m_delay.stop();
+    button(QMessageBox::Open)->setEnabled(false);
+    QMessageBox::hideEvent(event);
+}
+
+bool OpenAddressQuestion::event(QEvent *event)
+{
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        restartDelay();
+    return done;
+}
+
+bool OpenAddressQuestion::eventFilter(QObject *watched, QEvent *event)
+{
+    // Another window of the program that shows may cover the box.
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto *shown = static_cast<QWidget *>(watched);
+        if (shown->isWindow() && shown->windowType() != Qt::ToolTip)
+            restartDelay();
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 } // namespace zant::web

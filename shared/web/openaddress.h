@@ -5,6 +5,7 @@
 // unless the answer is "Open".
 
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 namespace zant::web {
@@ -19,9 +20,12 @@ namespace zant::web {
 // once into lines of at most kLineLength characters, after a character that
 // closes a part of the address where there is one; it shows as it is cut, in a
 // part of the box that scrolls ("OpenAddressArea"), so the box fits the screen
-// for any address. Both are plain text. "Open" can be pressed only kOpenDelayMs
-// after the box shows, so the second click of a double click that raised it,
-// or a click already on its way, does not answer it.
+// for any address. Both are plain text. "Open" can be pressed only once the box
+// has been the active window for kOpenDelayMs, with no other window of the
+// program shown since: the count starts again whenever it comes back on top
+// (it loses the activation, or another window shows), so the second click of a
+// double click that raised it, a click already on its way, or one aimed at a
+// window that covered it, does not answer it.
 class OpenAddressQuestion : public QMessageBox {
 public:
     static constexpr int kOpenDelayMs = 1000;
@@ -35,10 +39,18 @@ public:
     bool agreed() const;
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // "Open" disabled, and its delay started again when the box is the active
+    // window.
+    void restartDelay();
+
     QUrl m_url;
+    QTimer m_delay;
 };
 
 } // namespace zant::web

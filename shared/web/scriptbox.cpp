@@ -1,8 +1,10 @@
 #include "shared/web/scriptbox.h"
 #include "shared/ui/messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zant::web {
@@ -38,6 +41,76 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// While a box waits: its page's window takes no input (a press on it brings the
+// box forward) and the window system's close of it is refused; the program's
+// close of the window (it hides) closes the box as cancelled. The box and every
+// other window, the window's parents too, take their input as ever.
+class WindowBlock : public QObject {
+public:
+    WindowBlock(QWidget *window, PageScriptBox *box) : m_window(window), m_box(box)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowBlock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_window || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            if (m_box)
+                m_box->bringForward();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken by the window, so no shortcut of it runs; the key then goes
+            // nowhere (KeyPress above).
+            event->accept();
+            return true;
+        case QEvent::Close:
+            if (watched != m_window || !event->spontaneous())
+                return false;
+            event->ignore();
+            if (m_box)
+                m_box->bringForward();
+            return true;
+        case QEvent::Hide:
+            // Minimised (a hide from the window system) the window is still there.
+            if (watched == m_window && !event->spontaneous() && m_box)
+                m_box->reject();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<PageScriptBox> m_box;
+};
+
 } // namespace
 
 PageScriptBox::PageScriptBox(Kind kind, const QString &message, const QString &value, bool offerSilence,
@@ -46,9 +119,10 @@ PageScriptBox::PageScriptBox(Kind kind, const QString &message, const QString &v
 {
     setObjectName(QStringLiteral("PageScriptBox"));
     setWindowTitle(QStringLiteral("Mesaj de la pagina web"));
-    setWindowModality(Qt::WindowModal);
     auto *layout = new QVBoxLayout(this);
+    // One line, never wrapped: the box is as wide as it, and as tall.
     QLabel *who = plainLabel(preface(kind), this);
+    who->setWordWrap(false);
     who->setObjectName(QStringLiteral("PageScriptBoxAsker"));
     QFont bold = who->font();
     bold.setBold(true);
@@ -64,8 +138,10 @@ PageScriptBox::PageScriptBox(Kind kind, const QString &message, const QString &v
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(text);
+    // Measured in the fonts the box shows in.
+    ensurePolished();
     const QRect screen = (window ? window->screen() : QWidget::screen())->availableGeometry();
-    const int width = qBound(300, text->sizeHint().width(), screen.width() / 2);
+    const int width = qBound(qMin(300, screen.width() / 2), text->sizeHint().width(), screen.width() / 2);
     area->setMinimumWidth(width + area->verticalScrollBar()->sizeHint().width());
     area->setMinimumHeight(qMin(text->heightForWidth(width), screen.height() / 3));
     layout->addWidget(area, 1);
@@ -88,10 +164,41 @@ PageScriptBox::PageScriptBox(Kind kind, const QString &message, const QString &v
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The box cannot be made smaller than its texts need.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     if (m_value)
         m_value->setFocus();
     else
         ok->setFocus();
+}
+
+void PageScriptBox::placeOverWindow()
+{
+    QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!over)
+        return;
+    adjustSize();
+    const QRect screen = over->screen()->availableGeometry();
+    QRect place(QPoint(), frameGeometry().size().expandedTo(size()));
+    place.moveCenter(over->frameGeometry().center());
+    place.moveLeft(qBound(screen.left(), place.left(), qMax(screen.left(), screen.right() - place.width() + 1)));
+    place.moveTop(qBound(screen.top(), place.top(), qMax(screen.top(), screen.bottom() - place.height() + 1)));
+    move(place.topLeft());
+}
+
+void PageScriptBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        bringForward();
+}
+
+void PageScriptBox::bringForward()
+{
+    raise();
+    activateWindow();
+    if (QWidget *first = focusWidget())
+        first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString PageScriptBox::value() const
@@ -132,19 +239,47 @@ void PageScriptBoxes::reset()
     *m_state = State();
 }
 
+bool PageScriptBoxes::deleteAfterBox(QObject *page)
+{
+    if (!m_state->open)
+        return false;
+    m_state->deleteAfter = page;
+    if (m_state->box)
+        m_state->box->reject();
+    return true;
+}
+
 bool PageScriptBoxes::ask(PageScriptBox::Kind kind, QWidget *window, const QString &message, const QString &value,
                           QString *result)
 {
     const std::shared_ptr<State> state = m_state; // this object may go while the box is open
-    if (state->silenced || !window)
+    if (state->silenced || !window || state->open)
         return false;
     QPointer<PageScriptBox> box = new PageScriptBox(kind, message, value, state->shown >= kFreeBoxes, window);
     ++state->shown;
-    // The engine waits for the answer: the box has an event loop of its own, and
-    // blocks only its window.
-    const bool agreed = box->exec() == QDialog::Accepted;
+    state->open = true;
+    state->box = box;
+    {
+        // The engine waits for the answer: the box has an event loop of its own
+        // (not QDialog::exec(), whose modality would block the window's parents
+        // too), and its window takes no input meanwhile. The loop ends with the
+        // answer, with the box, or with the program.
+        WindowBlock block(window, box);
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
+        box->placeOverWindow();
+        box->show();
+        if (box && box->isVisible())
+            loop.exec(QEventLoop::DialogExec);
+    }
+    state->open = false;
+    state->box = nullptr;
+    if (state->deleteAfter)
+        state->deleteAfter->deleteLater(); // once the engine's call is over
     if (!box)
         return false; // the window went, and the box with it
+    const bool agreed = box->result() == QDialog::Accepted;
     if (box->silence())
         state->silenced = true;
     if (result && agreed)

@@ -6,6 +6,7 @@
 // to silence that page; a silenced page's calls return at once.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,9 +16,13 @@ class QWidget;
 
 namespace zant::web {
 
-// One box of a page's script, named "PageScriptBox": window-modal to `window`,
-// its texts plain; "OK" and, for a question, "Anulează" (the default is "OK", as
-// the engine's own box; Escape answers "Anulează").
+// One box of a page's script, named "PageScriptBox": a dialog of `window`, its
+// texts plain; "OK" and, for a question, "Anulează" (the default is "OK", as
+// the engine's own box; Escape answers "Anulează"). No Qt modality: that would
+// block the window's parents too (the main window of a tool window); the boxes
+// block their page's window themselves (PageScriptBoxes). It is as tall as its
+// texts, and it shows over its window (centred on it, on its screen), active,
+// its first control focused.
 class PageScriptBox : public QDialog {
     Q_OBJECT
 public:
@@ -28,15 +33,28 @@ public:
     // The text typed (Prompt), and whether the user asked to silence the page.
     QString value() const;
     bool silence() const;
+    // Centred over its window, within the window's screen.
+    void placeOverWindow();
+    // Brings the box forward over its window, active, its control focused.
+    void bringForward();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+
     QLineEdit *m_value = nullptr;
     QCheckBox *m_silence = nullptr;
 };
 
 // The boxes of one page, from the time the program showed it: counted, and none
 // once the user silenced the page. With no window to show in, a call answers
-// at once, as a silenced page's (nothing shown, a question answered "Anulează").
+// at once, as a silenced page's (nothing shown, a question answered "Anulează");
+// so does a call while a box of the page is open.
+// While a box waits, the page's window takes no input (a click on it brings the
+// box forward) and the window system's close of it is refused; every other
+// window of the program stays usable. A box whose window closes, or whose page
+// goes (deleteAfterBox), closes as cancelled.
 class PageScriptBoxes {
 public:
     // Boxes a page shows before they offer to silence it.
@@ -52,6 +70,12 @@ public:
     // The program shows another page: the count starts again.
     void reset();
     bool silenced() const { return m_state->silenced; }
+    // True while a box waits for its answer.
+    bool asking() const { return m_state->open; }
+    // When a box waits: closes it as cancelled and deletes `page` soon after the
+    // box's call has returned (the engine's call that asked is still under way,
+    // on the page); true then. False, and nothing done, when no box waits.
+    bool deleteAfterBox(QObject *page);
 
 private:
     // Shows the box and waits for its answer; false when it was not answered OK
@@ -64,6 +88,9 @@ private:
     struct State {
         int shown = 0;
         bool silenced = false;
+        bool open = false;
+        QPointer<PageScriptBox> box;
+        QPointer<QObject> deleteAfter;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
