@@ -197,6 +197,8 @@ private Q_SLOTS:
     void creatorFailedSaveKeepsTheWorkUnsaved_data();
     void creatorFailedSaveKeepsTheWorkUnsaved();
     void creatorDamagedPackageChangesNothing();
+    void creatorSaveWithTheRecordingGoneSaysSo_data();
+    void creatorSaveWithTheRecordingGoneSaysSo();
     void creatorPlaybackAndPositionLabel();
     void creatorHelpAndRtfImport();
     void playerOpenedFromPage_data();
@@ -433,6 +435,38 @@ void tst_OpenEndWindows::creatorDamagedPackageChangesNothing()
     ws.clearMessages();
     click(c, "Button7");
     QVERIFY(ws.messages.isEmpty());
+}
+
+// The recording the task names is gone from the window's folder: neither save writes the
+// task without it, each says why, and the work stays unsaved.
+void tst_OpenEndWindows::creatorSaveWithTheRecordingGoneSaysSo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Save ZANT") << "Button10";
+    QTest::addRow("Save As") << "Button6";
+}
+
+void tst_OpenEndWindows::creatorSaveWithTheRecordingGoneSaysSo()
+{
+    QFETCH(QString, button);
+    Scene scene(true, false);
+    auto &[ws, fakes, reg, path] = scene;
+    const QByteArray before = test::readBytes(path);
+    TFOpenEndQuizCreator *c = reg.creatorOn(path);
+    QVERIFY(QFileInfo(c->fmp3).isFile());
+    QVERIFY(!kit::hasUnsavedWork(c));
+    QVERIFY(QFile::remove(c->fmp3));
+    ws.clearMessages();
+    ws.dialogAnswers.push_back(path);
+    click(c, qPrintable(button));
+    QCOMPARE(ws.messages.size(), 1);
+    QVERIFY2(ws.messages[0].startsWith(QStringLiteral("Probleme!!\nÎnregistrarea testului nu poate fi citită")),
+             qPrintable(ws.messages[0]));
+    QCOMPARE(test::readBytes(path), before);
+    QVERIFY(kit::hasUnsavedWork(c));
+    ws.dialogAnswers.clear();
+    test::QuestionAnswerer answer(QMessageBox::Discard);
+    QVERIFY(c->close());
 }
 
 void tst_OpenEndWindows::creatorPlaybackAndPositionLabel()
