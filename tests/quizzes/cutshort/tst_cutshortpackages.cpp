@@ -51,7 +51,7 @@ struct PackageKind {
 const PackageKind kKinds[] = {
     {".oeqz", "Button7", "Button7", false, "red1", "Button10", true, "Fișierele au fost arhivate!", "lectie.mp3"},
     {".gim", "Button3", "Button3", false, "", "Button2", true, "Fișierul *.gim a fost creat!", "poza1.png"},
-    {".zdtl", "Button7", "Button7", true, "red1", "Button4", false, "Fișierele au fost arhivate!", "lectie_rar.mp3"},
+    {".zdtl", "Button7", "Button7", true, "red1", "Button4", false, "Fișierele au fost arhivate!", "dictare1.mp3"},
 };
 
 QByteArray picture(Qt::GlobalColor colour)
@@ -92,10 +92,10 @@ void writeGood(const PackageKind &k, Workspace &ws, const QString &folder, const
         zant::tables::writeGallery({at(QLatin1String(k.recording)), at(QStringLiteral("poza2.png"))}, package);
     } else {
         zant::test::touch(at(QLatin1String(k.recording)), first);
-        zant::test::touch(at(QStringLiteral("lectie_normal.mp3")), "RIFF the second recording");
+        zant::test::touch(at(QStringLiteral("dictare2.mp3")), "RIFF the second recording");
         const QString text = zant::tables::dictationTextPath(at(QLatin1String(k.recording)));
         writeDocument(text, QStringLiteral("Afară ninge."));
-        zant::tables::writeDictationPackage(at(QLatin1String(k.recording)), at(QStringLiteral("lectie_normal.mp3")),
+        zant::tables::writeDictationPackage(at(QLatin1String(k.recording)), at(QStringLiteral("dictare2.mp3")),
                                             text, package);
     }
 }
@@ -257,11 +257,11 @@ private Q_SLOTS:
         zant::test::clickButton(w, creator ? k.creatorLoad : k.playerLoad);
         QCOMPARE(ws.messages.size(), 1);
         QCOMPARE(question.asked.size(), typed ? 1 : 0);
-        QCOMPARE(shown(w), shownBefore);
         QCOMPARE(workFiles(), filesBefore);
-        QCOMPARE(zant::kit::hasUnsavedWork(w), unsavedBefore);
         if (work)
             QVERIFY(work->savedForm() == formBefore);
+        QCOMPARE(zant::kit::hasUnsavedWork(w), unsavedBefore);
+        QCOMPARE(shown(w), shownBefore);
         if (!creator)
             return;
 
