@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return;
         }
         for (const QString &p : listing)
-            if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(work.path()).absolutePath()))
+            if (!QFileInfo(p).absoluteFilePath().startsWith(QDir(work.unpacked()).absolutePath()))
                 __builtin_trap();
         RichQuizDocument text;
         try {

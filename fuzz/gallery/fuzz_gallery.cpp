@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..")
                 || n.isEmpty())
                 __builtin_trap();
-            QImage img(work.path() + n);
+            QImage img(work.unpacked() + n);
             (void)img.isNull();
         }
     });

@@ -18,7 +18,7 @@ using namespace zant::openend;
 namespace {
 bool insideWorkFolder(const QString &path, PackageFolder &work)
 {
-    const QString folder = QDir(work.path()).canonicalPath() + QLatin1Char('/');
+    const QString folder = QDir(work.unpacked()).canonicalPath() + QLatin1Char('/');
     const QFileInfo info(path);
     return info.canonicalFilePath().startsWith(folder) && !info.isSymLink();
 }

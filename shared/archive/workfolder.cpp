@@ -22,12 +22,26 @@ namespace {
 const QString kPackagePrefix = QStringLiteral("pak-");
 } // namespace
 
-PackageFolder::PackageFolder() : m_hold(std::make_unique<FolderHold>()) {}
+PackageFolder::PackageFolder() : m_hold(std::make_unique<FolderHold>()), m_unpackedHold(std::make_unique<FolderHold>())
+{
+}
 
 PackageFolder::~PackageFolder()
 {
+    dropUnpacked();
     if (!m_path.isEmpty())
         removeHeld(m_path, *m_hold);
+}
+
+QString PackageFolder::newFolder(FolderHold &hold)
+{
+    const QString parent = checkedWorkFolder(Folder::Temp);
+    removeAbandoned(parent, kPackagePrefix);
+    try {
+        return makeHeldFolder(parent, kPackagePrefix, hold);
+    } catch (const IoError &e) {
+        throw IoError(QStringLiteral("Nu pot crea un folder de lucru în %1: %2").arg(parent, e.message()));
+    }
 }
 
 QString PackageFolder::path()
@@ -46,13 +60,7 @@ QString PackageFolder::path()
         removeHeld(m_path, *m_hold);
         m_path.clear();
     }
-    const QString parent = checkedWorkFolder(Folder::Temp);
-    removeAbandoned(parent, kPackagePrefix);
-    try {
-        m_path = makeHeldFolder(parent, kPackagePrefix, *m_hold);
-    } catch (const IoError &e) {
-        throw IoError(QStringLiteral("Nu pot crea un folder de lucru în %1: %2").arg(parent, e.message()));
-    }
+    m_path = newFolder(*m_hold);
     return m_path + QLatin1Char('/');
 }
 
@@ -65,9 +73,56 @@ QString PackageFolder::fresh()
 
 void PackageFolder::unpack(const QString &package, QStringList &listing)
 {
-    const QString folder = fresh();
-    Descomprimir(package, folder);
-    ListFilePathsFromDir0(folder, listing);
+    QStringList names;
+    unpackNames(package, names);
+    ListFilePathsFromDir0(unpacked(), listing);
+}
+
+void PackageFolder::unpackNames(const QString &package, QStringList &names)
+{
+    dropUnpacked();
+    m_unpacked = newFolder(*m_unpackedHold);
+    try {
+        Decomprim(package, unpacked(), names);
+    } catch (...) {
+        dropUnpacked();
+        throw;
+    }
+}
+
+QString PackageFolder::unpacked() const
+{
+    return m_unpacked.isEmpty() ? QString() : m_unpacked + QLatin1Char('/');
+}
+
+void PackageFolder::keepUnpacked()
+{
+    if (m_unpacked.isEmpty())
+        return;
+    if (!m_path.isEmpty())
+        removeHeld(m_path, *m_hold);
+    std::swap(m_hold, m_unpackedHold);
+    m_path = m_unpacked;
+    m_unpacked.clear();
+}
+
+void PackageFolder::dropUnpacked()
+{
+    if (m_unpacked.isEmpty())
+        return;
+    removeHeld(m_unpacked, *m_unpackedHold);
+    m_unpacked.clear();
+}
+
+void openPackage(PackageFolder &folder, const std::function<void()> &open)
+{
+    try {
+        open();
+    } catch (...) {
+        folder.dropUnpacked();
+        throw;
+    }
+    folder.keepUnpacked();
 }
 
 } // namespace zant

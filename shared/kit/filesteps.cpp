@@ -1,5 +1,6 @@
 #include "shared/kit/filesteps.h"
 
+#include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -29,15 +30,16 @@ void saveBack(QWidget *window, const QLineEdit *pathBox, const QString &noFile,
     window->close();
 }
 
-QStringList unpackShowingListing(QPlainTextEdit *box, const std::function<void(QStringList &listing)> &unpack)
+QStringList openShowingListing(PackageFolder &folder, QPlainTextEdit *box,
+                               const std::function<void(QStringList &listing)> &unpack,
+                               const std::function<void(const QStringList &listing)> &read)
 {
     QStringList listing;
-    try {
+    openPackage(folder, [&] {
         unpack(listing);
-    } catch (...) {
-        box->setPlainText(listing.join(QLatin1Char('\n')));
-        throw;
-    }
+        if (read)
+            read(listing);
+    });
     box->setPlainText(listing.join(QLatin1Char('\n')));
     return listing;
 }

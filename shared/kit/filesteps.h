@@ -1,7 +1,7 @@
 #pragma once
 // The load and save steps the creators and players of the quiz files share: "Save As"
 // with its cancelled message, the save-back to the path box's file, and unpacking a
-// package with its listing shown in a list box.
+// package with its listing shown in a list box once the window has read it.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
+
+namespace zant {
+class PackageFolder;
+}
 
 namespace zant::kit {
 
@@ -26,8 +30,12 @@ QString askSaveAs(QWidget *parent, const QString &folder, const QString &propose
 void saveBack(QWidget *window, const QLineEdit *pathBox, const QString &noFile,
               const std::function<void(const QString &path)> &write, const QString &done);
 
-// Runs unpack, which fills listing with the files it unpacked, and shows the listing in
-// box, one path a line, also when unpacking fails part way (the error then goes on).
-QStringList unpackShowingListing(QPlainTextEdit *box, const std::function<void(QStringList &listing)> &unpack);
+// Opens a package in a window (openPackage): unpack fills listing with the files it
+// unpacked into the folder's unpacked folder, read reads them into the window. Once both
+// succeeded the unpacked folder is kept and the listing shown in box, one path a line;
+// when either throws, the error goes on and neither the folder nor the box changes.
+QStringList openShowingListing(PackageFolder &folder, QPlainTextEdit *box,
+                               const std::function<void(QStringList &listing)> &unpack,
+                               const std::function<void(const QStringList &listing)> &read);
 
 } // namespace zant::kit

@@ -38,6 +38,36 @@ QString romanianText(QDialogButtonBox::StandardButton b)
     default: return QString();
     }
 }
+// A word longer than this (a file name, a path) may not fit a line of the box.
+constexpr int kLongestWord = 40;
+
+// The text with a zero-width space after each character of a word longer than
+// kLongestWord: the box breaks such a word where its line ends, so a long name shows
+// whole, start and end, on as many lines as it takes.
+QString breakableText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        if (end - start > kLongestWord) {
+            for (qsizetype i = start; i < end; ++i) {
+                out += text.at(i);
+                if (i + 1 < end && !text.at(i).isHighSurrogate())
+                    out += QChar(0x200B);
+            }
+        } else {
+            out += QStringView(text).mid(start, end - start);
+        }
+        while (end < text.size() && text.at(end).isSpace())
+            out += text.at(end++);
+        start = end;
+    }
+    return out;
+}
 } // namespace
 
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
@@ -72,7 +102,7 @@ void showMessage(QWidget *parent, const QString &text)
         sink()(parent, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, questionTitle(parent), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, questionTitle(parent), breakableText(text), QMessageBox::Ok, parent);
     nameButtonsInRomanian(&box);
     box.exec();
 }

@@ -15,7 +15,8 @@ class QWidget;
 namespace zant {
 
 // Shows a short message (a modal information box by default), titled with the window
-// it is about (questionTitle) and answered with "OK".
+// it is about (questionTitle) and answered with "OK". The box breaks a word too long for
+// its line (a long file name) where the line ends, so the word shows whole.
 void showMessage(QWidget *parent, const QString &text);
 
 // The title of a question or message about `about`: the title of about's window, or

@@ -38,6 +38,19 @@ DictationFiles dictationRoles(const QStringList &listing)
 {
     if (listing.size() < 3)
         throw FormatError(QStringLiteral("Pachetul de dictare are %1 fișiere în loc de 3.").arg(listing.size()));
+    // The writer names the text after the first recording: the member whose name is
+    // made so from another's is the text, that other the first recording.
+    for (const QString &text : listing) {
+        const QString textName = QFileInfo(text).fileName();
+        for (const QString &first : listing) {
+            if (first == text || QFileInfo(dictationTextPath(first)).fileName() != textName)
+                continue;
+            for (const QString &second : listing)
+                if (second != text && second != first)
+                    return {first, text, second};
+        }
+    }
+    // A package whose text is named otherwise: the roles of its sorted names.
     return {listing[0], listing[1], listing[2]};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The dictation package (".zdtl"): a packed file archive of the first recording, the
 // second recording and the reference text (a rich quiz document named after the first
-// recording with ".rte"). Readers unpack it into the work folder and take the roles
-// from the sorted listing (shared/archive/workfolder.h). Headless.
+// recording with ".rte"). Readers unpack it into the work folder and know each member
+// by its name (shared/archive/workfolder.h). Headless.
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,11 @@ struct DictationFiles {
     QString textFile;       // entry 2
     QString secondRecording; // entry 3
 };
-// The roles of a sorted listing. Throws FormatError when it holds fewer than three
+// The roles of the members of a sorted listing: the text is the member named as
+// dictationTextPath names it after another member, that one is the first recording and
+// the next other member (in the listing's order) the second. A listing without such a
+// pair gives its first three members, in order, the roles of the first recording, the
+// text and the second recording. Throws FormatError when it holds fewer than three
 // files.
 DictationFiles dictationRoles(const QStringList &listing);
 

@@ -208,7 +208,6 @@ void TFDictEL::Button7Click()
         if (path.isEmpty())
             return;
         LLabel2->show();
-        Memo2->clear();
         load(path);
     });
 }

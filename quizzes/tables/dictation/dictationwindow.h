@@ -13,9 +13,10 @@ class RichEditor;
 
 namespace zant::tables {
 
-// Unpacks the package into the window's own work folder (emptied first), its listing shown in listingBox (also when
-// unpacking fails part way), and loads the reference text into textBox when the package
-// holds it. Returns the members' roles; throws as the unpacking and dictationRoles do.
+// Opens the package in the window's own work folder (kit::openShowingListing, its
+// listing shown in listingBox) and loads the reference text into textBox when the
+// package holds it. Returns the members' roles; throws as the unpacking, dictationRoles
+// and the text's reading do, and then changes neither the folder, the box nor the text.
 DictationFiles openDictationPackage(const QString &package, PackageFolder &folder, QPlainTextEdit *listingBox,
                                     RichEditor *textBox);
 

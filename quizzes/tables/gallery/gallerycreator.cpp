@@ -185,9 +185,9 @@ std::optional<zant::kit::QuizCreator::SavedForm> TFGLImageCreator::savedForm()
 
 void TFGLImageCreator::load(const QString &package)
 {
+    const QStringList names = kit::openShowingListing(
+        workDir, Memo1, [&](QStringList &listing) { readGallery(package, workDir, listing); }, {});
     DirZip = workDir.path();
-    const QStringList names =
-        kit::unpackShowingListing(Memo1, [&](QStringList &listing) { readGallery(package, workDir, listing); });
     SpinBox1->setValue(int(names.size()));
     n = int(names.size());
     makeSlots(n, false);

@@ -33,7 +33,7 @@ void writeGallery(const QStringList &slots, const QString &package)
 
 void readGallery(const QString &package, PackageFolder &folder, QStringList &names)
 {
-    Decomprim(package, folder.fresh(), names);
+    folder.unpackNames(package, names);
 }
 
 } // namespace zant::tables

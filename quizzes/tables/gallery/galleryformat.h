@@ -26,7 +26,8 @@ QString galleryPackagePath(const QString &chosen);
 // fails (the old package stays).
 void writeGallery(const QStringList &slots, const QString &package);
 
-// Empties the window's own work folder and unpacks the package into it; the member
+// Unpacks the package into a new folder beside the window's own work folder
+// (folder.unpacked(), kept by the caller once it has read the pictures); the member
 // names (bare, in archive order) are appended to `names` once all are unpacked
 // (nothing is unpacked when the package is refused).
 void readGallery(const QString &package, PackageFolder &folder, QStringList &names);

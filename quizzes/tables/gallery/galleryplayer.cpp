@@ -171,40 +171,36 @@ void TFGLImage::loadClicked(QObject *)
 void TFGLImage::Button3Click()
 {
     guarded(this, [&] {
-        Memo2->clear();
         const QFileInfo info(ffile);
         const QString ext = info.isFile() ? info.suffix() : QString();
         if (ext == QLatin1String("gim")) {
+            // The gallery is read whole before it replaces the one shown: a package that
+            // cannot be read leaves the window as it was.
+            QStringList names;
+            std::vector<QByteArray> encoded;
+            openPackage(workDir, [&] {
+                readGallery(ffile, workDir, names);
+                for (const QString &n : names)
+                    encoded.push_back(encodedPicture(workDir.unpacked() + n));
+                if (encoded.empty())
+                    throw FormatError(QStringLiteral("Galeria nu conține imagini."));
+            });
             Image1->setVisible(true);
             Image2->setVisible(true);
-            QStringList names;
-            bool unpacked = true;
-            QString failure;
-            try {
-                readGallery(ffile, workDir, names);
-            } catch (const AppError &e) {
-                unpacked = false;
-                failure = e.message();
-            }
             Memo2->setPlainText(names.join(QLatin1Char('\n')));
+            m_encoded = std::move(encoded);
+            m_names = names;
             BC.clear();
-            m_encoded.clear();
-            m_names.clear();
-            for (const QString &n : names) {
-                m_encoded.push_back(encodedPicture(workDir.path() + n));
-                m_names << n;
-            }
             BC.resize(m_encoded.size());
-            if (!unpacked)
-                throw FormatError(failure);
-            if (BC.empty())
-                throw FormatError(QStringLiteral("Galeria nu conține imagini."));
             nim = 0;
             showPicture(picture(0));
-        } else if (!ext.isEmpty() && kPictureExtensions.contains(ext)) {
-            Image1->setVisible(false);
-            Image2->setVisible(false);
-            showPicture(readPicture(ffile));
+        } else {
+            Memo2->clear();
+            if (!ext.isEmpty() && kPictureExtensions.contains(ext)) {
+                Image1->setVisible(false);
+                Image2->setVisible(false);
+                showPicture(readPicture(ffile));
+            }
         }
     });
 }

@@ -78,10 +78,14 @@ void TFOpenEndQuizCreator::Button7Click()
 
 void TFOpenEndQuizCreator::Load()
 {
-    const PackageMembers members = unpackListing(anumearh, workDir, Memo2);
-    appendTextMember(members, red1->doc());
+    // The audio of the package loaded before lies in the folder the new package replaces.
+    const QString replaced = workDir.path();
+    const PackageMembers members =
+        openListing(anumearh, workDir, Memo2, [&](const PackageMembers &m) { appendTextMember(m, red1->doc()); });
     if (!members.audio.isEmpty())
         fmp3 = members.audio;
+    else if (fmp3.startsWith(replaced))
+        fmp3.clear();
     if (isFile(fmp3))
         openAudio(fmp3);
 }

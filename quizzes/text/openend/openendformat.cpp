@@ -109,6 +109,10 @@ QMap<QString, QByteArray> taskPackageForm(const RichQuizDocument &task, const QS
 
 QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package)
 {
+    if (!audio.trimmed().isEmpty() && !(isFile(audio) && QFile(audio).open(QIODevice::ReadOnly)))
+        throw IoError(QStringLiteral("Înregistrarea testului nu poate fi citită (%1), așa că testul nu a fost salvat. "
+                                     "Alegeți din nou înregistrarea.")
+                          .arg(audio));
     const QString text = taskTextFile();
     saveWhole(text, taskText(task));
     const QStringList list = taskPackingList(audio, text);

@@ -68,17 +68,20 @@ QByteArray taskText(const RichQuizDocument &task);
 // file, read from it; nothing of it when it cannot be read) and "test.rte".
 QMap<QString, QByteArray> taskPackageForm(const RichQuizDocument &task, const QString &audio);
 // Exports the task to "test.rte" in the current directory and writes the package of
-// the audio (when it exists) and that file, whole. Returns the members packed. Throws
-// IoError when a file cannot be written; a package that was there stays as it was.
+// the audio (when one is named) and that file, whole. Returns the members packed. Throws
+// IoError when the audio named cannot be read (nothing is written then) or a file cannot
+// be written; a package that was there stays as it was.
 QStringList writeTaskPackage(const RichQuizDocument &task, const QString &audio, const QString &package);
 // Exports the answer to "temp.rte" in the player's work folder and writes the package
 // of the recording there (when it exists) and that file, whole. Returns the members
 // packed. Throws IoError as writeTaskPackage.
 QStringList writeAnswerPackage(const RichQuizDocument &answer, const QString &folder, const QString &package);
 
-// Empties the window's work folder, unpacks the package into it, appends the sorted
-// listing of that folder to `listing` and returns the members' roles. On a missing or
-// damaged package the listing is made and the error (IoError, FormatError) rethrown.
+// Unpacks the package into a new folder beside the window's work folder
+// (PackageFolder::unpack: kept by the caller once it has read the members), appends
+// the sorted listing of that folder to `listing` and returns the members' roles. On a
+// missing or damaged package nothing is listed and the error (IoError, FormatError)
+// goes on.
 PackageMembers unpackPackage(const QString &package, PackageFolder &folder, QStringList &listing);
 // Appends the RTF of the text member to doc when the member exists; returns whether it
 // did. Throws FormatError when the member is not RTF.

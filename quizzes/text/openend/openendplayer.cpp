@@ -9,6 +9,7 @@
 #include "shared/core/folders.h"
 #include "shared/core/launcher.h"
 #include "shared/core/paths.h"
+#include "shared/richdoc/richquizdocument.h"
 #include "shared/kit/quizkit.h"
 #include "shared/kit/unsavedwork.h"
 #include "shared/kit/windowkit.h"
@@ -124,8 +125,10 @@ void TFOpenEndQuiz::Button7Click()
 {
     guarded(this, [&] {
         numearh = ffile;
-        const PackageMembers members = unpackListing(numearh, workDir, Memo2);
-        if (appendTextMember(members, red1->doc())) {
+        bool withText = false;
+        const PackageMembers members = openListing(
+            numearh, workDir, Memo2, [&](const PackageMembers &m) { withText = appendTextMember(m, red1->doc()); });
+        if (withText) {
             fsz = 12;
             setWholeFontSize(red1, fsz);
         }
@@ -336,15 +339,19 @@ void TFOpenEndQuiz::Button2Click()
         }
         if (!mayReplaceAnswer())
             return;
-        // The unpacking empties the answer's folder.
-        m_hasRecording = false;
-        m_newRecording = false;
-        const PackageMembers members = unpackListing(package, answerDir, Memo5);
+        // The saved answer is read once in full before it replaces the answer's folder
+        // and text: one that cannot be read changes neither.
+        bool withText = false;
+        const PackageMembers members = openListing(package, answerDir, Memo5, [&](const PackageMembers &m) {
+            RichQuizDocument trial;
+            withText = appendTextMember(m, trial);
+        });
         m_hasRecording = isFile(recordingFile(answerDir.path()));
+        m_newRecording = false;
         // The saved answer takes the editor's place: what the editor held was saved
         // or let go, and added to it the answer would show twice.
         red2->Clear();
-        if (appendTextMember(members, red2->doc())) {
+        if (withText && appendTextMember(members, red2->doc())) {
             fsz = 12;
             setWholeFontSize(red2, 12);
         }

@@ -119,10 +119,13 @@ void stopPlayback(media::Playback &playback, QTimer *timer)
     timer->stop();
 }
 
-PackageMembers unpackListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo)
+PackageMembers openListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo,
+                           const std::function<void(const PackageMembers &members)> &read)
 {
     PackageMembers members;
-    kit::unpackShowingListing(memo, [&](QStringList &listing) { members = unpackPackage(package, folder, listing); });
+    kit::openShowingListing(
+        folder, memo, [&](QStringList &listing) { members = unpackPackage(package, folder, listing); },
+        [&](const QStringList &) { read(members); });
     return members;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QSlider;
 class QTabWidget;
@@ -62,10 +64,12 @@ QString secondsText(qint64 ms);
 // A duration in whole seconds followed by "s" ("42s").
 QString durationText(qint64 ms);
 
-// Unpacks a package into the window's work folder (unpackPackage) and shows the listing in the
-// memo, also when unpacking failed (the error is then rethrown).
+// Opens a package in the window's work folder (unpackPackage): read reads the members
+// into the window, then the unpacked folder is kept and its listing shown in the memo.
+// When either fails the error goes on and neither the folder nor the memo changes.
 struct PackageMembers;
-PackageMembers unpackListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo);
+PackageMembers openListing(const QString &package, PackageFolder &folder, QPlainTextEdit *memo,
+                           const std::function<void(const PackageMembers &members)> &read);
 
 // The frame of both windows: a tab control "TabControl1" filling the window, with the
 // first tab's page (its layout returned) and the formula tab.

@@ -1,7 +1,8 @@
-// The work folder "Temp" and the package windows' own folders in it: each unpacking
-// empties only its window's folder, so the textbook's working copy in "Temp" and the
-// files of other windows stay; the folder is listed also when unpacking fails, is
-// removed with its window and is never made outside the current directory.
+// The work folder "Temp" and the package windows' own folders in it: each package is
+// unpacked into a new folder that replaces only its window's folder, and only once it is
+// kept, so the textbook's working copy in "Temp", the files of other windows and, when
+// the opening fails, the window's own files stay; a folder is removed with its window
+// and is never made outside the current directory.
 #include "shared/archive/packedarchive.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/errors.h"
@@ -23,9 +24,11 @@ class tst_WorkFolder : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void ownFolderUnderTempRemovedWithItsWindow();
-    void unpackEmptiesOwnFolderAndListsSorted();
+    void unpackReplacesOwnFolderOnceKeptAndListsSorted();
+    void failedOpeningKeepsOwnFolder_data();
+    void failedOpeningKeepsOwnFolder();
     void openingKeepsOtherWindowsFilesAndTheWorkingCopy();
-    void damagedPackageStillLists();
+    void damagedPackageListsNothing();
     void linkToElsewhereIsRefused();
     void abandonedFoldersAreRemoved_data();
     void abandonedFoldersAreRemoved();
@@ -57,7 +60,7 @@ void tst_WorkFolder::ownFolderUnderTempRemovedWithItsWindow()
     QVERIFY(QFileInfo(workFolder()).isDir());
 }
 
-void tst_WorkFolder::unpackEmptiesOwnFolderAndListsSorted()
+void tst_WorkFolder::unpackReplacesOwnFolderOnceKeptAndListsSorted()
 {
     test::Workspace ws;
     PackageFolder folder;
@@ -71,8 +74,51 @@ void tst_WorkFolder::unpackEmptiesOwnFolderAndListsSorted()
     test::touch(own + "sub/deep.txt", "deep");
     QStringList listing{QStringLiteral("kept")};
     folder.unpack(ws.path("p.pak"), listing);
-    QCOMPARE(listing, (QStringList{"kept", own + "A.txt", own + "b.txt"}));
-    QCOMPARE(test::listNames(own), (QStringList{"A.txt", "b.txt"}));
+    const QString unpacked = folder.unpacked();
+    QVERIFY2(unpacked.startsWith(workFolder() + "pak-") && unpacked != own, qPrintable(unpacked));
+    QCOMPARE(listing, (QStringList{"kept", unpacked + "A.txt", unpacked + "b.txt"}));
+    // Until it is kept the window's folder is as it was.
+    QCOMPARE(folder.path(), own);
+    QCOMPARE(test::listNames(own), (QStringList{"old.mp3", "sub"}));
+    folder.keepUnpacked();
+    QCOMPARE(folder.path(), unpacked);
+    QVERIFY(folder.unpacked().isEmpty());
+    QCOMPARE(test::listNames(unpacked), (QStringList{"A.txt", "b.txt"}));
+    QVERIFY(!QFileInfo::exists(own));
+}
+
+// A package that cannot be unpacked, or whose members the window cannot read, leaves
+// the window's folder and all it holds; no other folder is left behind.
+void tst_WorkFolder::failedOpeningKeepsOwnFolder_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::addRow("package cut short") << true;
+    QTest::addRow("member the window cannot read") << false;
+}
+
+void tst_WorkFolder::failedOpeningKeepsOwnFolder()
+{
+    QFETCH(bool, cut);
+    test::Workspace ws;
+    QDir().mkpath(ws.path("src"));
+    test::touch(ws.path("src/one.txt"), QByteArray(5000, 'x'));
+    CompressFiles({ws.path("src/one.txt")}, ws.path("p.pak"));
+    if (cut) {
+        QByteArray bytes = test::readBytes(ws.path("p.pak"));
+        test::touch(ws.path("p.pak"), bytes.left(bytes.size() / 2));
+    }
+    PackageFolder folder;
+    const QString own = folder.path();
+    test::touch(own + "temp.mp3", "RIFF the recording");
+    QStringList listing;
+    QVERIFY_THROWS_EXCEPTION(AppError, openPackage(folder, [&] {
+        folder.unpack(ws.path("p.pak"), listing);
+        throw FormatError(QStringLiteral("not a member the window reads"));
+    }));
+    QCOMPARE(folder.path(), own);
+    QVERIFY(folder.unpacked().isEmpty());
+    QCOMPARE(test::readBytes(own + "temp.mp3"), QByteArray("RIFF the recording"));
+    QCOMPARE(QDir(workFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{own.mid(workFolder().size()).chopped(1)});
 }
 
 // A teacher's working copy of the textbook lies in "Temp" and a pupil's recording in
@@ -91,13 +137,14 @@ void tst_WorkFolder::openingKeepsOtherWindowsFilesAndTheWorkingCopy()
     for (int i = 0; i < 2; ++i) {
         QStringList listing;
         galleryWindow.unpack(ws.path("p.pak"), listing);
-        QCOMPARE(listing, (QStringList{galleryWindow.path() + "qqq.pdf", galleryWindow.path() + "temp.mp3"}));
+        QCOMPARE(listing, (QStringList{galleryWindow.unpacked() + "qqq.pdf", galleryWindow.unpacked() + "temp.mp3"}));
+        galleryWindow.keepUnpacked();
     }
     QCOMPARE(test::readBytes(workFolder() + "qqq.pdf"), QByteArray("%PDF- the teacher's edit"));
     QCOMPARE(test::readBytes(answerWindow.path() + "temp.mp3"), QByteArray("RIFF the pupil's answer"));
 }
 
-void tst_WorkFolder::damagedPackageStillLists()
+void tst_WorkFolder::damagedPackageListsNothing()
 {
     test::Workspace ws;
     QDir().mkpath(ws.path("src"));
@@ -111,9 +158,10 @@ void tst_WorkFolder::damagedPackageStillLists()
     test::touch(folder.path() + "stray.txt", "s");
     QStringList listing;
     QVERIFY_THROWS_EXCEPTION(AppError, folder.unpack(ws.path("cut.pak"), listing));
-    QVERIFY(!listing.contains(folder.path() + "stray.txt"));
-    // A damaged package is extracted all or nothing.
-    QVERIFY(!listing.contains(folder.path() + "one.txt"));
+    // A damaged package is extracted all or nothing, and the window's folder stays.
+    QVERIFY(listing.isEmpty());
+    QVERIFY(folder.unpacked().isEmpty());
+    QCOMPARE(test::listNames(folder.path()), QStringList{"stray.txt"});
 }
 
 void tst_WorkFolder::linkToElsewhereIsRefused()
@@ -189,7 +237,7 @@ void tst_WorkFolder::abandonedFoldersAreRemoved()
     PackageFolder next;
     QStringList listing;
     next.unpack(ws.path("p.pak"), listing);
-    QCOMPARE(listing, QStringList{next.path() + "mare.bin"});
+    QCOMPARE(listing, QStringList{next.unpacked() + "mare.bin"});
     QCOMPARE(QFileInfo::exists(left), !removed);
     QCOMPARE(test::readBytes(workFolder() + "qqq.pdf"), QByteArray("%PDF- the working copy"));
     QVERIFY(QFileInfo(workFolder() + "pak-notes").isDir());

@@ -5,11 +5,18 @@
 // three test unpackings into "TempoZip".
 #include "shell/archiver/tfziparhivator.h"
 #include "shared/fileutil/ziputil.h"
+#include "shared/ui/messages.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
 #include <QPushButton>
 #include <QtTest>
 #include <zip.h>
@@ -368,6 +375,69 @@ private Q_SLOTS:
                 QVERIFY(zant::test::listNames(back + folder).isEmpty());
             }
         }
+    }
+
+    // The refusal of a name too long for an archive, in the real message box: the box
+    // lies on the screen and its label shows the whole message, the name's end and its
+    // closing quote among it, every line within the label.
+    void refusalShowsALongNameWhole()
+    {
+        zant::test::Workspace ws;
+        RawFiles raw;
+        const QString proj = ws.path("work/Proj");
+        put(proj + "/coordpad.dpr", "program coordpad;");
+        raw.put(proj, QByteArray("\xe2").repeated(130) + ".pas", "unit U;");
+        TFzipArhivator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ws.dialogAnswers.push_back(proj + "/coordpad.dpr");
+        zant::setMessageSink({}); // the real box
+        QRect box, screen;
+        QString text;
+        QStringList overflow;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || !b->windowHandle() || !b->windowHandle()->isExposed())
+                return;
+            watch.stop();
+            box = b->frameGeometry();
+            screen = b->screen()->availableGeometry();
+            auto *label = b->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            text = label->text();
+            // Laid out as the label lays it out, the text fits the label: no line wider
+            // than it, no line below its bottom.
+            const QRect room = label->contentsRect();
+            QTextLayout layout(text, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            qreal height = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room.width());
+                height += line.height();
+                if (line.naturalTextWidth() > room.width() + 0.5)
+                    overflow << QStringLiteral("line %1 is %2 wide").arg(line.lineNumber()).arg(line.naturalTextWidth());
+            }
+            layout.endLayout();
+            if (height > room.height() + 1)
+                overflow << QStringLiteral("the lines take %1, the label %2").arg(height).arg(room.height());
+            if (!b->rect().contains(label->geometry().translated(label->parentWidget()->mapTo(b, QPoint()))))
+                overflow << QStringLiteral("the label leaves the box");
+            QTest::mouseClick(b->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        watch.start(20);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        watch.stop();
+        QVERIFY2(!text.isEmpty(), "no message box was shown");
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4 on screen %5x%6")
+                                                      .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                                      .arg(screen.width()).arg(screen.height())));
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join("; ")));
+        const QString said = QString(text).remove(QChar(0x200B));
+        QVERIFY2(said.contains("„" + QString("\\xE2").repeated(130) + ".pas”"), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(ws.path("work/Proj.zdpr")));
     }
 
     // "TempoZip" (in any spelling) as a link to a folder of the user's: the test

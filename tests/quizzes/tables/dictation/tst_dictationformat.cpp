@@ -1,5 +1,5 @@
-// The dictation package (text file name, members, roles of the sorted listing, whole
-// writes) and the marking (normalisation, coloured runs of both sides, counts).
+// The dictation package (text file name, members, roles known by the members' names,
+// whole writes) and the marking (normalisation, coloured runs of both sides, counts).
 #include "quizzes/tables/dictation/dictationmarking.h"
 #include "quizzes/tables/dictation/dictationformat.h"
 #include "shared/archive/workfolder.h"
@@ -42,7 +42,8 @@ private Q_SLOTS:
     void textPath_data();
     void textPath();
     void writesThreeMembersAndReadsRoles();
-    void rolesFollowSortedNames();
+    void rolesFollowTheTextsName_data();
+    void rolesFollowTheTextsName();
     void fewerThanThreeFilesIsRefused();
     void missingRecordingWritesNothing();
     void failedWriteKeepsOldPackage();
@@ -87,35 +88,56 @@ void tst_DictationCore::writesThreeMembersAndReadsRoles()
     QStringList listing;
     PackageFolder work;
     work.unpack(pkg, listing);
-    const QString temp = work.path();
+    const QString temp = work.unpacked();
     QCOMPARE(listing, (QStringList{temp + "lectia.mp3", temp + "lectia.rte", temp + "lectia2.mp3"}));
     const DictationFiles f = dictationRoles(listing);
     QCOMPARE(zant::test::readBytes(f.firstRecording), QByteArray("first"));
     QCOMPARE(zant::test::readBytes(f.textFile), QByteArray("text"));
     QCOMPARE(zant::test::readBytes(f.secondRecording), QByteArray("second"));
-    // A second unpack empties the window's work folder first.
+    // A second package, once kept, takes the place of the window's work folder.
+    work.keepUnpacked();
     zant::test::touch(temp + "stray.txt", "x");
     listing.clear();
     work.unpack(pkg, listing);
+    work.keepUnpacked();
     QCOMPARE(listing.size(), 3);
+    QCOMPARE(zant::test::listNames(work.path()), (QStringList{"lectia.mp3", "lectia.rte", "lectia2.mp3"}));
 }
 
-void tst_DictationCore::rolesFollowSortedNames()
+// Each member is known by what it is: the text by the name the writer gives it, the
+// first recording as the one that name was made from, whatever the names' order.
+void tst_DictationCore::rolesFollowTheTextsName_data()
 {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addRow("first sorts after second") << "lectie_rar.mp3" << "lectie_normal.mp3";
+    QTest::addRow("first sorts before second") << "lectia.mp3" << "lectia2.mp3";
+    QTest::addRow("one letter names") << "b.mp3" << "a.mp3";
+    QTest::addRow("text sorts first") << "a.mp3" << "a.mp3.mp3";
+    QTest::addRow("upper-case extension") << "Rar.MP3" << "Normal.mp3";
+    QTest::addRow("a wave recording") << "z.wav" << "y.wav";
+}
+
+void tst_DictationCore::rolesFollowTheTextsName()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     zant::test::Workspace ws;
-    const QString first = ws.path(QStringLiteral("b.mp3"));
-    const QString second = ws.path(QStringLiteral("a.mp3"));
-    zant::test::touch(first, "B");
-    zant::test::touch(second, "A");
-    zant::test::touch(dictationTextPath(first), "T");
-    writeDictationPackage(first, second, dictationTextPath(first), ws.path(QStringLiteral("p.zdtl")));
+    QDir().mkpath(ws.path(QStringLiteral("a")));
+    QDir().mkpath(ws.path(QStringLiteral("b")));
+    const QString firstPath = ws.path(QStringLiteral("a/") + first);
+    const QString secondPath = ws.path(QStringLiteral("b/") + second);
+    zant::test::touch(firstPath, "first");
+    zant::test::touch(secondPath, "second");
+    zant::test::touch(dictationTextPath(firstPath), "text");
+    writeDictationPackage(firstPath, secondPath, dictationTextPath(firstPath), ws.path(QStringLiteral("p.zdtl")));
     QStringList listing;
     PackageFolder work;
     work.unpack(ws.path(QStringLiteral("p.zdtl")), listing);
     const DictationFiles f = dictationRoles(listing);
-    QCOMPARE(QFileInfo(f.firstRecording).fileName(), QStringLiteral("a.mp3"));
-    QCOMPARE(QFileInfo(f.textFile).fileName(), QStringLiteral("b.mp3"));
-    QCOMPARE(QFileInfo(f.secondRecording).fileName(), QStringLiteral("b.rte"));
+    QCOMPARE(zant::test::readBytes(f.firstRecording), QByteArray("first"));
+    QCOMPARE(zant::test::readBytes(f.textFile), QByteArray("text"));
+    QCOMPARE(zant::test::readBytes(f.secondRecording), QByteArray("second"));
 }
 
 void tst_DictationCore::fewerThanThreeFilesIsRefused()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void createSaveReopenPlay();
+    void reopensWithTheRolesSaved_data();
+    void reopensWithTheRolesSaved();
     void saveWithoutRecordingsIsRefused();
     void cancelledSaveAsSaysSo();
     void damagedPackageKeepsPlayer();
@@ -76,7 +78,8 @@ private Q_SLOTS:
     void demoSample();
 
 private:
-    TFDictelCreator *makePackage(const QString &saveAs);
+    TFDictelCreator *makePackage(const QString &saveAs, const QString &first = QStringLiteral("audio/dictare1.mp3"),
+                                 const QString &second = QStringLiteral("audio/dictare2.mp3"));
     zant::test::Workspace *ws = nullptr;
     kit::KindRegistry *reg = nullptr;
     QWidget *mainWindow = nullptr;
@@ -100,20 +103,63 @@ void tst_DictationWindows::cleanup()
     delete ws;
 }
 
-TFDictelCreator *tst_DictationWindows::makePackage(const QString &saveAs)
+TFDictelCreator *tst_DictationWindows::makePackage(const QString &saveAs, const QString &first, const QString &second)
 {
     auto *c = qobject_cast<TFDictelCreator *>(reg->openWindow(QStringLiteral("MenuItem28"), mainWindow));
     if (!c || c != FDictelCreator.data())
         return nullptr;
-    ws->dialogAnswers.push_back(ws->path(QStringLiteral("audio/dictare1.mp3")));
+    ws->dialogAnswers.push_back(ws->path(first));
     QTest::mouseClick(c->Button8, Qt::LeftButton);
-    ws->dialogAnswers.push_back(ws->path(QStringLiteral("audio/dictare2.mp3")));
+    ws->dialogAnswers.push_back(ws->path(second));
     QTest::mouseClick(c->Button10, Qt::LeftButton);
     c->red1->setFocus();
     QTest::keyClicks(c->red1, QStringLiteral("Ana are mere."));
     ws->dialogAnswers.push_back(saveAs);
     QTest::mouseClick(c->Button6, Qt::LeftButton);
     return c;
+}
+
+// A package saved with any two recordings' names reopens as it was saved, in the
+// creator and in the player: the text as the text, each recording in its place.
+void tst_DictationWindows::reopensWithTheRolesSaved_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addRow("first sorts after second") << "lectie_rar.mp3" << "lectie_normal.mp3";
+    QTest::addRow("first sorts before second") << "dictare1.mp3" << "dictare2.mp3";
+}
+
+void tst_DictationWindows::reopensWithTheRolesSaved()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    zant::test::touch(ws->path(QStringLiteral("audio/") + first), "ID3 slow recording");
+    zant::test::touch(ws->path(QStringLiteral("audio/") + second), "ID3 normal recording");
+    TFDictelCreator *c = makePackage(ws->path(QStringLiteral("lectie")), QStringLiteral("audio/") + first,
+                                     QStringLiteral("audio/") + second);
+    QVERIFY(c);
+    QCOMPARE(ws->messages, QStringList{QStringLiteral("Fișierele au fost arhivate!")});
+    QVERIFY(c->close());
+    const QString pkg = ws->path(QStringLiteral("lectie.zdtl"));
+
+    ws->clearMessages();
+    QPointer<TFDictelCreator> again =
+        qobject_cast<TFDictelCreator *>(reg->openCreator(QStringLiteral(".zdtl"), pkg, mainWindow, mainWindow));
+    QVERIFY(again);
+    QVERIFY2(ws->messages.isEmpty(), qPrintable(ws->messages.join('\n')));
+    QCOMPARE(again->red1->GetAsText(), QStringLiteral("Ana are mere."));
+    QCOMPARE(QFileInfo(again->fmp3_1).fileName(), first);
+    QCOMPARE(zant::test::readBytes(again->fmp3_1), QByteArray("ID3 slow recording"));
+    QCOMPARE(zant::test::readBytes(again->fmp3_2), QByteArray("ID3 normal recording"));
+    QVERIFY(!kit::hasUnsavedWork(again));
+    QVERIFY(again->close());
+
+    auto *p = qobject_cast<TFDictEL *>(reg->openPlayer(QStringLiteral(".zdtl"), pkg, mainWindow, false, mainWindow));
+    QVERIFY(p);
+    QVERIFY2(ws->messages.isEmpty(), qPrintable(ws->messages.join('\n')));
+    QCOMPARE(p->red1->GetAsText(), QStringLiteral("Ana are mere."));
+    QCOMPARE(zant::test::readBytes(p->fmp3_1), QByteArray("ID3 slow recording"));
+    QCOMPARE(zant::test::readBytes(p->fmp3_2), QByteArray("ID3 normal recording"));
 }
 
 void tst_DictationWindows::createSaveReopenPlay()

@@ -114,7 +114,7 @@ void tst_Gallery::packageKeepsSlotOrder()
     PackageFolder work;
     readGallery(ws->path("g.gim"), work, names);
     QCOMPARE(names, (QStringList{"z.png", "a.png", "m.png"}));
-    QCOMPARE(QImage(work.path() + "a.png").pixel(0, 0), QRgb(0xFF00FF00));
+    QCOMPARE(QImage(work.unpacked() + "a.png").pixel(0, 0), QRgb(0xFF00FF00));
 }
 
 void tst_Gallery::emptySlotWritesNothing()

@@ -59,10 +59,11 @@ private Q_SLOTS:
     void roles();
     void taskBytes_data();
     void taskBytes();
+    void taskWithAudioGoneIsRefused();
     void answerBytes_data();
     void answerBytes();
     void taskRoundTrip();
-    void unpackingRemovesTheRecording();
+    void keptUnpackingReplacesTheRecording();
     void damagedPackageKeepsTheDocument();
     void failedExportKeepsOldPackage();
     void missingFolderKeepsNothingHalfWritten();
@@ -152,7 +153,26 @@ void tst_OpenEndPackage::taskBytes_data()
     QTest::addRow("with audio") << "sunet/lectie.mp3" << true;
     QTest::addRow("wav audio is packed too") << "sunet/lectie.wav" << true;
     QTest::addRow("no audio") << "" << false;
-    QTest::addRow("audio gone") << "sunet/sters.mp3" << false;
+}
+
+// A task whose audio is gone (or cannot be read) is not written without it: the save
+// says so and the package stays as it was.
+void tst_OpenEndPackage::taskWithAudioGoneIsRefused()
+{
+    test::Workspace ws;
+    test::touch(ws.path("Eseu1.oeqz"), "old package");
+    RichQuizDocument doc;
+    task(doc, QStringLiteral("Sarcina"));
+    QString message;
+    try {
+        writeTaskPackage(doc, ws.path("sunet/sters.mp3"), ws.path("Eseu1.oeqz"));
+    } catch (const IoError &e) {
+        message = e.message();
+    }
+    QCOMPARE(message, QStringLiteral("Înregistrarea testului nu poate fi citită (%1), așa că testul nu a fost "
+                                     "salvat. Alegeți din nou înregistrarea.")
+                          .arg(ws.path("sunet/sters.mp3")));
+    QCOMPARE(test::readBytes(ws.path("Eseu1.oeqz")), QByteArray("old package"));
 }
 
 void tst_OpenEndPackage::taskBytes()
@@ -229,8 +249,8 @@ void tst_OpenEndPackage::taskRoundTrip()
     QStringList listing{QStringLiteral("kept")};
     PackageFolder work;
     const PackageMembers m = unpackPackage(ws.path("t.oeqz"), work, listing);
-    QCOMPARE(listing, (QStringList{"kept", work.path() + "lectie.mp3", work.path() + "test.rte"}));
-    QCOMPARE(m.audio, work.path() + "lectie.mp3");
+    QCOMPARE(listing, (QStringList{"kept", work.unpacked() + "lectie.mp3", work.unpacked() + "test.rte"}));
+    QCOMPARE(m.audio, work.unpacked() + "lectie.mp3");
     QCOMPARE(test::readBytes(m.audio), QByteArray("sound bytes"));
     RichQuizDocument back;
     back.AddText(QStringLiteral("Deja: "));
@@ -242,7 +262,7 @@ void tst_OpenEndPackage::taskRoundTrip()
     QCOMPARE(pictures, 1);
 }
 
-void tst_OpenEndPackage::unpackingRemovesTheRecording()
+void tst_OpenEndPackage::keptUnpackingReplacesTheRecording()
 {
     test::Workspace ws;
     RichQuizDocument doc;
@@ -254,11 +274,15 @@ void tst_OpenEndPackage::unpackingRemovesTheRecording()
     QStringList listing;
     const PackageMembers m = unpackPackage(ws.path("t.oeqz"), work, listing);
     QVERIFY(m.audio.isEmpty());
+    // Until the window keeps what it unpacked its recording stays.
+    QCOMPARE(test::readBytes(recordingFile(dir)), QByteArray("unsaved voice"));
+    work.keepUnpacked();
     QVERIFY(!QFileInfo::exists(recordingFile(dir)));
     // The answer saved now holds only its text.
     RichQuizDocument answer;
     answer.AddText(QStringLiteral("text"));
-    QCOMPARE(writeAnswerPackage(answer, dir, ws.path("a.oeqs")), QStringList{answerTextFile(dir)});
+    const QString kept = work.path();
+    QCOMPARE(writeAnswerPackage(answer, kept, ws.path("a.oeqs")), QStringList{answerTextFile(kept)});
 }
 
 void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
@@ -278,7 +302,8 @@ void tst_OpenEndPackage::damagedPackageKeepsTheDocument()
     QVERIFY_THROWS_EXCEPTION(AppError, m = unpackPackage(ws.path("cut.oeqz"), work, listing));
     QVERIFY(m.text.isEmpty());
     // A damaged package is extracted all or nothing.
-    QVERIFY(!listing.contains(work.path() + "lectie.mp3"));
+    QVERIFY(listing.isEmpty());
+    QVERIFY(work.unpacked().isEmpty());
     QVERIFY_THROWS_EXCEPTION(IoError, unpackPackage(ws.path("none.oeqz"), work, listing));
 }
 

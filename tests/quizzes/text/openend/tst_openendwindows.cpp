@@ -5,6 +5,7 @@
 #include "quizzes/text/openend/openendwidgets.h"
 #include "quizzes/text/openend/openendplayer.h"
 #include "quizzes/text/openend/openendcreator.h"
+#include "shared/archive/packedarchive.h"
 #include "shared/archive/workfolder.h"
 #include "shared/core/appcontext.h"
 #include "shared/kit/kindregistry.h"
@@ -197,6 +198,8 @@ private Q_SLOTS:
     void creatorFailedSaveKeepsTheWorkUnsaved_data();
     void creatorFailedSaveKeepsTheWorkUnsaved();
     void creatorDamagedPackageChangesNothing();
+    void creatorSaveWithTheRecordingGoneSaysSo_data();
+    void creatorSaveWithTheRecordingGoneSaysSo();
     void creatorPlaybackAndPositionLabel();
     void creatorHelpAndRtfImport();
     void playerOpenedFromPage_data();
@@ -207,6 +210,8 @@ private Q_SLOTS:
     void playerLoadOverTypingAsksFirst();
     void playerLoadShowsTheAnswerOnce_data();
     void playerLoadShowsTheAnswerOnce();
+    void playerDamagedAnswerChangesNothing_data();
+    void playerDamagedAnswerChangesNothing();
     void playerLoadOverANewRecordingAsksFirst_data();
     void playerLoadOverANewRecordingAsksFirst();
     void playerCloseAsksForTheAnswer_data();
@@ -433,6 +438,38 @@ void tst_OpenEndWindows::creatorDamagedPackageChangesNothing()
     ws.clearMessages();
     click(c, "Button7");
     QVERIFY(ws.messages.isEmpty());
+}
+
+// The recording the task names is gone from the window's folder: neither save writes the
+// task without it, each says why, and the work stays unsaved.
+void tst_OpenEndWindows::creatorSaveWithTheRecordingGoneSaysSo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Save ZANT") << "Button10";
+    QTest::addRow("Save As") << "Button6";
+}
+
+void tst_OpenEndWindows::creatorSaveWithTheRecordingGoneSaysSo()
+{
+    QFETCH(QString, button);
+    Scene scene(true, false);
+    auto &[ws, fakes, reg, path] = scene;
+    const QByteArray before = test::readBytes(path);
+    TFOpenEndQuizCreator *c = reg.creatorOn(path);
+    QVERIFY(QFileInfo(c->fmp3).isFile());
+    QVERIFY(!kit::hasUnsavedWork(c));
+    QVERIFY(QFile::remove(c->fmp3));
+    ws.clearMessages();
+    ws.dialogAnswers.push_back(path);
+    click(c, qPrintable(button));
+    QCOMPARE(ws.messages.size(), 1);
+    QVERIFY2(ws.messages[0].startsWith(QStringLiteral("Probleme!!\nÎnregistrarea testului nu poate fi citită")),
+             qPrintable(ws.messages[0]));
+    QCOMPARE(test::readBytes(path), before);
+    QVERIFY(kit::hasUnsavedWork(c));
+    ws.dialogAnswers.clear();
+    test::QuestionAnswerer answer(QMessageBox::Discard);
+    QVERIFY(c->close());
 }
 
 void tst_OpenEndWindows::creatorPlaybackAndPositionLabel()
@@ -727,6 +764,45 @@ void tst_OpenEndWindows::playerLoadShowsTheAnswerOnce()
     click(r, "Button2");
     QCOMPARE(r->red2->GetAsText(), shown);
     QCOMPARE(question.asked.size(), asked);
+}
+
+// A saved answer that cannot be read (cut short, or its text not RTF) leaves the answer
+// shown as it was: its text, its recording in the answer's folder, its saved state.
+void tst_OpenEndWindows::playerDamagedAnswerChangesNothing_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::addRow("cut short") << true;
+    QTest::addRow("text not RTF") << false;
+}
+
+void tst_OpenEndWindows::playerDamagedAnswerChangesNothing()
+{
+    QFETCH(bool, cut);
+    Scene scene(true, true);
+    const QByteArray voice("RIFF the pupil's answer");
+    QPointer<TFOpenEndQuiz> q = newWindowAfterSavedAnswer(scene, voice);
+    click(q, "Button2");
+    const QString package = q->Label4->text();
+    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Răspunsul meu."));
+    QCOMPARE(test::readBytes(recordingFile(q->answerDir.path())), voice);
+    if (cut) {
+        const QByteArray bytes = test::readBytes(package);
+        test::touch(package, bytes.left(bytes.size() / 2));
+    } else {
+        QDir().mkpath(scene.ws.path("rau"));
+        test::touch(scene.ws.path("rau/temp.mp3"), "RIFF another answer");
+        test::touch(scene.ws.path("rau/temp.rte"), "not RTF");
+        CompressFiles({scene.ws.path("rau/temp.mp3"), scene.ws.path("rau/temp.rte")}, package);
+    }
+    scene.ws.clearMessages();
+    click(q, "Button2");
+    QCOMPARE(scene.ws.messages.size(), 1);
+    QCOMPARE(test::readBytes(recordingFile(q->answerDir.path())), voice);
+    QCOMPARE(q->red2->GetAsText(), QStringLiteral("Răspunsul meu."));
+    QVERIFY(enabled(q, "Button8"));
+    test::QuestionAnswerer question(QMessageBox::Cancel);
+    QVERIFY(q->close());
+    QVERIFY(question.asked.isEmpty());
 }
 
 // A recording made since the answer was last saved or loaded waits in the answer's
