@@ -265,9 +265,10 @@ public:
     QString workFile() const { return m_file.isEmpty() ? pathBoxFile() : m_file; }
 
     // The work differs from what was last loaded or saved: by what a save would write
-    // now, else (a creator that cannot tell) by its controls. Untouched since then, it
-    // cannot differ: nothing is read.
-    bool modified() const { return m_touched && modified(form()); }
+    // now, else (a creator that cannot tell) by its controls. Untouched since then, with
+    // its controls holding what they held, it does not: what a save would write is not
+    // read.
+    bool modified() const { return !untouched() && modified(form()); }
 
     // The work as it is now counts as saved.
     void markSaved()
@@ -288,6 +289,14 @@ public:
         m_unsavedBeside = false;
         m_touched = false;
         m_savedPending = true;
+    }
+
+    // The work as it is now counts as saved: its controls are read (by their hashes),
+    // what a save would write only once the user is about to change it.
+    void letGo()
+    {
+        markSavedLater();
+        m_saved = held(true);
     }
 
     SaveAnswer ask(Loss loss)
@@ -432,6 +441,11 @@ private:
 
     QString pathBoxFile() const { return m_pathBox ? m_pathBox->text().trimmed() : QString(); }
 
+    // No input has reached the window since the work was saved, and the program changed
+    // nothing its controls hold (compared by their hashes, a picture's kept for its
+    // bytes).
+    bool untouched() const { return !m_touched && m_window && !differs(held(true), WorkScope(), true); }
+
     // The saved work, when it was left for later, is read now (untouched, the work is
     // still what was saved).
     void readSavedWork()
@@ -560,7 +574,7 @@ private:
     // cannot tell its saved form: the controls in scope changed.
     bool wouldLose(const WorkScope &scope) const
     {
-        if (!m_touched)
+        if (untouched())
             return false;
         const std::optional<SavedForm> now = form();
         if (now && m_savedForm)
@@ -784,7 +798,7 @@ SaveAnswer askToCloseCreator(QWidget *window)
 void letGoOfWork(QWidget *window)
 {
     if (WorkGuard *g = guardOf(window))
-        g->markSavedLater();
+        g->letGo();
 }
 
 } // namespace zant::kit
