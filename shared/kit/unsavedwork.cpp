@@ -455,9 +455,13 @@ private:
     }
 
     // Input is about to reach the window for the first time since the work was saved:
-    // the saved work is read before the input changes it.
+    // the saved work is read before the input changes it, unless the program changed
+    // what its controls hold meanwhile (that change stays unsaved: the work is compared
+    // with what was read before the window was sized).
     void touch()
     {
+        if (m_savedPending && differs(held(true), WorkScope(), true))
+            m_savedPending = false;
         readSavedWork();
         m_touched = true;
     }
