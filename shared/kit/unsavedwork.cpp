@@ -9,18 +9,25 @@
 #include "shared/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -98,13 +105,15 @@ bool clicksButton(QAbstractButton *b, QEvent *e)
 
 namespace {
 
-// True for the events by which a user changes a window's work.
+// True for the events by which a user changes a window's work (a key that a shortcut
+// takes is offered to the focused control first).
 bool isInput(const QEvent *e)
 {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
     case QEvent::Wheel:
     case QEvent::Drop:
     case QEvent::InputMethod:
@@ -151,25 +160,46 @@ bool sameWork(const std::vector<Held> &a, const std::vector<Held> &b)
     });
 }
 
-// Notes in `touched` any input that reaches a widget of `window`.
+// True when w is window or lies within it, also in a window of its own that window
+// owns (a dialog, a menu, a tool window it opened) or shown in a graphics view of it.
+bool within(const QWidget *window, const QWidget *w)
+{
+    while (w) {
+        if (w == window)
+            return true;
+        if (QWidget *parent = w->parentWidget()) {
+            w = parent;
+            continue;
+        }
+        const QGraphicsProxyWidget *proxy = w->graphicsProxyWidget();
+        if (!proxy || !proxy->scene())
+            return false;
+        const auto views = proxy->scene()->views();
+        return std::any_of(views.begin(), views.end(), [window](const QGraphicsView *v) { return within(window, v); });
+    }
+    return false;
+}
+
+// Calls `touch` before any input reaches a widget of `window` while `touched` is false.
 class TouchWatch : public QObject {
 public:
-    TouchWatch(QWidget *window, bool &touched, QObject *parent) : QObject(parent), m_window(window), m_touched(touched)
+    TouchWatch(QWidget *window, const bool &touched, std::function<void()> touch, QObject *parent)
+        : QObject(parent), m_window(window), m_touched(touched), m_touch(std::move(touch))
     {
     }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (!m_touched && isInput(e) && o->isWidgetType() && m_window
-            && (o == m_window || m_window->isAncestorOf(static_cast<QWidget *>(o))))
-            m_touched = true;
+        if (!m_touched && isInput(e) && o->isWidgetType() && m_window && within(m_window, static_cast<QWidget *>(o)))
+            m_touch();
         return false;
     }
 
 private:
     QPointer<QWidget> m_window;
-    bool &m_touched;
+    const bool &m_touched;
+    std::function<void()> m_touch;
 };
 
 class WorkGuard : public QObject {
@@ -200,6 +230,7 @@ public:
             if (QAbstractButton *b = button(r.name.toLatin1().constData())) {
                 if (r.makesNew) {
                     connect(b, &QAbstractButton::pressed, this, [this] {
+                        readSavedWork();
                         m_beforeNew = held(true);
                         m_presentBeforeNew.clear();
                         for (const Held &s : m_saved)
@@ -221,7 +252,7 @@ public:
             m_pathBox->installEventFilter(this);
         window->installEventFilter(this);
         // What the user does in the window: any input that reaches one of its widgets.
-        qApp->installEventFilter(new TouchWatch(window, m_touched, this));
+        qApp->installEventFilter(new TouchWatch(window, m_touched, [this] { touch(); }, this));
         hold(pathBoxFile());
         // The window has just been shown: its controls take their sizes (which a file
         // may keep) once its layouts have run.
@@ -234,15 +265,38 @@ public:
     QString workFile() const { return m_file.isEmpty() ? pathBoxFile() : m_file; }
 
     // The work differs from what was last loaded or saved: by what a save would write
-    // now, else (a creator that cannot tell) by its controls.
-    bool modified() const { return modified(form()); }
+    // now, else (a creator that cannot tell) by its controls. Untouched since then, with
+    // its controls holding what they held, it does not: what a save would write is not
+    // read.
+    bool modified() const { return !untouched() && modified(form()); }
 
+    // The work as it is now counts as saved.
     void markSaved()
     {
+        watchChanges();
         m_saved = held(true);
         m_savedForm = form();
         m_unsavedBeside = false;
         m_touched = false;
+        m_savedPending = false;
+    }
+
+    // The work as it is now counts as saved; what it is made of is read only once the
+    // user is about to change it.
+    void markSavedLater()
+    {
+        watchChanges();
+        m_unsavedBeside = false;
+        m_touched = false;
+        m_savedPending = true;
+    }
+
+    // The work as it is now counts as saved: its controls are read (by their hashes),
+    // what a save would write only once the user is about to change it.
+    void letGo()
+    {
+        markSavedLater();
+        m_saved = held(true);
     }
 
     SaveAnswer ask(Loss loss)
@@ -313,21 +367,14 @@ protected:
                 takeLoaded(pathBoxFile());
             return true;
         }
-        if (o == m_window && e->type() == windowFittedEvent()) {
-            // Fitted to the screen: the controls have their new sizes now.
-            if (!m_touched && m_state == State::Idle)
-                markSaved();
-            return false;
-        }
-        if (o == m_window && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+        if (o == m_window
+            && (e->type() == windowFittedEvent() || e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
             // The window system sizes the window (fitting it to the screen, framing it),
             // and with it controls whose sizes the file may keep: until the user has
-            // touched the work, what the window shows once it has its size is the work
-            // as it was loaded or saved.
+            // touched the work, what the window shows with its size is the work as it
+            // was loaded or saved. It is read when the user first touches the work.
             if (!m_touched && m_state == State::Idle)
-                QMetaObject::invokeMethod(
-                    this, [this] { if (m_window && !m_touched && m_state == State::Idle) markSaved(); },
-                    Qt::QueuedConnection);
+                markSavedLater();
             return false;
         }
         if (o != m_window || e->type() != QEvent::Close)
@@ -393,6 +440,70 @@ private:
     }
 
     QString pathBoxFile() const { return m_pathBox ? m_pathBox->text().trimmed() : QString(); }
+
+    // No input has reached the window since the work was saved, and the program changed
+    // nothing its controls hold (compared by their hashes, a picture's kept for its
+    // bytes).
+    bool untouched() const { return !m_touched && m_window && !differs(held(true), WorkScope(), true); }
+
+    // The saved work, when it was left for later, is read now (untouched, the work is
+    // still what was saved).
+    void readSavedWork()
+    {
+        if (m_savedPending)
+            markSaved();
+    }
+
+    // Input is about to reach the window for the first time since the work was saved:
+    // the saved work is read before the input changes it, unless the program changed
+    // what its controls hold meanwhile (that change stays unsaved: the work is compared
+    // with what was read before the window was sized).
+    void touch()
+    {
+        if (m_savedPending && differs(held(true), WorkScope(), true))
+            m_savedPending = false;
+        readSavedWork();
+        m_touched = true;
+    }
+
+    // The program changes what a control holds (a tick set, a choice made, a grid's
+    // cells written) with no input: the work is compared from now on. Saved work left
+    // for later stays what it was before the window was sized, so that the change
+    // counts (and a size the file keeps counts with it).
+    void changedByProgram()
+    {
+        m_touched = true;
+        m_savedPending = false;
+    }
+
+    // Each control that holds work (but the editors, which change by input alone) tells
+    // the guard of changes made to it.
+    void watchChanges()
+    {
+        for (QWidget *w : m_reader.controls(true)) {
+            if (m_watched.contains(w))
+                continue;
+            m_watched.insert(w);
+            connect(w, &QObject::destroyed, this, [this, w] { m_watched.remove(w); });
+            const auto changed = [this] { changedByProgram(); };
+            if (auto *line = qobject_cast<QLineEdit *>(w)) {
+                connect(line, &QLineEdit::textChanged, this, changed);
+            } else if (auto *tick = qobject_cast<QAbstractButton *>(w)) {
+                connect(tick, &QAbstractButton::toggled, this, changed);
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                connect(combo, &QComboBox::currentIndexChanged, this, changed);
+                connect(combo, &QComboBox::currentTextChanged, this, changed);
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+                const QAbstractItemModel *m = view->model();
+                connect(m, &QAbstractItemModel::dataChanged, this, changed);
+                connect(m, &QAbstractItemModel::rowsInserted, this, changed);
+                connect(m, &QAbstractItemModel::rowsRemoved, this, changed);
+                connect(m, &QAbstractItemModel::columnsInserted, this, changed);
+                connect(m, &QAbstractItemModel::columnsRemoved, this, changed);
+                connect(m, &QAbstractItemModel::modelReset, this, changed);
+            }
+        }
+    }
 
     // The work's file, just loaded or saved: what it holds on disk now is this window's.
     void hold(const QString &file)
@@ -467,6 +578,8 @@ private:
     // cannot tell its saved form: the controls in scope changed.
     bool wouldLose(const WorkScope &scope) const
     {
+        if (untouched())
+            return false;
         const std::optional<SavedForm> now = form();
         if (now && m_savedForm)
             return modified(now) && (scope.whole() || contentModified(scope));
@@ -523,6 +636,7 @@ private:
     // work left unsaved beside the part the new work replaced stays unsaved.
     void takeNew()
     {
+        watchChanges();
         takeNewControls();
         const std::optional<SavedForm> now = form();
         if (!now || now == std::exchange(m_formBeforeNew, std::nullopt))
@@ -574,7 +688,9 @@ private:
     std::optional<SavedForm> m_formBeforeNew;  // from a new-work button's press to its click
     bool m_modifiedBeforeNew = false;
     bool m_unsavedBeside = false; // work beside the part a new work replaced is unsaved
-    bool m_touched = false;       // the user has pressed a key or a button in the window since
+    bool m_touched = false;       // input has reached the window since the work was saved
+    bool m_savedPending = false;  // the work counts as saved but was not read then
+    QSet<QWidget *> m_watched;    // the controls whose changes the guard hears of
     QString m_file;     // the file the work was last saved to or loaded from
     QString m_proposal; // while save() clicks: the file the save dialogs propose
     std::optional<SaveClick> m_click;             // from a save button's press to its click
@@ -689,7 +805,7 @@ SaveAnswer askToCloseCreator(QWidget *window)
 void letGoOfWork(QWidget *window)
 {
     if (WorkGuard *g = guardOf(window))
-        g->markSaved();
+        g->letGo();
 }
 
 } // namespace zant::kit

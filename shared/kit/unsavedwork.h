@@ -12,7 +12,11 @@
 // - the work is modified when what a save would write now (savedForm(), each package
 //   member compared by its bytes) differs from what it would have written when the
 //   work was last loaded or saved. This is worked out only when a question may be
-//   due: a close, a replacing button, the main window's close;
+//   due (a close, a replacing button, the main window's close) and only once the work
+//   was touched since then: input reached the window (or a window it owns), or the
+//   program changed what one of its ticks, choices, line boxes or grids holds. The
+//   window system sizing or showing an untouched window reads nothing: the work as
+//   sized counts as saved, read when input first reaches the window;
 // - the part of the work a button replaces is what the window's controls in that part
 //   hold (line edits, text and rich editors, spin boxes, tick and option boxes, combo
 //   boxes, lists and grids, also those shown in a graphics view), leaving out the path

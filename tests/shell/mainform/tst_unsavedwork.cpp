@@ -3,8 +3,12 @@
 // answer does what it says.
 #include "shell/mainform/tmainform.h"
 #include "tests/shell/mainform/creatorwork.h"
+#include "quizzes/choice/multichoice/multichoicecreator.h"
 #include "shared/kit/kindregistry.h"
+#include "shared/kit/programend.h"
 #include "shared/kit/protocols.h"
+#include "shared/richedit/richeditor.h"
+#include "shared/ui/screen.h"
 #include "shared/kit/unsavedwork.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/messages.h"
@@ -67,6 +71,18 @@ bool changeWhatTheFileKeeps(QWidget *window, FileChange kind)
     }
     return false;
 }
+
+// A multiple-choice creator that counts how often its work is read as a save would
+// write it.
+class CountingCreator : public TFTestARscCreator {
+public:
+    int reads = 0;
+    std::optional<SavedForm> savedForm() override
+    {
+        ++reads;
+        return TFTestARscCreator::savedForm();
+    }
+};
 } // namespace
 
 class tst_UnsavedWork : public QObject {
@@ -519,6 +535,75 @@ private Q_SLOTS:
         QVERIFY(MainForm->close());
         QCOMPARE(answer.asked.size(), 2);
         QVERIFY(!MainForm->isVisible());
+    }
+
+    // A creator nobody touched since its load is not read to tell whether its work
+    // changed: not when the window system sizes or shows it, not when it closes, not
+    // at the program's end. Touched afterwards, a letter typed and taken back again
+    // leaves nothing unsaved, one typed is asked for.
+    void untouchedWorkIsNotRead_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"close", "resize", "show", "fitted", "program end"})
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void untouchedWorkIsNotRead()
+    {
+        QFETCH(QString, step);
+        QuestionAnswerer answer(QMessageBox::Cancel);
+        const QString sample = sampleOf(QStringLiteral("TFTestARscCreator"));
+        const QString quiz = QDir::current().filePath(sample);
+        QFile::remove(quiz);
+        QVERIFY(QFile::copy(QStringLiteral(ZANT_DEMO_SAMPLES "/") + sample, quiz));
+        QPointer<CountingCreator> w = new CountingCreator;
+        w->Edit1->setText(quiz);
+        w->pathBoxDoubleClicked(w->Edit1);
+        QVERIFY(!w->items().empty());
+        w->show();
+        zant::kit::guardUnsavedWork(w, QStringLiteral("TFTestARscCreator"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        w->reads = 0;
+
+        if (step == QLatin1String("close")) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(w->close());
+            QCOMPARE(w->reads, 0);
+            QCOMPARE(answer.asked, QStringList());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        } else if (step == QLatin1String("resize")) {
+            w->resize(w->size() + QSize(120, 80));
+        } else if (step == QLatin1String("show")) {
+            w->hide();
+            w->show();
+        } else if (step == QLatin1String("fitted")) {
+            QEvent fitted(zant::windowFittedEvent());
+            QApplication::sendEvent(w, &fitted);
+        } else {
+            QVERIFY(zant::kit::mayEndProgram());
+            QCOMPARE(answer.asked, QStringList());
+        }
+        QApplication::processEvents();
+        QCOMPARE(w->reads, 0);
+        QVERIFY(!zant::kit::hasUnsavedWork(w));
+        QCOMPARE(w->reads, 0);
+
+        zant::RichEditor *statement = w->items().front().rede;
+        showPageOf(statement);
+        statement->setFocus();
+        QTest::keyClick(statement, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(statement, Qt::Key_X);
+        QTest::keyClick(statement, Qt::Key_Backspace);
+        QVERIFY(!zant::kit::hasUnsavedWork(w));
+        QTest::keyClick(statement, Qt::Key_X);
+        QVERIFY(zant::kit::hasUnsavedWork(w));
+        QVERIFY(!w->close());
+        QCOMPARE(answer.asked.size(), 1);
+        answer.answer = QMessageBox::Discard;
+        QVERIFY(w->close());
+        QTRY_VERIFY_WITH_TIMEOUT(!w, zant::test::kSlowWaitMs);
     }
 
     void mainWindowCloseWithUntouchedCreatorAsksNothing()
