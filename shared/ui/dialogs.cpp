@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <vector>
 
@@ -115,15 +116,25 @@ QString startPath(const FileDialogRequest &r)
 // files chosen (none when cancelled).
 QStringList askInWindow(QWidget *parent, const FileDialogRequest &r, QFileDialog::FileMode mode)
 {
-    QFileDialog dialog(parent, r.title, startPath(r), kit::qtFilter(r.filter));
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setFileMode(mode);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Caută în:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nume fișier:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipul fișierelor:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Deschide"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anulează"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    // On the heap: the parent's window may go while the dialog waits, and the
+    // dialog with it.
+    QPointer<QFileDialog> dialog = new QFileDialog(parent, r.title, startPath(r), kit::qtFilter(r.filter));
+    dialog->setFileMode(mode);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Caută în:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nume fișier:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipul fișierelor:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Deschide"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Anulează"));
+    bool accepted = false;
+    if (r.waitInWindow) {
+        accepted = r.waitInWindow(dialog);
+    } else {
+        dialog->setWindowModality(Qt::WindowModal);
+        accepted = dialog->exec() == QDialog::Accepted;
+    }
+    const QStringList files = accepted && dialog ? dialog->selectedFiles() : QStringList();
+    delete dialog.data();
+    return files;
 }
 
 QString ask(QWidget *parent, const FileDialogRequest &r)

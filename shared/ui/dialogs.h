@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace zant {
@@ -23,6 +24,11 @@ struct FileDialogRequest {
     // Blocks only the parent's window (a web page's file chooser), not every
     // window of the program; its texts in Romanian.
     bool windowModal = false;
+    // With windowModal: how the dialog (non-modal then) waits for its answer, true
+    // when accepted; its window is blocked by the caller (a web page's boxes do
+    // so), since Qt's window modality would block the parent's parents too. The
+    // dialog may be gone when it returns. Empty: the dialog is window-modal.
+    std::function<bool(QDialog *)> waitInWindow;
 };
 
 // The name a save answer becomes before the file is written (a caller's own

@@ -659,6 +659,11 @@ QStringList LocalWebPage::chooseFiles(FileSelectionMode mode, const QStringList 
     request.title = QStringLiteral("Pagina web din această fereastră (nu programul) cere un fișier");
     request.directory = oldFiles.isEmpty() ? QString() : QFileInfo(oldFiles.first()).absolutePath();
     request.windowModal = true;
+    // Waits as the page's boxes do: only the page's window is blocked, not the
+    // windows it belongs to, and it closes as cancelled when the window goes.
+    request.waitInWindow = [this, shownIn = QPointer<QWidget>(shownIn)](QDialog *dialog) {
+        return m_boxes.wait(shownIn, dialog);
+    };
     switch (mode) {
     case FileSelectOpen: {
         const QString file = zant::askOpenFileName(shownIn, request);

@@ -41,13 +41,22 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// Raises the box over its window, active, its control focused.
+void bringForward(QDialog *box)
+{
+    box->raise();
+    box->activateWindow();
+    if (QWidget *first = box->focusWidget())
+        first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 // While a box waits: its page's window takes no input (a press on it brings the
 // box forward) and the window system's close of it is refused; the program's
 // close of the window (it hides) closes the box as cancelled. The box and every
 // other window, the window's parents too, take their input as ever.
 class WindowBlock : public QObject {
 public:
-    WindowBlock(QWidget *window, PageScriptBox *box) : m_window(window), m_box(box)
+    WindowBlock(QWidget *window, QDialog *box) : m_window(window), m_box(box)
     {
         qApp->installEventFilter(this);
     }
@@ -66,7 +75,7 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
             if (m_box)
-                m_box->bringForward();
+                bringForward(m_box);
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
@@ -94,7 +103,7 @@ protected:
                 return false;
             event->ignore();
             if (m_box)
-                m_box->bringForward();
+                bringForward(m_box);
             return true;
         case QEvent::Hide:
             // Minimised (a hide from the window system) the window is still there.
@@ -108,7 +117,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
-    QPointer<PageScriptBox> m_box;
+    QPointer<QDialog> m_box;
 };
 
 } // namespace
@@ -195,10 +204,7 @@ void PageScriptBox::showEvent(QShowEvent *event)
 
 void PageScriptBox::bringForward()
 {
-    raise();
-    activateWindow();
-    if (QWidget *first = focusWidget())
-        first->setFocus(Qt::ActiveWindowFocusReason);
+    zant::web::bringForward(this);
 }
 
 QString PageScriptBox::value() const
@@ -257,6 +263,28 @@ bool PageScriptBoxes::ask(PageScriptBox::Kind kind, QWidget *window, const QStri
         return false;
     QPointer<PageScriptBox> box = new PageScriptBox(kind, message, value, state->shown >= kFreeBoxes, window);
     ++state->shown;
+    box->placeOverWindow();
+    const bool agreed = waitFor(state, window, box);
+    if (!box)
+        return false; // the window went, and the box with it
+    if (box->silence())
+        state->silenced = true;
+    if (result && agreed)
+        *result = box->value();
+    delete box;
+    return agreed;
+}
+
+bool PageScriptBoxes::wait(QWidget *window, QDialog *dialog)
+{
+    if (!window || !dialog || m_state->open)
+        return false;
+    return waitFor(m_state, window, dialog);
+}
+
+bool PageScriptBoxes::waitFor(const std::shared_ptr<State> &state, QWidget *window, QDialog *dialog)
+{
+    QPointer<QDialog> box = dialog;
     state->open = true;
     state->box = box;
     {
@@ -264,11 +292,11 @@ bool PageScriptBoxes::ask(PageScriptBox::Kind kind, QWidget *window, const QStri
         // (not QDialog::exec(), whose modality would block the window's parents
         // too), and its window takes no input meanwhile. The loop ends with the
         // answer, with the box, or with the program.
+        box->setWindowModality(Qt::NonModal);
         WindowBlock block(window, box);
         QEventLoop loop;
         QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
         QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
-        box->placeOverWindow();
         box->show();
         if (box && box->isVisible())
             loop.exec(QEventLoop::DialogExec);
@@ -277,15 +305,7 @@ bool PageScriptBoxes::ask(PageScriptBox::Kind kind, QWidget *window, const QStri
     state->box = nullptr;
     if (state->deleteAfter)
         state->deleteAfter->deleteLater(); // once the engine's call is over
-    if (!box)
-        return false; // the window went, and the box with it
-    const bool agreed = box->result() == QDialog::Accepted;
-    if (box->silence())
-        state->silenced = true;
-    if (result && agreed)
-        *result = box->value();
-    delete box;
-    return agreed;
+    return box && box->result() == QDialog::Accepted;
 }
 
 } // namespace zant::web

@@ -70,6 +70,12 @@ public:
     // The program shows another page: the count starts again.
     void reset();
     bool silenced() const { return m_state->silenced; }
+    // A window the page opens that is no script box (its file chooser, admitted
+    // first), shown now and waited for as a box: non-modal, its page's window
+    // blocked, closed as cancelled when its window or the page goes. True when it
+    // was accepted; false at once, nothing shown, while a box waits. The dialog may
+    // be gone on return (its window went).
+    bool wait(QWidget *window, QDialog *dialog);
     // True while a box waits for its answer.
     bool asking() const { return m_state->open; }
     // When a box waits: closes it as cancelled and deletes `page` soon after the
@@ -89,10 +95,14 @@ private:
         int shown = 0;
         bool silenced = false;
         bool open = false;
-        QPointer<PageScriptBox> box;
+        QPointer<QDialog> box;
         QPointer<QObject> deleteAfter;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+
+    // Shows the dialog over window, blocks that window's input and waits for the
+    // answer; true when it was accepted.
+    static bool waitFor(const std::shared_ptr<State> &state, QWidget *window, QDialog *dialog);
 };
 
 } // namespace zant::web

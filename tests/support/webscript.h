@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QObject>
 #include <QStringList>
@@ -66,6 +67,15 @@ inline QDialog *shownPageBox()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("PageScriptBox") && w->isVisible())
             return qobject_cast<QDialog *>(w);
+    return nullptr;
+}
+
+// The file dialog that shows (a page's file chooser is no modal dialog), or nullptr.
+inline QFileDialog *shownFileDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+            return d;
     return nullptr;
 }
 

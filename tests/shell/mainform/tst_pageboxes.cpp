@@ -1,7 +1,8 @@
 // A page's script boxes (alert, confirm, prompt) in the program as it runs: the HTML
 // editor opened from the main window's menu (a window of the main window), its page
 // run in the editor's web view. While a box waits, the main window stays usable; each
-// box shows over the editor, active and focused, as tall as its texts; the program's
+// box shows over the editor, active and focused, as tall as its texts (the page's file
+// chooser blocks only the editor as well); the program's
 // end while a box waits closes the box as cancelled and ends as ever.
 #include "shell/mainform/tmainform.h"
 #include "shell/mainform/mainmenus.h"
@@ -16,10 +17,12 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace zant::shell::test;
@@ -128,6 +131,49 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(editor->EDGEWB->title(), QStringLiteral("got ") + got, kSlowWaitMs);
         QCOMPARE(MainForm->PgSel, page + 1);
         QVERIFY(summaryShown);
+        QCOMPARE(editorClicks, 0);
+    }
+
+    // The page's file chooser, asked for by a click on its file field, blocks the
+    // editor alone too: while it waits the main window's next-page button works and
+    // the editor takes no click; it shows over the editor, in Romanian, saying that
+    // the page asks.
+    void mainWindowStaysUsableWhileAChooserWaits()
+    {
+        zant::setFileDialogHook({}); // the program's own chooser
+        const auto answerAgain = qScopeGuard([this] {
+            zant::setFileDialogHook(zant::test::answerFileDialogsFrom(m_s.answers, m_s.requests));
+        });
+        QPointer<TFHTMLEditor> editor = openEditor();
+        QVERIFY(editor);
+        runPage(editor, QStringLiteral(
+            "<html><body><input id=\"file\" type=\"file\" onchange=\"document.title = 'chose'\">"
+            "<button id=\"ask\" onclick=\"document.getElementById('file').click()\">Alege</button>"
+            "<script>document.title = 'ready';</script></body></html>"));
+        if (QTest::currentTestFailed())
+            return;
+        auto *next = MainForm->findChild<QAbstractButton *>(QStringLiteral("SBNextPage"));
+        QVERIFY(next && next->isEnabled());
+        const int page = MainForm->PgSel;
+        int editorClicks = 0;
+        connect(editor->Button7, &QPushButton::clicked, this, [&] { ++editorClicks; });
+        QString shown;
+        QTimer actor;
+        connect(&actor, &QTimer::timeout, &actor, [&] {
+            QFileDialog *chooser = zant::test::shownFileDialog();
+            if (!chooser)
+                return;
+            actor.stop();
+            windowClick(next);
+            windowClick(editor->Button7);
+            shown = QStringLiteral("%1|%2").arg(chooser->windowTitle(), chooser->labelText(QFileDialog::Reject));
+            chooser->reject();
+        });
+        actor.start(20);
+        pressAsk(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kSlowWaitMs);
+        QCOMPARE(shown, QStringLiteral("Pagina web din această fereastră (nu programul) cere un fișier|Anulează"));
+        QCOMPARE(MainForm->PgSel, page + 1);
         QCOMPARE(editorClicks, 0);
     }
 
