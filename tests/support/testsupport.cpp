@@ -70,8 +70,11 @@ QuestionAnswerer::QuestionAnswerer(QMessageBox::StandardButton answer, const QSt
         QAbstractButton *button = box->button(this->answer);
         if (button && !button->isEnabled())
             return;
-        asked << box->text();
-        informed << box->informativeText();
+        if (box != m_answered) {
+            m_answered = box;
+            asked << box->text();
+            informed << box->informativeText();
+        }
         QTest::mouseClick(button, Qt::LeftButton);
     });
     m_timer.start(20);

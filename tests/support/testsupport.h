@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,9 @@ public:
 
 private:
     QTimer m_timer;
+    // The box answered last: a click that a box still settling its place let
+    // pass is made again, the box counted once.
+    QPointer<QMessageBox> m_answered;
 };
 
 // The child of root with objectName name and type T; fails the test when missing.
