@@ -1083,7 +1083,10 @@ private Q_SLOTS:
             return;
         if (silenced || got.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("asked"), kWaitMs);
-            zant::test::evaluateScript(&view, QStringLiteral("1"), kWaitMs); // the chooser, shown or not, came first
+            zant::test::evaluateScript(&view, QStringLiteral("1"), kWaitMs);
+            // The engine asks for the chooser on its own time: an asked one is waited for.
+            if (!silenced)
+                QTRY_COMPARE_WITH_TIMEOUT(ws.dialogRequests.size(), qsizetype(1), kWaitMs);
             QCOMPARE(systemDialogs, 0);
             QCOMPARE(ws.dialogRequests.size(), qsizetype(silenced ? 0 : 1));
             return;
